@@ -155,18 +155,23 @@ function(project_fuzzer name)
     list(APPEND sources ${src})
   endforeach()
   list(APPEND sources ${lib_sources})
+  set(headers)
+  foreach(dir ${includes} ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB dir_headers CONFIGURE_DEPENDS ${dir}/*.h)
+    list(APPEND headers ${dir_headers})
+  endforeach()
   list(TRANSFORM includes PREPEND -I)
-  set(binary ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(binary ${CMAKE_CURRENT_BINARY_DIR}/fuzzers/${name})
   add_custom_command(
     OUTPUT ${binary}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzzers
     COMMAND ${CLANGXX} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
             -fno-sanitize-recover=undefined ${includes} ${sources} -o ${binary}
-    DEPENDS ${sources}
-    IMPLICIT_DEPENDS CXX ${sources}
+    DEPENDS ${sources} ${headers}
     COMMENT "Building fuzzer ${name}"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${binary})
-  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  set(corpus ${CMAKE_CURRENT_BINARY_DIR}/fuzzers/${name}-corpus)
   set(seeds)
   if(ARG_SEEDS)
     cmake_path(ABSOLUTE_PATH ARG_SEEDS BASE_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR})
