@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "font_enum.h"
@@ -138,12 +139,16 @@ void TMainForm::SetInstalledViewType() {
   if (splash_ && splash_->Exists())
     retrieving = std::make_unique<TfmRetrievingFonts>(splash_->Bounds(), count - 1);
 
+  // A progress bar repaints on every move: it moves about a hundred times, however many
+  // files there are.
+  int stride = std::max(1, count / 100);
+  int done = 0;
   for (const std::string& file : files) {
     AddInstalledFontItem(fonts_, fontsFolder_, file);
-    progress_.Step();
-    if (retrieving) retrieving->Step();
+    if (++done % stride != 0 && done != count) continue;
+    progress_.SetPosition(done);
+    if (retrieving) retrieving->SetPosition(done);
   }
-
   fonts_.SetTemporaryFonts(false);
   progress_.SetPosition(0);
   progress_.SetVisible(false);

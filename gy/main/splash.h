@@ -32,7 +32,7 @@ class TfmRetrievingFonts : public gy::forms::TWindow {
  public:
   // Placed at the splash's left edge, 2 pixels below it, as wide as the splash.
   TfmRetrievingFonts(const RECT& splash, int max);
-  void Step() { progress_.Step(); }
+  void SetPosition(int position) { progress_.SetPosition(position); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
