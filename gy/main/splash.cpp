@@ -17,7 +17,7 @@ TfmSplash::TfmSplash() {
   RegisterClassOnce("TfmSplash", 0, nullptr);
   int left = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
   int top = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  CreateHandle("TfmSplash", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP | WS_BORDER, "Glyphary",
+  CreateHandle("TfmSplash", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP | WS_BORDER, "",
                left, top, kWidth, kHeight, nullptr);
 }
 
