@@ -1,5 +1,6 @@
 #include "list_view.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace gy::forms {
@@ -57,9 +58,26 @@ void TListView::SetColumnWidth(int column, int width) {
 
 int TListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(handle_, column); }
 
+int TListView::CaptionWidth(int column) const {
+  HWND header = ListView_GetHeader(handle_);
+  std::string caption = ColumnCaption(column);
+  HDC dc = GetDC(header);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(header, dc);
+  constexpr int kCaptionMargins = 16;
+  return size.cx + kCaptionMargins;
+}
+
 void TListView::SizeColumnsToContents() {
-  for (int column = 0; column < ColumnCount(); ++column)
+  // As wide as the widest entry, and never narrower than the column's caption.
+  for (int column = 0; column < ColumnCount(); ++column) {
     ListView_SetColumnWidth(handle_, column, LVSCW_AUTOSIZE);
+    int contents = ListView_GetColumnWidth(handle_, column);
+    ListView_SetColumnWidth(handle_, column, std::max(contents, CaptionWidth(column)));
+  }
 }
 
 int TListView::SortedPosition(const std::string& caption) const {

@@ -27,6 +27,7 @@ class TListView {
   void DeleteColumnsAfterFirst();
   void SetColumnWidth(int column, int width);
   int ColumnWidth(int column) const;
+  // Sizes every column to its entries, keeping its caption readable.
   void SizeColumnsToContents();
 
   // Entries. AddSorted returns the new entry's index.
@@ -58,6 +59,7 @@ class TListView {
 
  private:
   int SortedPosition(const std::string& caption) const;
+  int CaptionWidth(int column) const;
   HWND handle_ = nullptr;
   int updates_ = 0;
   std::string lastAdded_;

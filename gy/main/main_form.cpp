@@ -345,6 +345,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       if (wParam && !shownOnce_) {
         shownOnce_ = true;
+        if (fontListVisible_) SetFocus(fonts_.View().Handle());
         if (OnFirstShow) OnFirstShow();
       }
       break;
