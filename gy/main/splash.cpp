@@ -100,10 +100,11 @@ void TfmSplash::Paint(HDC dc) const {
 
 TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
   RegisterClassOnce("TfmRetrievingFonts", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  RECT frame{0, 0, splash.right - splash.left, 20};
+  // A 20-pixel bar under a tool-window caption.
+  RECT frame{0, 0, 0, 20};
   AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
   CreateHandle("TfmRetrievingFonts", WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_CAPTION,
-               "Retrieving Fonts...", splash.left, splash.bottom + 2, frame.right - frame.left,
+               "Retrieving Fonts...", splash.left, splash.bottom + 2, splash.right - splash.left,
                frame.bottom - frame.top, nullptr);
   progress_.Create(Handle(), true);
   RECT client{};

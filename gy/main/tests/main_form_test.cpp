@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "font_enum.h"
+#include "fonts_folder.h"
 #include "main_form.h"
 #include "program_under_test.h"
 #include "scripted_asker.h"
@@ -21,11 +23,11 @@ using gy::forms::TScriptedAsker;
 
 constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-// Points the current user's Shell Folders value "Fonts" at a folder while it lives, then puts
-// back what was there (or removes the value when there was none).
+// Points the current user's Shell Folders value "Fonts" at a folder (or removes it) while it
+// lives, then puts back what was there (or removes the value when there was none).
 class TFontsFolderValue {
  public:
-  explicit TFontsFolderValue(const std::string& folder) {
+  explicit TFontsFolderValue(const std::optional<std::string>& folder) {
     RegCreateKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
                     nullptr, &key_, nullptr);
     char old[MAX_PATH] = "";
@@ -33,8 +35,11 @@ class TFontsFolderValue {
     hadValue_ = RegQueryValueExA(key_, "Fonts", nullptr, nullptr, reinterpret_cast<BYTE*>(old),
                                  &size) == ERROR_SUCCESS;
     old_ = old;
-    RegSetValueExA(key_, "Fonts", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
-                   static_cast<DWORD>(folder.size() + 1));
+    if (folder)
+      RegSetValueExA(key_, "Fonts", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder->c_str()),
+                     static_cast<DWORD>(folder->size() + 1));
+    else
+      RegDeleteValueA(key_, "Fonts");
   }
   ~TFontsFolderValue() {
     if (hadValue_)
@@ -510,6 +515,46 @@ TEST_F(MainForm, ReadsItsSettingsAtCreationAndWritesThemOnceAtDestruction) {
   EXPECT_FALSE(store.Written.ConfirmFontDelete);
   EXPECT_TRUE(store.Written.CompareList);
   EXPECT_EQ(store.Written.FontSize, "14");
+}
+
+TEST(FontsFolder, FallsBackToTheSystemsFontsFolderWithoutTheShellFoldersValue) {
+  TFontsFolderValue noValue(std::nullopt);
+  std::string folder = ReadFontsFolder();
+  char windows[MAX_PATH] = "";
+  GetWindowsDirectoryA(windows, sizeof windows);
+  EXPECT_EQ(lstrcmpiA(folder.c_str(), (std::string(windows) + "\\Fonts\\").c_str()), 0) << folder;
+}
+
+TEST(FontsFolder, AppendsTheMissingBackslash) {
+  TFontsFolderValue value(std::string("C:\\Some Fonts"));
+  EXPECT_EQ(ReadFontsFolder(), "C:\\Some Fonts\\");
+}
+
+TEST(Splash, ClosesHalfASecondAfterItsTimerIsEnabled) {
+  TfmSplash splash;
+  splash.ShowNow();
+  RECT bounds = splash.Bounds();
+  EXPECT_EQ(bounds.right - bounds.left, TfmSplash::kWidth);
+  EXPECT_EQ(bounds.bottom - bounds.top, TfmSplash::kHeight);
+  {
+    // The retrieving window lies under the splash, as wide as it.
+    TfmRetrievingFonts retrieving(bounds, 10);
+    RECT below{};
+    GetWindowRect(retrieving.Handle(), &below);
+    EXPECT_EQ(below.left, bounds.left);
+    EXPECT_EQ(below.top, bounds.bottom + 2);
+    EXPECT_EQ(below.right - below.left, TfmSplash::kWidth);
+    EXPECT_EQ(gy::forms::WindowText(retrieving.Handle()), "Retrieving Fonts...");
+  }
+  auto start = std::chrono::steady_clock::now();
+  splash.EnableTimer();
+  MSG message;
+  while (splash.Exists() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+    if (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+  }
+  auto elapsed = std::chrono::steady_clock::now() - start;
+  EXPECT_FALSE(splash.Exists());
+  EXPECT_GE(elapsed, std::chrono::milliseconds(450));
 }
 
 // Speed: the Installed view over a few hundred font files: Wine's fonts and Debian's, each
