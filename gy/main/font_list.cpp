@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include "font_enum.h"
 
 void TFontList::Clear() {
   if (temporaryFonts_)
@@ -35,11 +34,12 @@ TSampleFace TFontList::SampleFace(int index) const {
   return {view_.Caption(index), {}};
 }
 
-bool AddInstalledFontItem(TFontList& fonts, const std::string& folder, const std::string& fileName) {
+bool AddInstalledFontItem(TFontList& fonts, const std::string& folder, const std::string& fileName,
+                          const TInstalledFontsKey& installed) {
   auto font = std::make_unique<TTrueTypeFont>(folder + fileName);
   std::string fullName = font->GetNameTable().FullName;
   if (fullName.empty() || fullName == ".BadFont") return false;
-  int image = IsTrueTypeFontInstalled(fullName) ? 5 : 0;
+  int image = installed.Contains(fullName) ? 5 : 0;
   fonts.AddTrueTypeFont(std::move(font), fullName, image);
   return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "font_descriptions.h"
+#include "font_enum.h"
 #include "list_view.h"
 #include "ttf_font.h"
 
@@ -42,5 +43,7 @@ class TFontList {
 };
 
 // AddInstalledFontItem: reads the font file `folder` + `fileName` and adds an entry for it
-// unless it holds no usable English full name. Returns whether an entry was added.
-bool AddInstalledFontItem(TFontList& fonts, const std::string& folder, const std::string& fileName);
+// unless it holds no usable English full name; its image tells whether `installed` lists it.
+// Returns whether an entry was added.
+bool AddInstalledFontItem(TFontList& fonts, const std::string& folder, const std::string& fileName,
+                          const TInstalledFontsKey& installed);

@@ -1,5 +1,9 @@
 #include "gdi_font.h"
 
+COLORREF ColorOf(std::int32_t color) {
+  return color < 0 ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);
+}
+
 TFontHandle MakeFont(const std::string& face, int points, TFontStyles style) {
   HDC screen = GetDC(nullptr);
   int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);

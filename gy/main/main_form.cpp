@@ -19,10 +19,6 @@ constexpr int kFolderPathHeight = 22;
 const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                               "20", "22", "24", "26", "28", "36", "48", "72"};
 
-COLORREF ColorOf(std::int32_t color) {
-  return color < 0 ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);
-}
-
 // A plain panel: a window of the button-face colour that only holds other controls.
 void RegisterPanelClass() {
   WNDCLASSEXA existing{};
@@ -320,7 +316,11 @@ void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
   SelectObject(dc, old);
   RECT bar = rect;
   InflateRect(&bar, 1, 1);
-  progress_.SetBounds(bar);
+  // Moving the bar repaints the panel under it: move it only when the panel has moved.
+  RECT current{};
+  GetWindowRect(progress_.Handle(), &current);
+  MapWindowPoints(nullptr, statusBar_.Handle(), reinterpret_cast<POINT*>(&current), 2);
+  if (!EqualRect(&current, &bar)) progress_.SetBounds(bar);
 }
 
 LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -100,8 +100,10 @@ class TMainForm : public gy::forms::TWindow {
   void PrepareFontListPopup();
   void PrepareComparePopup();
 
-  // Measures and draws compare-list items (also used by the list's owner-draw messages).
+  // The height of a compare-list item: its label and its sample line, plus 8 pixels.
   int CompareItemHeight(const std::string& text, int fontIndex) const;
+  // Measures every compare-list item again (after a change of sample size or style).
+  void RefreshCompareList();
 
  protected:
   // The View Types button's glyph is the toolbar image kViewTypeGlyphs + view type.
@@ -137,7 +139,6 @@ class TMainForm : public gy::forms::TWindow {
   void SyncCompareList();
   void AddCompareItem(int fontIndex);
   void ApplySampleFont(int index);
-  void RefreshCompareList();
   void UpdateSelectionCount();
   void EditTextChanged();
 

@@ -139,12 +139,13 @@ void TMainForm::SetInstalledViewType() {
   if (splash_ && splash_->Exists())
     retrieving = std::make_unique<TfmRetrievingFonts>(splash_->Bounds(), count - 1);
 
-  // A progress bar repaints on every move: it moves about a hundred times, however many
-  // files there are.
-  int stride = std::max(1, count / 100);
+  // A progress bar repaints itself at once on every move, which costs more than reading a
+  // font: it moves in twenty steps, however many files there are.
+  int stride = std::max(1, count / 20);
   int done = 0;
+  TInstalledFontsKey installed;
   for (const std::string& file : files) {
-    AddInstalledFontItem(fonts_, fontsFolder_, file);
+    AddInstalledFontItem(fonts_, fontsFolder_, file, installed);
     if (++done % stride != 0 && done != count) continue;
     progress_.SetPosition(done);
     if (retrieving) retrieving->SetPosition(done);
@@ -334,8 +335,7 @@ void TMainForm::DrawCompareItem(const DRAWITEMSTRUCT& item) {
 
   TFontHandle font = MakeFont(sample.Face, sampleSize_, Joined(sample.Style, styleSet_));
   SelectObject(dc, font.get());
-  SetTextColor(dc, settings_.FontColor < 0 ? GetSysColor(settings_.FontColor & 0xFF)
-                                           : static_cast<COLORREF>(settings_.FontColor));
+  SetTextColor(dc, ColorOf(settings_.FontColor));
   TextOutA(dc, rect.left + 2, rect.top + labelHeight + 2, sampleLine_.c_str(),
            static_cast<int>(sampleLine_.size()));
   SelectObject(dc, old);

@@ -116,7 +116,3 @@ TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
   Show(SW_SHOWNOACTIVATE);
   UpdateWindow(Handle());
 }
-
-LRESULT TfmRetrievingFonts::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return TWindow::HandleMessage(message, wParam, lParam);
-}

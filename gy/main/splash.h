@@ -34,9 +34,6 @@ class TfmRetrievingFonts : public gy::forms::TWindow {
   TfmRetrievingFonts(const RECT& splash, int max);
   void SetPosition(int position) { progress_.SetPosition(position); }
 
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-
  private:
   gy::forms::TProgressBar progress_;
 };

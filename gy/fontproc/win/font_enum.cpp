@@ -93,17 +93,24 @@ const char* InstalledFontsKey() {
                    : "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts";
 }
 
-bool IsTrueTypeFontInstalled(const std::string& name) {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, KEY_QUERY_VALUE, &key) !=
+TInstalledFontsKey::TInstalledFontsKey() {
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, KEY_QUERY_VALUE, &key_) !=
       ERROR_SUCCESS)
-    return false;
-  std::string valueName = name + " (TrueType)";
-  bool exists =
-      RegQueryValueExA(key, valueName.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-  RegCloseKey(key);
-  return exists;
+    key_ = nullptr;
 }
+
+TInstalledFontsKey::~TInstalledFontsKey() {
+  if (key_) RegCloseKey(key_);
+}
+
+bool TInstalledFontsKey::Contains(const std::string& name) const {
+  if (!key_) return false;
+  std::string valueName = name + " (TrueType)";
+  return RegQueryValueExA(key_, valueName.c_str(), nullptr, nullptr, nullptr, nullptr) ==
+         ERROR_SUCCESS;
+}
+
+bool IsTrueTypeFontInstalled(const std::string& name) { return TInstalledFontsKey().Contains(name); }
 
 bool SelectFontByName(const std::string& name, TFontSpec& font) {
   if (name.size() >= LF_FACESIZE) return false;

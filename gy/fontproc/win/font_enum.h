@@ -27,6 +27,20 @@ const char* InstalledFontsKey();
 // Whether the registry lists `name` + " (TrueType)" as an installed font.
 bool IsTrueTypeFontInstalled(const std::string& name);
 
+// The installed-fonts key, opened once for many questions (a load asks for every file).
+class TInstalledFontsKey {
+ public:
+  TInstalledFontsKey();
+  ~TInstalledFontsKey();
+  TInstalledFontsKey(const TInstalledFontsKey&) = delete;
+  TInstalledFontsKey& operator=(const TInstalledFontsKey&) = delete;
+  // IsTrueTypeFontInstalled's answer; a missing key gives false.
+  bool Contains(const std::string& name) const;
+
+ private:
+  HKEY key_ = nullptr;
+};
+
 // A font as printing describes it: a face name and a style set.
 struct TFontSpec {
   std::string Name;

@@ -125,6 +125,9 @@ TEST(InstalledFonts, AnswersWhetherTheTrueTypeValueExists) {
     EXPECT_TRUE(IsTrueTypeFontInstalled("Gy Test Face"));
     EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test Face Bold"));
     EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test"));
+    TInstalledFontsKey key;
+    EXPECT_TRUE(key.Contains("Gy Test Face"));
+    EXPECT_FALSE(key.Contains("Gy Test Face Bold"));
   }
   EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test Face"));
 }

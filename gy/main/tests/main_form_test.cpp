@@ -571,12 +571,20 @@ TEST_F(MainForm, FillsTheInstalledViewQuickly) {
                         folder / (entry.path().stem().string() + "_" + std::to_string(copy) + ".ttf"));
   TFontsFolderValue fontsFolder(WindowsFolder(folder));
   auto form = Create();
+  auto cpuTime = [] {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto ticks = [](FILETIME t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return (ticks(kernel) + ticks(user)) / 10000;  // milliseconds
+  };
   auto start = std::chrono::steady_clock::now();
+  ULONGLONG cpuStart = cpuTime();
   form->Command(IDM_VIEW_INSTALLED);
   auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now() - start);
-  std::printf("Installed view: %d font files, %d entries, filled in %lld ms\n", copied,
-              form->Fonts().View().Count(), static_cast<long long>(elapsed.count()));
+  std::printf("Installed view: %d font files, %d entries, filled in %lld ms (%llu ms of CPU)\n",
+              copied, form->Fonts().View().Count(), static_cast<long long>(elapsed.count()),
+              cpuTime() - cpuStart);
   EXPECT_EQ(form->Fonts().View().Count(), copied);
   EXPECT_LT(elapsed.count(), 3000);
 }
