@@ -36,7 +36,7 @@ const char* Reason(int result) {
     case kTTFCannotOpen:
       return "cannot be opened";
     case kTTFBadVersion:
-      return "not a TrueType file (its version is not 1.0)";
+      return "not a TrueType file (too short, or its version is not 1.0)";
     case kTTFNoNameTable:
       return "no naming table among its first 100 tables";
     default:

@@ -76,7 +76,7 @@ TEST_F(GyNamesTest, FolderListsTtfFilesRecursivelyAndReportsBadOnes) {
   EXPECT_EQ(run.out, In("good.ttf") + "\t\tGood\tBold\t\tGood Bold\t\t\tGood\x99\n" +
                          In("sub/OTHER.TTF") + "\t(c) Tab\t\t\t\tOther\t\t\t\n");
   EXPECT_EQ(run.err, "gy-names: " + In("collection.ttf") +
-                         ": not a TrueType file (its version is not 1.0)\n");
+                         ": not a TrueType file (too short, or its version is not 1.0)\n");
 }
 
 TEST_F(GyNamesTest, FilesGivenByNameAreReadWhateverTheirName) {
