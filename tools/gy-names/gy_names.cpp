@@ -54,7 +54,8 @@ bool HasTtfExtension(const fs::path& path) {
 // A name may hold tabs or line breaks; they become spaces so that each file stays one line
 // of tab-separated fields.
 std::string OneLineField(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, ' ');
+  std::replace_if(
+      text.begin(), text.end(), [](unsigned char c) { return c < 0x20 || c == 0x7F; }, ' ');
   return text;
 }
 

@@ -30,7 +30,8 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, const Bytes& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 class GyNamesTest : public testing::Test {
@@ -38,9 +39,12 @@ class GyNamesTest : public testing::Test {
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("gy-names-test-" + std::to_string(getpid()));
     fs::create_directories(folder_ / "sub");
-    WriteFile(folder_ / "good.ttf",
-              TrueTypeFileBuilder().MicrosoftName(1, u"Good").MicrosoftName(2, u"Bold")
-                  .MicrosoftName(4, u"Good Bold").MicrosoftName(7, u"Good\u2122").Build());
+    WriteFile(folder_ / "good.ttf", TrueTypeFileBuilder()
+                                        .MicrosoftName(1, u"Good")
+                                        .MicrosoftName(2, u"Bold")
+                                        .MicrosoftName(4, u"Good Bold")
+                                        .MicrosoftName(7, u"Good\u2122")
+                                        .Build());
     WriteFile(folder_ / "sub" / "OTHER.TTF",
               TrueTypeFileBuilder().MacName(0, "(c)\tTab").MacName(4, "Other").Build());
     WriteFile(folder_ / "collection.ttf",
@@ -59,7 +63,8 @@ class GyNamesTest : public testing::Test {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return run;
     char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) run.out.append(buffer, got);
+    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+      run.out.append(buffer, got);
     const int status = pclose(pipe.release());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.err = ReadFile(errors);

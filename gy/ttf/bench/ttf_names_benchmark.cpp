@@ -21,7 +21,8 @@ std::vector<std::string> InstalledTrueTypeFiles() {
   std::vector<std::string> files;
   std::error_code error;
   for (const char* folder : {"/usr/share/fonts/truetype", "/usr/share/wine/fonts"}) {
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
       std::string extension = it->path().extension().string();
       std::transform(extension.begin(), extension.end(), extension.begin(),
                      [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -38,7 +39,8 @@ const std::vector<std::string>& Files() {
 }
 
 void ReportFiles(benchmark::State& state, std::size_t filesPerIteration) {
-  const double files = static_cast<double>(filesPerIteration) * static_cast<double>(state.iterations());
+  const double files =
+      static_cast<double>(filesPerIteration) * static_cast<double>(state.iterations());
   state.counters["files_per_second"] = benchmark::Counter(files, benchmark::Counter::kIsRate);
   state.counters["files"] = static_cast<double>(filesPerIteration);
 }

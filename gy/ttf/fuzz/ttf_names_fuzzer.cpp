@@ -28,7 +28,8 @@ class ScratchFile {
     if (ftruncate(descriptor_, 0) != 0) std::abort();
     std::size_t written = 0;
     while (written < size) {
-      const ssize_t got = pwrite(descriptor_, data + written, size - written, static_cast<off_t>(written));
+      const ssize_t got =
+          pwrite(descriptor_, data + written, size - written, static_cast<off_t>(written));
       if (got <= 0) std::abort();
       written += static_cast<std::size_t>(got);
     }
@@ -56,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   file.Write(data, size);
   TTTFNameTable fromFile;
-  if (ReadTrueTypeNames(file.path(), fromFile) != memoryResult || !(fromFile == fromMemory)) std::abort();
+  if (ReadTrueTypeNames(file.path(), fromFile) != memoryResult || !(fromFile == fromMemory))
+    std::abort();
   if (ReadTrueTypeFullName(file.path()) != memoryFullName) std::abort();
   return 0;
 }

@@ -1,9 +1,9 @@
 #include "ttf_builder.h"
 
 #include <atomic>
-#include <random>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <stdexcept>
 
 namespace {

@@ -81,18 +81,21 @@ struct OracleReading {
 
 TEST(TrueTypeOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
   const std::vector<std::string> files = InstalledTrueTypeFiles();
-  if (files.empty()) GTEST_SKIP() << "no TrueType files under /usr/share/fonts/truetype or /usr/share/wine/fonts";
+  if (files.empty())
+    GTEST_SKIP() << "no TrueType files under /usr/share/fonts/truetype or /usr/share/wine/fonts";
   int status = 0;
   RunCommand(std::string(kPython) + " -c 'import fontTools' 2>/dev/null", status);
   if (status != 0) GTEST_SKIP() << kPython << " has no fontTools (Debian's python3-fonttools)";
 
-  const fs::path list = fs::temp_directory_path() / ("gy-ttf-oracle-" + std::to_string(getpid()) + ".txt");
+  const fs::path list =
+      fs::temp_directory_path() / ("gy-ttf-oracle-" + std::to_string(getpid()) + ".txt");
   {
     std::ofstream out(list);
     for (const std::string& file : files) out << file << '\n';
   }
   const std::string script = PROJECT_SOURCE_DIR "/gy/ttf/tests/fonttools_names.py";
-  const std::string output = RunCommand(std::string(kPython) + " " + script + " " + list.string(), status);
+  const std::string output =
+      RunCommand(std::string(kPython) + " " + script + " " + list.string(), status);
   fs::remove(list);
   ASSERT_EQ(status, 0) << "fonttools_names.py failed";
 
@@ -102,7 +105,8 @@ TEST(TrueTypeOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
     const std::vector<std::string> fields = SplitTabs(line);
     ASSERT_EQ(fields.size(), 11u) << line;
     OracleReading reading{std::stoi(fields[1]), {}, FromHex(fields[10])};
-    for (int id = 0; id < TTTFNameTable::kNameCount; ++id) reading.names.ByNameID(id) = FromHex(fields[2 + id]);
+    for (int id = 0; id < TTTFNameTable::kNameCount; ++id)
+      reading.names.ByNameID(id) = FromHex(fields[2 + id]);
     oracle[fields[0]] = reading;
   }
   ASSERT_EQ(oracle.size(), files.size());

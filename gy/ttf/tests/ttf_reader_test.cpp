@@ -10,6 +10,14 @@
 #include "ttf_builder.h"
 #include "ttf_font.h"
 
+// Failure messages show the names, not the record's bytes.
+void PrintTo(const TTTFNameTable& table, std::ostream* out) {
+  for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
+    *out << (id ? ", " : "{") << id << ": " << testing::PrintToString(table.ByNameID(id));
+  }
+  *out << "}";
+}
+
 namespace {
 
 using NameMap = std::map<int, std::string>;
