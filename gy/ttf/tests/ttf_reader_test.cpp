@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <string>
@@ -225,6 +226,18 @@ TEST(ReadTrueTypeNamesTest, UnopenablePathsLeaveTheTableUnchanged) {
     EXPECT_EQ(table, kLeftovers) << path;
     EXPECT_EQ(ReadTrueTypeFullName(path), kBadFontName) << path;
   }
+}
+
+// Fonts are read while other programs may have them open for writing (an installer copying
+// them, say): the readers must not ask for the file to themselves.
+TEST(ReadTrueTypeNamesTest, ReadsAFileThatIsOpenForWriting) {
+  const TemporaryFile file(TrueTypeFileBuilder().MicrosoftName(4, u"Shared").Build());
+  std::fstream writer(file.path(), std::ios::in | std::ios::out | std::ios::binary);
+  ASSERT_TRUE(writer.is_open());
+  TTTFNameTable table;
+  EXPECT_EQ(ReadTrueTypeNames(file.path(), table), kTTFReadOk);
+  EXPECT_EQ(table.FullName, "Shared");
+  EXPECT_EQ(ReadTrueTypeFullName(file.path()), "Shared");
 }
 
 TEST(TTrueTypeFontTest, ReadsTheNamesAtCreation) {
