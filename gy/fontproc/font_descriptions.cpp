@@ -43,8 +43,10 @@ TFontStyles StyleFromName(std::string_view styleName) {
     std::string_view text;
     TFontStyle style;
   };
-  static constexpr Word kWords[] = {
-      {"Bold", fsBold}, {"Italic", fsItalic}, {"Underline", fsUnderline}, {"StrikeOut", fsStrikeOut}};
+  static constexpr Word kWords[] = {{"Bold", fsBold},
+                                    {"Italic", fsItalic},
+                                    {"Underline", fsUnderline},
+                                    {"StrikeOut", fsStrikeOut}};
   TFontStyles styles;
   for (const Word& word : kWords) {
     if (styleName.find(word.text) != std::string_view::npos) styles.add(word.style);

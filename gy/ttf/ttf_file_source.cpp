@@ -45,8 +45,8 @@ std::size_t ReadPositioned(int descriptor, std::uint64_t offset, unsigned char* 
                            std::size_t count) {
   std::size_t total = 0;
   while (total < count) {
-    const ssize_t got = pread(descriptor, out + total, count - total,
-                              static_cast<off_t>(offset + total));
+    const ssize_t got =
+        pread(descriptor, out + total, count - total, static_cast<off_t>(offset + total));
     if (got <= 0) break;
     total += static_cast<std::size_t>(got);
   }
@@ -92,8 +92,8 @@ std::size_t TTFFileSource::ReadAt(std::uint64_t offset, unsigned char* out, std:
   // Refill the window used less recently, starting at the wanted bytes.
   const std::size_t refill = 1 - lastUsed_;
   Window& window = windows_[refill];
-  const std::size_t wanted = static_cast<std::size_t>(
-      std::min<std::uint64_t>(kWindowBytes, size_ - offset));
+  const std::size_t wanted =
+      static_cast<std::size_t>(std::min<std::uint64_t>(kWindowBytes, size_ - offset));
   window.start = offset;
   window.length = ReadFromFile(offset, window.bytes.data(), wanted);
   lastUsed_ = refill;

@@ -41,9 +41,9 @@ bool ReadExactly(TTFByteSource& source, std::uint64_t offset,
 }
 
 // Up to `count` bytes at `offset`: fewer, or none, where the data ends.
-std::span<const unsigned char> ReadUpTo(TTFByteSource& source, std::uint64_t offset,
-                                        std::size_t count,
-                                        std::array<unsigned char, TTTFNameTable::kMaxNameBytes>& buffer) {
+std::span<const unsigned char> ReadUpTo(
+    TTFByteSource& source, std::uint64_t offset, std::size_t count,
+    std::array<unsigned char, TTTFNameTable::kMaxNameBytes>& buffer) {
   count = std::min(count, buffer.size());
   return {buffer.data(), source.ReadAt(offset, buffer.data(), count)};
 }
@@ -55,7 +55,8 @@ int FindNamingTable(TTFByteSource& source, std::uint64_t& namingTableOffset) {
   std::array<unsigned char, kOffsetTableBytes> offsetTable;
   if (!ReadExactly(source, 0, offsetTable)) return kTTFBadVersion;
   // Only 1.0 is TrueType: this rejects Macintosh 'true' files, PostScript-outline OpenType
-  // files ('OTTO') and collections ('ttcf').
+  // files ('OTTO') and collections ('ttcf'). The bytes are compared, not a number made of
+  // them: 0.65535 read as major + minor / 65535 would pass for 1.0.
   constexpr std::array<unsigned char, 4> kVersion1{0x00, 0x01, 0x00, 0x00};
   if (!std::equal(kVersion1.begin(), kVersion1.end(), offsetTable.begin())) return kTTFBadVersion;
 
@@ -92,7 +93,8 @@ void ForEachNameRecord(TTFByteSource& source, std::uint64_t namingTableOffset, V
 
   for (std::uint32_t i = 0; i < count; ++i) {
     std::array<unsigned char, kNameRecordBytes> bytes;
-    const std::uint64_t at = namingTableOffset + kNamingHeaderBytes + std::uint64_t{kNameRecordBytes} * i;
+    const std::uint64_t at =
+        namingTableOffset + kNamingHeaderBytes + std::uint64_t{kNameRecordBytes} * i;
     if (!ReadExactly(source, at, bytes)) return;
     const NameRecord record{BigEndian16(&bytes[0]), BigEndian16(&bytes[4]), BigEndian16(&bytes[6]),
                             BigEndian16(&bytes[8]), storage + BigEndian16(&bytes[10])};
@@ -138,9 +140,9 @@ std::string ReadFullName(TTFByteSource& source) {
   std::array<unsigned char, TTTFNameTable::kMaxNameBytes> buffer;
   ForEachNameRecord(source, namingTableOffset, [&](const NameRecord& record) {
     if (record.nameID != kNameIDFullName || !IsMicrosoftEnglish(record)) return true;
-    fullName = MicrosoftNameText(ReadUpTo(
-        source, record.stringOffset, std::min<std::size_t>(record.length, kQuickReaderMaxBytes),
-        buffer));
+    fullName = MicrosoftNameText(
+        ReadUpTo(source, record.stringOffset,
+                 std::min<std::size_t>(record.length, kQuickReaderMaxBytes), buffer));
     return false;
   });
   // An empty name (none found, or a string that lies outside the file) cannot name the font
@@ -156,8 +158,8 @@ std::string& TTTFNameTable::ByNameID(int nameID) {
 
 const std::string& TTTFNameTable::ByNameID(int nameID) const {
   static constexpr std::array<std::string TTTFNameTable::*, kNameCount> kFields{
-      &TTTFNameTable::Notice,   &TTTFNameTable::FontFamily, &TTTFNameTable::FontSubfamily,
-      &TTTFNameTable::UniqueID, &TTTFNameTable::FullName,   &TTTFNameTable::Version,
+      &TTTFNameTable::Notice,         &TTTFNameTable::FontFamily, &TTTFNameTable::FontSubfamily,
+      &TTTFNameTable::UniqueID,       &TTTFNameTable::FullName,   &TTTFNameTable::Version,
       &TTTFNameTable::PostScriptName, &TTTFNameTable::Trademark};
   return this->*kFields.at(static_cast<std::size_t>(nameID));
 }

@@ -4,14 +4,24 @@
 
 #include <string>
 
+// Failure messages show the styles, not the set's bytes.
+void PrintTo(const TFontStyles& styles, std::ostream* out) {
+  const char* const kNames[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+  *out << "{";
+  for (TFontStyle style : {fsBold, fsItalic, fsUnderline, fsStrikeOut}) {
+    if (styles.has(style)) *out << " " << kNames[style];
+  }
+  *out << " }";
+}
+
 namespace {
 
 // tmPitchAndFamily values as GDI reports them for real fonts.
-constexpr std::uint8_t kArial = 0x27;        // Swiss, TrueType, vector bit, variable pitch
-constexpr std::uint8_t kCourierNew = 0x36;   // Modern, TrueType, vector bit, fixed pitch
-constexpr std::uint8_t kCourier = 0x30;      // Modern raster, fixed pitch
+constexpr std::uint8_t kArial = 0x27;          // Swiss, TrueType, vector bit, variable pitch
+constexpr std::uint8_t kCourierNew = 0x36;     // Modern, TrueType, vector bit, fixed pitch
+constexpr std::uint8_t kCourier = 0x30;        // Modern raster, fixed pitch
 constexpr std::uint8_t kModernPlotter = 0x32;  // Modern vector font
-constexpr std::uint8_t kPrinterFont = 0x1D;  // Roman, device font, TrueType bit, variable
+constexpr std::uint8_t kPrinterFont = 0x1D;    // Roman, device font, TrueType bit, variable
 
 TEST(FontTypeNameTest, TypeComesFromBitsOneAndTwo) {
   EXPECT_EQ(FontTypeName(kCourier), "Raster");
@@ -32,8 +42,8 @@ TEST(FamilyNameTest, WholeByteByRanges) {
   const struct {
     int first, last;
     const char* name;
-  } kRanges[] = {{0, 15, "Don't care"},  {16, 31, "Roman"},  {32, 47, "Swiss"},
-                 {48, 63, "Modern"},     {64, 79, "Script"}, {80, 95, "Decorative"},
+  } kRanges[] = {{0, 15, "Don't care"}, {16, 31, "Roman"},  {32, 47, "Swiss"},
+                 {48, 63, "Modern"},    {64, 79, "Script"}, {80, 95, "Decorative"},
                  {96, 255, "Unknown"}};
   for (const auto& range : kRanges) {
     for (int byte = range.first; byte <= range.last; ++byte) {
