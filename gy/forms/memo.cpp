@@ -17,7 +17,13 @@ void TMemo::Create(HWND parent, int id, bool wordWrap) {
 
 std::string TMemo::Text() const { return WindowText(handle_); }
 
-void TMemo::SetText(const std::string& text) { SetWindowTextA(handle_, text.c_str()); }
+void TMemo::SetText(const std::string& text) {
+  SetWindowTextA(handle_, text.c_str());
+  // A multi-line edit control does not report text set from outside; its owner hears of
+  // every change, typed or set.
+  SendMessageA(GetParent(handle_), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(handle_), EN_CHANGE),
+               reinterpret_cast<LPARAM>(handle_));
+}
 
 void TMemo::SetFont(HFONT font) {
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);

@@ -13,6 +13,7 @@ class TMemo {
   HWND Handle() const { return handle_; }
 
   std::string Text() const;
+  // Sets the text; the parent gets EN_CHANGE as for typing.
   void SetText(const std::string& text);
   void SetFont(HFONT font);
   bool WordWrap() const { return wordWrap_; }

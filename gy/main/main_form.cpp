@@ -257,7 +257,6 @@ void TMainForm::FillDefaultText() {
     }
   }
   editArea_.SetText(text);
-  EditTextChanged();
 }
 
 void TMainForm::ShowMain() { Show(settings_.Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL); }

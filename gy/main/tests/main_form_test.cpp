@@ -517,6 +517,42 @@ TEST_F(MainForm, ReadsItsSettingsAtCreationAndWritesThemOnceAtDestruction) {
   EXPECT_EQ(store.Written.FontSize, "14");
 }
 
+TEST_F(MainForm, FillsTheEditAreaWithTheDefaultText) {
+  auto form = Create();
+  EXPECT_EQ(gy::forms::WindowText(form->EditArea().Handle()),
+            "abcdefghijklmnopqrstuvwxyz\r\nABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n1234567890 +-*/");
+  EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
+  EXPECT_EQ(form->SampleLines().size(), 3u);
+  // Typing changes the sample line.
+  form->EditArea().SetText("Sphinx of black quartz\r\njudge my vow");
+  EXPECT_EQ(form->SampleLine(), "Sphinx of black quartz");
+}
+
+TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
+  fs::path folder = FreshFolder("default-text");
+  std::FILE* file = std::fopen((folder / "sample.txt").string().c_str(), "wb");
+  std::fputs("Pack my box\r\nwith five dozen", file);
+  std::fclose(file);
+  store.Given.DefaultText = testsupport::windowsPath((folder / "sample.txt").string());
+  {
+    auto form = Create();
+    EXPECT_EQ(form->SampleLine(), "Pack my box");
+    EXPECT_TRUE(asker.Asked.empty());
+  }
+  EXPECT_EQ(store.Written.DefaultText, store.Given.DefaultText);
+
+  store.Given.DefaultText = testsupport::windowsPath((folder / "gone.txt").string());
+  auto form = Create();
+  EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
+  ASSERT_EQ(asker.Asked.size(), 1u);
+  EXPECT_NE(asker.Asked[0].Text.find("Glyphary could not find the file used as sample text. It "
+                                     "has been delete or moved. Using default text instead."),
+            std::string::npos);
+  EXPECT_NE(asker.Asked[0].Text.find("gone.txt"), std::string::npos);
+  form.reset();
+  EXPECT_EQ(store.Written.DefaultText, ".Default");
+}
+
 TEST(FontsFolder, FallsBackToTheSystemsFontsFolderWithoutTheShellFoldersValue) {
   TFontsFolderValue noValue(std::nullopt);
   std::string folder = ReadFontsFolder();
