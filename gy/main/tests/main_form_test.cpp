@@ -475,6 +475,11 @@ TEST_F(MainForm, HintsReachPanelZero) {
   tip.hdr.code = TTN_GETDISPINFOA;
   SendMessageA(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
   EXPECT_STREQ(tip.lpszText, "Delete fonts (Ctrl-D)");
+  tip.uFlags = TTF_IDISHWND;
+  tip.hdr.hwndFrom = form->TextToolbar().Handle();
+  tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(form->SizeBox());
+  SendMessageA(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
+  EXPECT_STREQ(tip.lpszText, "Font Size");
 
   NMTBHOTITEM hot{};
   hot.hdr.hwndFrom = form->OperationToolbar().Handle();
@@ -486,6 +491,21 @@ TEST_F(MainForm, HintsReachPanelZero) {
   SendMessageA(form->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(form->SplitterHandle()),
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
   EXPECT_EQ(form->StatusBar().Text(0), "Move to adjust width of windows.");
+}
+
+TEST_F(MainForm, StatusBarPanelsHaveTheirWidths) {
+  auto form = Create();
+  auto& bar = form->StatusBar();
+  EXPECT_EQ(bar.PanelWidth(1), 140);
+  EXPECT_EQ(bar.PanelWidth(2), 21);
+  EXPECT_EQ(bar.PanelWidth(3), 100);
+  EXPECT_EQ(bar.PanelWidth(4), GetSystemMetrics(SM_CXHTHUMB) + 2);
+  RECT client{};
+  GetClientRect(bar.Handle(), &client);
+  EXPECT_EQ(bar.PanelWidth(0), client.right - (140 + 21 + 100 + bar.PanelWidth(4)));
+  SetWindowPos(form->Handle(), nullptr, 0, 0, 700, 400, SWP_NOMOVE | SWP_NOZORDER);
+  GetClientRect(bar.Handle(), &client);
+  EXPECT_EQ(bar.PanelWidth(0), client.right - (140 + 21 + 100 + bar.PanelWidth(4)));
 }
 
 TEST_F(MainForm, KeepsTheMinimumWindowSize) {
