@@ -43,7 +43,7 @@ std::string CDialog::GetItemText(int id) const {
   HWND item = Item(id);
   int length = GetWindowTextLengthA(item);
   std::vector<char> text(static_cast<std::size_t>(length) + 1);
-  GetWindowTextA(item, text.data(), length + 1);
+  ::GetWindowTextA(item, text.data(), length + 1);
   return text.data();
 }
 
@@ -92,12 +92,12 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
+LRESULT CDialog::DefaultWindowProc(UINT, WPARAM, LPARAM) {
   return FALSE;
 }
 
 INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  CWnd* owner = FromHandle(window);
+  auto* owner = static_cast<CDialog*>(FromHandle(window));
   if (!owner && message == WM_INITDIALOG) {
     owner = reinterpret_cast<CDialog*>(lParam);
     owner->Attach(window);

@@ -55,7 +55,7 @@ class CDialog : public CWnd, public CModalWindow {
   virtual bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   static INT_PTR CALLBACK StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 

@@ -19,6 +19,10 @@ bool CPropertyPage::OnInitDialog() {
   return true;
 }
 
+bool CPropertyPage::OnCommand(UINT, UINT, HWND) {
+  return false;
+}
+
 bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_HELP) {
     // The control under the mouse pointer, when there is one.
@@ -47,16 +51,20 @@ bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case PSN_HELP:
       OnHelpTopic();
       return true;
+    case PSN_SETACTIVE:
+      if (m_pSheet) m_pSheet->OnPageActivated(*this);
+      result = 0;
+      return true;
   }
   return false;
 }
 
 void CPropertyPage::OnHelpOverControl(int controlId) {
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(kControlHelpBase + static_cast<DWORD>(controlId), HELP_CONTEXTPOPUP);
+  if (CWinApp* app = AfxGetApp()) app->ShowHelp(kControlHelpBase + static_cast<DWORD>(controlId), HELP_CONTEXTPOPUP);
 }
 
 void CPropertyPage::OnHelpTopic() {
-  if (CWinApp* app = AfxGetApp()) app->WinHelp(kDialogHelpBase + GetTemplateId(), HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->ShowHelp(kDialogHelpBase + GetTemplateId(), HELP_CONTEXT);
 }
 
 INT_PTR CALLBACK CPropertyPage::StaticPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -174,6 +182,10 @@ void CPropertySheet::AttachSheetWindow(HWND sheet) {
   SetWindowPos(m_hDefaults, apply, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(apply, SW_HIDE);
   EnableWindow(apply, FALSE);
+}
+
+void CPropertySheet::OnPageActivated(CPropertyPage& page) {
+  if (m_hDefaults) EnableWindow(m_hDefaults, page.HasDefaults());
 }
 
 LRESULT CPropertySheet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

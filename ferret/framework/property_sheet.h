@@ -26,14 +26,18 @@ class CPropertyPage : public CDialog {
   virtual void DataToControls() {}
   // Reads the controls into the member values (when the page is left and on OK).
   virtual void ControlsToData() {}
-  // The sheet's "Defaults" button while this page is active.
+  // The sheet's "Defaults" button while this page is active; it is disabled on pages
+  // without defaults.
   virtual void OnDefaults() {}
+  virtual bool HasDefaults() const { return true; }
 
   bool IsCreated() const { return m_hWnd != nullptr; }
   CPropertySheet* GetSheet() const { return m_pSheet; }
 
  protected:
   bool OnInitDialog() override;
+  // The sheet's own OK and Cancel end it; a page has nothing to end.
+  bool OnCommand(UINT id, UINT code, HWND control) override;
   bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   // F1 over a control: the pop-up help of that control.
   virtual void OnHelpOverControl(int controlId);
@@ -75,6 +79,9 @@ class CPropertySheet : public CWnd, public CModalWindow {
 
   // Presses one of the sheet's buttons (PSBTN_OK, PSBTN_CANCEL) as the user would.
   void PressButton(int button);
+  HWND GetDefaultsButton() const { return m_hDefaults; }
+  // A page became the active one.
+  void OnPageActivated(CPropertyPage& page);
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

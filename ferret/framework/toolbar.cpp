@@ -153,7 +153,7 @@ void CToolBar::DrawGripper() {
 LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PAINT: {
-      LRESULT result = DefWindowProc(message, wParam, lParam);
+      LRESULT result = DefaultWindowProc(message, wParam, lParam);
       DrawGripper();
       return result;
     }

@@ -23,7 +23,7 @@ CWnd* CWnd::FromHandle(HWND window) {
   return window ? static_cast<CWnd*>(GetPropA(window, kOwnerProperty)) : nullptr;
 }
 
-const char* CWnd::RegisterClass(const char* name, UINT style, HICON icon, HBRUSH background) {
+const char* CWnd::RegisterWindowClass(const char* name, UINT style, HICON icon, HBRUSH background) {
   WNDCLASSEXA existing{};
   existing.cbSize = sizeof existing;
   if (GetClassInfoExA(GetModuleHandleA(nullptr), name, &existing)) return name;
@@ -53,7 +53,7 @@ bool CWnd::DestroyWindow() {
   return m_hWnd && ::DestroyWindow(m_hWnd);
 }
 
-std::string CWnd::GetWindowText() const {
+std::string CWnd::GetText() const {
   int length = GetWindowTextLengthA(m_hWnd);
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
   int copied = GetWindowTextA(m_hWnd, text.data(), length + 1);
@@ -61,15 +61,15 @@ std::string CWnd::GetWindowText() const {
   return text;
 }
 
-void CWnd::SetWindowText(const std::string& text) {
+void CWnd::SetText(const std::string& text) {
   SetWindowTextA(m_hWnd, text.c_str());
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProc(message, wParam, lParam);
+  return DefaultWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CWnd::DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (m_pfnSuper) return CallWindowProcA(m_pfnSuper, m_hWnd, message, wParam, lParam);
   return DefWindowProcA(m_hWnd, message, wParam, lParam);
 }

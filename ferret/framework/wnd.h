@@ -20,7 +20,7 @@ class CWnd {
   // The object that owns `window`, or none.
   static CWnd* FromHandle(HWND window);
 
-  // Creates a window. `className` is either a class registered with RegisterClass (its
+  // Creates a window. `className` is either a class registered with RegisterWindowClass (its
   // messages reach WindowProc from WM_NCCREATE on) or a system class (the window is
   // subclassed once created). An MDI child is created through its client window.
   bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
@@ -28,16 +28,16 @@ class CWnd {
   bool DestroyWindow();
 
   // Registers a window class whose messages go to the owning CWnd; returns the class name.
-  static const char* RegisterClass(const char* name, UINT style, HICON icon, HBRUSH background);
+  static const char* RegisterWindowClass(const char* name, UINT style, HICON icon, HBRUSH background);
 
-  std::string GetWindowText() const;
-  void SetWindowText(const std::string& text);
+  std::string GetText() const;
+  void SetText(const std::string& text);
 
  protected:
-  // Every message of the window. The default passes it to DefWindowProc.
+  // Every message of the window. The default passes it to DefaultWindowProc.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // The system's handling: the subclassed control's own procedure, or the default one.
-  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefaultWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   // After the window is gone (WM_NCDESTROY); the object no longer has a window.
   virtual void PostNcDestroy() {}
 

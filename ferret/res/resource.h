@@ -99,6 +99,7 @@
 #define IDC_INFO_OTHERS 1014
 #define IDC_INFO_SIZE 1015
 #define IDC_SITE_NAME 1016
+#define IDC_SITE_NOTE 1017
 
 // Framework commands.
 #define ID_FILE_NEW 57600
