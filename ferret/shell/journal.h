@@ -61,7 +61,7 @@ class CJournal {
   void SetDebugSink(CDebugOutput* sink) { m_pDebugSink = sink; }
 
  private:
-  void WriteLine(int level, const char* name, const char* format, std::va_list args);
+  void WriteLine(const char* name, const std::string& message);
   std::string NowText() const;
 
   std::FILE* m_file = nullptr;

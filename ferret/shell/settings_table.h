@@ -135,8 +135,8 @@ std::string NumberedKey(const char* prefix, int n);
 // One row of the table, for code that walks every setting (tests, diagnostics).
 struct SettingDescription {
   enum class Type { kString, kInteger, kBoolean, kRectangle };
-  const char* section;
-  const char* key;
+  std::string section;
+  std::string key;
   Type type;
   std::string defaultText;  // the default as the store writes it ("" for strings)
 };
