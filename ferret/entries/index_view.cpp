@@ -12,6 +12,7 @@
 #include "prompt.h"
 #include "resource.h"
 #include "settings_store.h"
+#include "string_routines.h"
 #include "win_app.h"
 
 namespace {
@@ -35,6 +36,28 @@ std::vector<ListColumn> EntryColumns() {
       {"Accessed", settings::kEntryColumnWidths[3], LVCFMT_LEFT},
       {"Modified", settings::kEntryColumnWidths[4], 3},
   };
+}
+
+// Sorts entries into list order for `column`. The entries are sorted before they are
+// inserted: the same order as sorting the filled list, at a fraction of the cost. Texts are
+// compared through lower-cased copies made once per entry, which orders them exactly as
+// CompareEntriesForColumn does.
+void SortForList(std::vector<CCacheEntry*>& entries, int column) {
+  if (column == 0 || column == 1) {
+    struct Keyed {
+      std::string key;
+      CCacheEntry* entry;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (CCacheEntry* entry : entries) keyed.push_back({LowerCased(column == 0 ? entry->m_pszUrl : entry->m_pszTitle), entry});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = keyed[i].entry;
+    return;
+  }
+  std::stable_sort(entries.begin(), entries.end(), [column](const CCacheEntry* a, const CCacheEntry* b) {
+    return CompareEntriesForColumn(*a, *b, column) < 0;
+  });
 }
 
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM column) {
@@ -118,19 +141,20 @@ void CIndexView::RebuildList() {
     SendMessageA(m_hWnd, LVM_DELETEALLITEMS, 0, 0);
     return;
   }
-  // The entries are sorted before they are inserted: the same order as sorting the
-  // list afterwards, at a fraction of the cost.
   std::vector<CCacheEntry*> shown;
   shown.reserve(document->GetEntryCount());
   for (CCacheEntry* entry : document->Entries())
     if (PassesFilter(m_nFilterMode, entry->m_nType)) shown.push_back(entry);
-  std::stable_sort(shown.begin(), shown.end(), [this](const CCacheEntry* a, const CCacheEntry* b) {
-    return CompareEntriesForColumn(*a, *b, m_nSortColumn) < 0;
-  });
+  SortForList(shown, m_nSortColumn);
+
+  // Hidden while it fills: a visible list view redoes its scroll bars after every insert.
+  const LONG_PTR style = GetWindowLongPtrA(m_hWnd, GWL_STYLE);
+  SetWindowLongPtrA(m_hWnd, GWL_STYLE, style & ~WS_VISIBLE);
   SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
   SendMessageA(m_hWnd, LVM_DELETEALLITEMS, 0, 0);
   SendMessageA(m_hWnd, LVM_SETITEMCOUNT, shown.size(), 0);
   for (std::size_t i = 0; i < shown.size(); ++i) InsertEntry(static_cast<int>(i), *shown[i]);
+  SetWindowLongPtrA(m_hWnd, GWL_STYLE, style);
   SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(m_hWnd, nullptr, TRUE);
 }
@@ -431,7 +455,7 @@ void CIndexView::OnFindMessage(FINDREPLACEA& find) {
   m_strFindText = find.lpstrFindWhat;
   m_bFindDown = (find.Flags & FR_DOWN) != 0;
   m_bFindMatchCase = (find.Flags & FR_MATCHCASE) != 0;
-  if (FindText(m_strFindText, m_bFindDown, m_bFindMatchCase) && m_hFindDialog) {
+  if (SearchFor(m_strFindText, m_bFindDown, m_bFindMatchCase) && m_hFindDialog) {
     HWND dialog = m_hFindDialog;
     if (CWinApp* app = AfxGetApp()) app->RemoveModelessDialog(dialog);
     m_hFindDialog = nullptr;
@@ -444,10 +468,10 @@ void CIndexView::FindNext() {
     OpenFindDialog();
     return;
   }
-  FindText(m_strFindText, m_bFindDown, m_bFindMatchCase);
+  SearchFor(m_strFindText, m_bFindDown, m_bFindMatchCase);
 }
 
-bool CIndexView::FindText(const std::string& text, bool down, bool matchCase) {
+bool CIndexView::SearchFor(const std::string& text, bool down, bool matchCase) {
   const int count = GetItemCount();
   int start = 0;
   if (GetNextItem(-1, LVNI_SELECTED) >= 0) {

@@ -52,7 +52,7 @@ class CIndexView : public CBaseListView, public CEntryView {
   void OpenFindDialog();
   HWND GetFindDialog() const { return m_hFindDialog; }
   // Searches for `text` from the selection; true when found (the item is then selected).
-  bool FindText(const std::string& text, bool down, bool matchCase);
+  bool SearchFor(const std::string& text, bool down, bool matchCase);
   // Find next: repeats the last search, or opens the dialog when there is none yet.
   void FindNext();
 

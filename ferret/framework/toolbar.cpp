@@ -9,16 +9,32 @@ std::uint16_t Word(const std::uint8_t* bytes, std::size_t offset) {
   return static_cast<std::uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
 }
 
+std::uint32_t DoubleWord(const std::uint8_t* bytes, std::size_t offset) {
+  return static_cast<std::uint32_t>(Word(bytes, offset)) | (static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16);
+}
+
 }  // namespace
 
 bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarResource& out) {
-  if (!bytes || size < 8 || Word(bytes, 0) != 1) return false;
-  std::size_t count = Word(bytes, 6);
-  if (size < 8 + 2 * count) return false;
-  out.buttonWidth = Word(bytes, 2);
-  out.buttonHeight = Word(bytes, 4);
+  if (!bytes || size < 8) return false;
   out.items.clear();
-  for (std::size_t i = 0; i < count; ++i) out.items.push_back(Word(bytes, 8 + 2 * i));
+  if (Word(bytes, 0) == 1) {
+    // Version 1 in 16-bit fields: width, height, count, then the ids.
+    std::size_t count = Word(bytes, 6);
+    if (size < 8 + 2 * count) return false;
+    out.buttonWidth = Word(bytes, 2);
+    out.buttonHeight = Word(bytes, 4);
+    for (std::size_t i = 0; i < count; ++i) out.items.push_back(Word(bytes, 8 + 2 * i));
+    return true;
+  }
+  // The 32-bit layout some resource compilers write: width, height, count, then the ids.
+  if (size < 12) return false;
+  std::size_t count = DoubleWord(bytes, 8);
+  if (count > (size - 12) / 4) return false;
+  out.buttonWidth = static_cast<int>(DoubleWord(bytes, 0));
+  out.buttonHeight = static_cast<int>(DoubleWord(bytes, 4));
+  if (out.buttonWidth <= 0 || out.buttonWidth > 256 || out.buttonHeight <= 0 || out.buttonHeight > 256) return false;
+  for (std::size_t i = 0; i < count; ++i) out.items.push_back(DoubleWord(bytes, 12 + 4 * i));
   return true;
 }
 

@@ -13,8 +13,9 @@
 
 #include "wnd.h"
 
-// The items of a toolbar resource: version 1, button width and height, count, then the
-// command ids. False when the bytes do not hold such a resource.
+// The items of a toolbar resource: button width and height, count, then the command ids,
+// either in 16-bit fields after a version word of 1 or in 32-bit fields without one (as
+// windres writes it). False when the bytes do not hold such a resource.
 struct ToolbarResource {
   int buttonWidth = 0;
   int buttonHeight = 0;

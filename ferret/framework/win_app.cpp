@@ -1,5 +1,7 @@
 #include "win_app.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "doc_template.h"
@@ -44,6 +46,8 @@ CWinApp* AfxGetApp() {
 
 CWinApp::CWinApp() : m_hInstance(GetModuleHandleA(nullptr)) {
   gApp = this;
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+  InitCommonControlsEx(&controls);
   char module[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, module, MAX_PATH);
   std::string path = module;

@@ -1,11 +1,16 @@
 #include "wnd.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace {
 
-// The window property that leads from a window to the object that owns it.
-const char kOwnerProperty[] = "FerretWnd";
+// Which object owns which window. A map of the thread's own, not a window property: every
+// message looks its window up, and a property costs a trip to the window server under Wine.
+std::unordered_map<HWND, CWnd*>& Owners() {
+  thread_local std::unordered_map<HWND, CWnd*> owners;
+  return owners;
+}
 
 }  // namespace
 
@@ -20,7 +25,9 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandle(HWND window) {
-  return window ? static_cast<CWnd*>(GetPropA(window, kOwnerProperty)) : nullptr;
+  if (!window) return nullptr;
+  auto found = Owners().find(window);
+  return found == Owners().end() ? nullptr : found->second;
 }
 
 const char* CWnd::RegisterWindowClass(const char* name, UINT style, HICON icon, HBRUSH background) {
@@ -82,7 +89,7 @@ void CWnd::Subclass(HWND window) {
 
 void CWnd::Attach(HWND window) {
   m_hWnd = window;
-  SetPropA(window, kOwnerProperty, this);
+  Owners()[window] = this;
 }
 
 void CWnd::Detach() {
@@ -91,7 +98,7 @@ void CWnd::Detach() {
     SetWindowLongPtrA(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     m_pfnSuper = nullptr;
   }
-  RemovePropA(m_hWnd, kOwnerProperty);
+  Owners().erase(m_hWnd);
   m_hWnd = nullptr;
 }
 
