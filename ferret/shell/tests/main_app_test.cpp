@@ -93,6 +93,20 @@ TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
   EXPECT_FALSE(IsWindowVisible(*app->GetFrame()->GetShowFrame())) << "the Next window starts hidden";
 }
 
+TEST_F(MainAppTest, TheOpenDialogListsEveryDocumentTypesFilter) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  prompt.QueueChoice(std::nullopt);
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileOpen, 0);
+  ASSERT_EQ(prompt.Questions().size(), 1u);
+  const FileDialogRequest& asked = prompt.Questions()[0].file;
+  EXPECT_EQ(asked.filter,
+            "Cache Ferret dump (*.idx)|*.idx|Netscape 1 cache (fat.)|*.|Netscape cache (fat.db)|*.db|"
+            "Opera cache (*.url)|*.url|Mosaic cache (*.csh)|*.csh|Internet Explorer cache (*.cif)|*.cif|"
+            "Internet Explorer cache (*.ndx)|*.ndx|Cache Ferret queue (*.qdx)|*.qdx|"
+            "Cache Ferret grab cache (fat.sac)|*.sac|All Files (*.*)|*.*||");
+  EXPECT_TRUE(asked.fileMustExist);
+}
+
 TEST_F(MainAppTest, WithACacheFileItAsksBeforeLoadingIt) {
   prompt.QueueAnswer(PromptAnswer::kNo);
   ASSERT_TRUE(Start(QuietProfile("", 1)));
