@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "journal.h"
-#include "path_shortening.h"
 #include "resource.h"
+#include "string_routines.h"
 #include "win_app.h"
 
 CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
@@ -40,7 +40,7 @@ bool CProgressDlg::OnInitDialog() {
 bool CProgressDlg::Update(const CProgressInfo& progress) {
   if (!IsOpen() || m_bCompleted) return false;
   DWORD now = m_tickCount();
-  if (m_bApplied && now - m_nLastApplied < kThrottleMs && !Journal().DebugOutput()) return false;
+  if (m_bApplied && !ProgressUpdateDue(now, m_nLastApplied, Journal().DebugOutput())) return false;
   m_bApplied = true;
   m_nLastApplied = now;
   Show(progress, progress.m_strStatus);
@@ -69,12 +69,12 @@ void CProgressDlg::Show(const CProgressInfo& progress, const std::string& status
   GetClientRect(label, &area);
   HDC dc = GetDC(label);
   HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
-  auto width = [dc](const std::string& text) {
+  auto fits = [dc, &area](std::string_view text) {
     SIZE size{};
-    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx <= area.right;
   };
-  std::string shown = ShortenPathForLabel(status, area.right, width);
+  std::string shown = ShortenPathForLabel(status, fits);
   SelectObject(dc, old);
   ReleaseDC(label, dc);
   SetItemText(IDC_PROGRESS_STATUS, shown);

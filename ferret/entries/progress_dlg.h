@@ -15,8 +15,6 @@ class CProgressDlg : public CDialog {
  public:
   static constexpr unsigned kCancelCommand = 32794;
   static constexpr unsigned kOkCommand = 32793;
-  // Updates closer together than this are skipped (unless the journal's debug output is on).
-  static constexpr DWORD kThrottleMs = 251;
 
   // `onButton` receives the button's command.
   explicit CProgressDlg(std::function<void(unsigned)> onButton);
@@ -25,8 +23,9 @@ class CProgressDlg : public CDialog {
   // Shows the dialog titled `title` over `owner`, which is disabled meanwhile; the second
   // statistic is labelled `statisticLabel` ("Total Size:" by default).
   bool Open(HWND owner, const std::string& title, const std::string& statisticLabel);
-  // A progress update; applied only when kThrottleMs have passed since the last one applied
-  // (always while the journal's debug output is on). True when applied.
+  // A progress update; applied only when it is due by ProgressUpdateDue (251 milliseconds
+  // after the last applied one, or always while the journal's debug output is on). True
+  // when applied.
   bool Update(const CProgressInfo& progress);
   // The final update: "Completed", and the button becomes OK.
   void Complete(const CProgressInfo& progress);

@@ -12,6 +12,7 @@
 #include "dump_doc.h"
 #include "index_view.h"
 #include "journal.h"
+#include "journal_setup.h"
 #include "list_font.h"
 #include "options_sheet.h"
 #include "prompt.h"
@@ -24,9 +25,6 @@
 #include "win32_profile_backend.h"
 
 namespace {
-
-// The date the journal's version line gives as the build date.
-const char kBuildDate[] = "Jun 24 1998";
 
 CDpapiPasswordProtector gPasswordProtector;
 CWin32DebugOutput gDebugOutput;
@@ -79,7 +77,8 @@ bool CMainApp::InitInstance() {
   store.SetPasswordProtector(&gPasswordProtector);
   store.SetFile(m_strProfileName);
 
-  StartJournal();
+  Journal().SetDebugSink(&gDebugOutput);
+  StartJournal(store, Journal(), m_strProductVersion);
   RegisterDocumentTypes();
 
   const bool maximized = store.Get(settings::kWindowState) == 3;
@@ -131,19 +130,6 @@ void CMainApp::ReadVersionStrings() {
   m_strLegalCopyright = value("LegalCopyright");
   m_strProductName = value("ProductName");
   m_strProductVersion = value("ProductVersion");
-}
-
-void CMainApp::StartJournal() {
-  CSettingsStore& store = Settings();
-  std::string file;
-  store.GetString(settings::kJournalFile.section, settings::kJournalFile.key, file, 256);
-  const bool debug = store.Get(settings::kJournalDebug);
-  CJournal& journal = Journal();
-  journal.SetDebugSink(&gDebugOutput);
-  journal.SetDebugOutput(debug);
-  if (debug && !file.empty()) journal.Open(file);
-  journal.SetFlushOnWrite(store.Get(settings::kJournalFlushOnWrite));
-  journal.Log(CJournal::kInfo, "Cache Ferret version %s built %s", m_strProductVersion.c_str(), kBuildDate);
 }
 
 void CMainApp::RegisterDocumentTypes() {

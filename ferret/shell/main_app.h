@@ -55,7 +55,6 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* m_pGrabCacheType = nullptr;
 
  private:
-  void StartJournal();
   void RegisterDocumentTypes();
   int SettleBrowserType();
   void OfferBrowserCache();

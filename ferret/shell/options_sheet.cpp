@@ -260,7 +260,7 @@ void CMyPropertyPage6::DataToControls() {
   HWND list = Item(IDC_LOGIN_LIST);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   for (const ServerLogin& login : m_values.logins)
-    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(login.serverName.c_str()));
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(login.name.c_str()));
   UpdateButtons();
 }
 
@@ -296,8 +296,8 @@ void CMyPropertyPage6::UpdateButtons() {
 
 void CMyPropertyPage6::OnAdd() {
   CLoginDlg dialog{ServerLogin{}};
-  if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetLogin().serverName.empty()) return;
-  SendMessageA(Item(IDC_LOGIN_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().serverName.c_str()));
+  if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetLogin().name.empty()) return;
+  SendMessageA(Item(IDC_LOGIN_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
   m_values.logins.push_back(dialog.GetLogin());
   UpdateButtons();
 }
@@ -320,13 +320,13 @@ void CMyPropertyPage6::OnModify() {
   ServerLogin* login = m_values.Find(name);
   if (!login) return;
   CLoginDlg dialog{*login};
-  if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetLogin().serverName.empty()) return;
+  if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetLogin().name.empty()) return;
   // The record may have moved while the dialog was open; look it up again.
   login = m_values.Find(name);
   if (!login) return;
-  if (dialog.GetLogin().serverName != name) {
+  if (dialog.GetLogin().name != name) {
     SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-    LRESULT added = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().serverName.c_str()));
+    LRESULT added = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(added), 0);
   }
   *login = dialog.GetLogin();

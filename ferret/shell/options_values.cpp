@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "journal.h"
+#include "journal_setup.h"
 #include "settings_store.h"
 
 namespace {
@@ -104,11 +105,7 @@ void MiscValues::Write(const std::string& programDirectory) const {
   CSettingsStore& store = Store();
   store.Write(settings::kConfirmRemoves, confirmRemoves);
   store.Write(settings::kLoadCacheAtStart, loadCacheAtStart);
-  const std::string journalFile = programDirectory + "journal.txt";
-  store.Write(settings::kJournalDebug, diagnosticTrace);
-  store.Write(settings::kJournalFlushOnWrite, diagnosticTrace);
-  store.Write(settings::kJournalFile, journalFile);
-  Journal().Enable(diagnosticTrace, journalFile);
+  SetDiagnosticTrace(store, Journal(), diagnosticTrace, programDirectory);
 }
 
 void MiscValues::Defaults() {
@@ -167,37 +164,14 @@ void GrabValues::Read() {
   CSettingsStore& store = Store();
   httpProxy = store.Get(settings::kHttpProxy);
   httpProxyPort = store.Get(settings::kHttpProxyPort);
-  logins.clear();
-  for (int n = 1;; ++n) {
-    ServerLogin login;
-    const std::string nameKey = NumberedKey(settings::kUserNameKey, n);
-    login.serverName = nameKey;  // an empty name reads as its key
-    store.GetString(settings::kUsersSection, nameKey, login.serverName);
-    if (login.serverName.empty()) login.serverName = nameKey;
-    store.GetString(settings::kUsersSection, NumberedKey(settings::kUserUserKey, n), login.userName);
-    if (login.userName.empty()) break;
-    login.password = store.GetPassword(settings::kUsersSection, NumberedKey(settings::kUserPassKey, n));
-    store.GetString(settings::kUsersSection, NumberedKey(settings::kUserServerKey, n), login.url);
-    logins.push_back(login);
-  }
+  logins = ReadServerLogins(store);
 }
 
 void GrabValues::Write() const {
   CSettingsStore& store = Store();
   store.Write(settings::kHttpProxy, httpProxy);
   store.Write(settings::kHttpProxyPort, httpProxyPort);
-  store.DeleteSection(settings::kUsersSection);
-  int n = 1;
-  for (const ServerLogin& login : logins) {
-    if (login.serverName.empty()) break;
-    store.SetSection(settings::kUsersSection);
-    store.WriteString(NumberedKey(settings::kUserNameKey, n), login.serverName);
-    store.WriteString(NumberedKey(settings::kUserUserKey, n), login.userName);
-    store.WritePassword(settings::kUsersSection, NumberedKey(settings::kUserPassKey, n), login.password);
-    store.SetSection(settings::kUsersSection);
-    store.WriteString(NumberedKey(settings::kUserServerKey, n), login.url);
-    ++n;
-  }
+  WriteServerLogins(store, logins);
 }
 
 void GrabValues::Defaults() {
@@ -207,12 +181,12 @@ void GrabValues::Defaults() {
 
 ServerLogin* GrabValues::Find(const std::string& serverName) {
   auto found = std::find_if(logins.begin(), logins.end(),
-                            [&](const ServerLogin& login) { return login.serverName == serverName; });
+                            [&](const ServerLogin& login) { return login.name == serverName; });
   return found == logins.end() ? nullptr : &*found;
 }
 
 void GrabValues::Remove(const std::string& serverName) {
   auto found = std::find_if(logins.begin(), logins.end(),
-                            [&](const ServerLogin& login) { return login.serverName == serverName; });
+                            [&](const ServerLogin& login) { return login.name == serverName; });
   if (found != logins.end()) logins.erase(found);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "server_logins.h"
+
 // "Paths": the browser's files and the cache interface flag.
 struct PathsValues {
   std::string exePath;
@@ -75,13 +77,6 @@ struct BrowserValues {
 // "Netscape Navigator" (2), "Opera" (3). -1 for a type outside 0 to 3 (no choice).
 int BrowserTypeToListIndex(int type);
 int ListIndexToBrowserType(int index);
-
-struct ServerLogin {
-  std::string serverName;
-  std::string url;
-  std::string userName;
-  std::string password;
-};
 
 // "Grab Pages": the HTTP proxy and the server log-ins.
 struct GrabValues {

@@ -1,9 +1,7 @@
-// The windows layer's portable helpers: the command line, the recent-file list and the
-// shortening of paths for labels.
+// The windows layer's portable helpers: the command line and the recent-file list.
 #include <gtest/gtest.h>
 
 #include "command_line_info.h"
-#include "path_shortening.h"
 #include "recent_file_list.h"
 
 namespace {
@@ -71,26 +69,6 @@ TEST(RecentFileList, MenuTextNumbersShortensAndDoublesAmpersands) {
   list.Add("C:\\a very long folder name\\another long folder name\\dump.idx");
   EXPECT_EQ(list.MenuText(0), "&1 C:\\...\\dump.idx");
   EXPECT_EQ(list.MenuText(1), "&2 C:\\Dumps\\A&&B.idx");
-}
-
-// One unit of width per character.
-int Width(const std::string& text) { return static_cast<int>(text.size()); }
-
-TEST(ShortenPathForLabel, KeepsTheDriveAndDropsLeadingFolders) {
-  const std::string path = "C:\\program files\\two\\three\\file.htm";
-  EXPECT_EQ(ShortenPathForLabel(path, 35, Width), path);
-  EXPECT_EQ(ShortenPathForLabel(path, 34, Width), "C:\\...\\two\\three\\file.htm");
-  EXPECT_EQ(ShortenPathForLabel(path, 24, Width), "C:\\...\\three\\file.htm");
-  EXPECT_EQ(ShortenPathForLabel(path, 20, Width), "C:\\...\\file.htm");
-  EXPECT_EQ(ShortenPathForLabel(path, 3, Width), "C:\\...\\file.htm");  // the file name always stays
-}
-
-TEST(ShortenPathForLabel, KeepsSchemeAndHostOfAUrl) {
-  const std::string url = "http://www.example.com/alpha/beta/page.html";
-  EXPECT_EQ(ShortenPathForLabel(url, 41, Width), "http://www.example.com/.../beta/page.html");
-  EXPECT_EQ(ShortenPathForLabel(url, 40, Width), "http://www.example.com/.../page.html");
-  EXPECT_EQ(ShortenPathForLabel(url, 10, Width), "http://www.example.com/.../page.html");
-  EXPECT_EQ(ShortenPathForLabel("just-a-name.htm", 5, Width), "just-a-name.htm");
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "journal.h"
 #include "options_values.h"
 #include "scratch_directory.h"
 #include "scripted_prompt.h"
@@ -14,32 +13,13 @@
 
 namespace {
 
-// Stands in for the data-protection API: "protects" by reversing.
-class ReversingProtector : public CPasswordProtector {
- public:
-  std::optional<std::string> Protect(const std::string& plain) override {
-    return std::string(plain.rbegin(), plain.rend());
-  }
-  std::optional<std::string> Unprotect(const std::string& bytes) override {
-    return std::string(bytes.rbegin(), bytes.rend());
-  }
-};
-
 class OptionsValuesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    Settings().SetFile(scratch.Path("FERRET.INI"));
-    Settings().SetPasswordProtector(&protector);
-  }
-  void TearDown() override {
-    Settings().SetPasswordProtector(nullptr);
-    Journal().Close();
-  }
+  void SetUp() override { Settings().SetFile(scratch.Path("FERRET.INI")); }
   std::string Profile() const { return ScratchDirectory::Read(scratch.Path("FERRET.INI")); }
   void WriteProfile(const std::string& text) { scratch.Write("FERRET.INI", text); }
 
   ScratchDirectory scratch;
-  ReversingProtector protector;
 };
 
 TEST_F(OptionsValuesTest, PagesReadTheirDefaultsFromAnEmptyProfile) {
@@ -126,47 +106,6 @@ TEST_F(OptionsValuesTest, TheBrowserListIsSortedByName) {
   EXPECT_EQ(ListIndexToBrowserType(-1), -1);
 }
 
-TEST_F(OptionsValuesTest, LoginsAreReadUpToTheFirstWithoutAUserName) {
-  WriteProfile(
-      "[Users]\nname1=Intranet\nuser1=alice\npass1=plain-old\nserver1=http://intranet/\n"
-      "user2=bob\npass2=x\nserver2=http://two/\n"
-      "name3=Third\nuser3=\nserver3=http://three/\n"
-      "name4=Fourth\nuser4=dave\n");
-  GrabValues grab;
-  grab.Read();
-  ASSERT_EQ(grab.logins.size(), 2u);
-  EXPECT_EQ(grab.logins[0].serverName, "Intranet");
-  EXPECT_EQ(grab.logins[0].userName, "alice");
-  EXPECT_EQ(grab.logins[0].password, "plain-old") << "a plain password from an older file is still read";
-  EXPECT_EQ(grab.logins[0].url, "http://intranet/");
-  EXPECT_EQ(grab.logins[1].serverName, "name2") << "a missing name reads as its key";
-}
-
-TEST_F(OptionsValuesTest, LoginsAreWrittenInListOrderWithProtectedPasswords) {
-  WriteProfile("[Users]\nname1=Old\nuser1=old\npass1=old\nserver1=old\nname9=Stale\n");
-  GrabValues grab{"proxy.example", 3128,
-                  {{"Beta", "http://beta/", "bea", "beta-secret"},
-                   {"Alpha", "http://alpha/", "al", "alpha-secret"},
-                   {"", "http://none/", "nobody", "x"},
-                   {"Gamma", "http://gamma/", "gus", "g"}}};
-  grab.Write();
-  const std::string profile = Profile();
-  EXPECT_EQ(profile.find("Old"), std::string::npos) << "the section is rewritten";
-  EXPECT_EQ(profile.find("Stale"), std::string::npos);
-  EXPECT_EQ(profile.find("secret"), std::string::npos) << "no password in the clear:\n" << profile;
-  EXPECT_EQ(profile.find("Gamma"), std::string::npos) << "writing stops at the first empty server name";
-
-  GrabValues again;
-  again.Read();
-  EXPECT_EQ(again.httpProxy, "proxy.example");
-  EXPECT_EQ(again.httpProxyPort, 3128);
-  ASSERT_EQ(again.logins.size(), 2u);
-  EXPECT_EQ(again.logins[0].serverName, "Beta");
-  EXPECT_EQ(again.logins[0].password, "beta-secret");
-  EXPECT_EQ(again.logins[1].serverName, "Alpha");
-  EXPECT_EQ(again.logins[1].url, "http://alpha/");
-}
-
 TEST_F(OptionsValuesTest, RemovingALoginTakesTheFirstOfThatNameOnly) {
   GrabValues grab{"", 80, {{"Same", "http://first/", "a", ""}, {"Other", "", "b", ""}, {"Same", "http://second/", "c", ""}}};
   grab.Remove("same");
@@ -176,28 +115,6 @@ TEST_F(OptionsValuesTest, RemovingALoginTakesTheFirstOfThatNameOnly) {
   EXPECT_EQ(grab.logins[1].url, "http://second/");
   EXPECT_EQ(grab.Find("Same"), &grab.logins[1]);
   EXPECT_EQ(grab.Find("Missing"), nullptr);
-}
-
-TEST_F(OptionsValuesTest, TheTraceSwitchesTheJournalAndWritesBothFlags) {
-  const std::string programDirectory = scratch.Directory();
-  MiscValues misc{0, false, true};
-  misc.Write(programDirectory);
-  CSettingsStore& store = Settings();
-  EXPECT_EQ(store.Get(settings::kLoadCacheAtStart), 0);
-  EXPECT_FALSE(store.Get(settings::kConfirmRemoves));
-  EXPECT_TRUE(store.Get(settings::kJournalDebug));
-  EXPECT_TRUE(store.Get(settings::kJournalFlushOnWrite));
-  EXPECT_EQ(store.Get(settings::kJournalFile), programDirectory + "journal.txt");
-  EXPECT_TRUE(Journal().IsOpen());
-  EXPECT_FALSE(Journal().DebugOutput()) << "the debugger output waits for the next start";
-
-  misc.diagnosticTrace = false;
-  misc.Write(programDirectory);
-  EXPECT_FALSE(Journal().IsOpen());
-  EXPECT_FALSE(store.Get(settings::kJournalFlushOnWrite));
-  const std::string journal = ScratchDirectory::Read(programDirectory + "journal.txt");
-  EXPECT_EQ(journal.rfind("**** Journal started on ", 0), 0u) << journal;
-  EXPECT_NE(journal.find("**** Journal closed on "), std::string::npos) << journal;
 }
 
 class TempDirectoryTest : public OptionsValuesTest {
