@@ -73,7 +73,10 @@ CIndexView::CIndexView()
 
 CIndexView::~CIndexView() {
   m_progress.Close();
-  if (m_hFindDialog) ::DestroyWindow(m_hFindDialog);
+  if (m_hFindDialog) {
+    if (CWinApp* app = AfxGetApp()) app->RemoveModelessDialog(m_hFindDialog);
+    ::DestroyWindow(m_hFindDialog);
+  }
   if (m_hWnd) SaveColumnSettings();
   DestroyWindow();
 }

@@ -158,6 +158,8 @@ TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
   std::printf("100,000-entry dump: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms in all)\n",
               total - waited, dump.Pages(), waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
+  // Well under two seconds on a quiet machine; the bound leaves room for a busy one.
+  EXPECT_LT(total, 8000);
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.waitForExit(30000), 0);
 }
