@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<CHtmlEntity, 68> kEntities = {{
+constexpr std::array<HtmlEntity, 68> kEntities = {{
     {"quot", 34},    {"amp", 38},     {"lt", 60},      {"gt", 62},      {"reg", 174},
     {"copy", 169},   {"Agrave", 192}, {"Aacute", 193}, {"Acirc", 194},  {"Atilde", 195},
     {"Auml", 196},   {"Aring", 197},  {"AElig", 198},  {"Ccedil", 199}, {"Egrave", 200},
@@ -25,7 +25,7 @@ constexpr std::array<CHtmlEntity, 68> kEntities = {{
 struct CEncodeTable {
   std::array<std::string_view, 256> names{};
   constexpr CEncodeTable() {
-    for (const CHtmlEntity& entity : kEntities) names[entity.character] = entity.name;
+    for (const HtmlEntity& entity : kEntities) names[entity.character] = entity.name;
   }
 };
 constexpr CEncodeTable kEncodeTable;
@@ -34,10 +34,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-std::string_view::size_type HtmlEntityCount() { return kEntities.size(); }
-const CHtmlEntity& HtmlEntityAt(std::string_view::size_type index) { return kEntities.at(index); }
+std::span<const HtmlEntity> HtmlEntities() { return kEntities; }
 
-void DecodeEntities(std::string& text) {
+std::string DecodeEntities(std::string_view source) {
+  std::string text(source);
   std::size_t out = 0;
   std::size_t in = 0;
   const std::size_t size = text.size();
@@ -57,8 +57,8 @@ void DecodeEntities(std::string& text) {
       continue;
     }
     const std::string_view following = std::string_view(text).substr(in + 1);
-    const CHtmlEntity* match = nullptr;
-    for (const CHtmlEntity& entity : kEntities) {
+    const HtmlEntity* match = nullptr;
+    for (const HtmlEntity& entity : kEntities) {
       if (following.starts_with(entity.name)) {
         match = &entity;
         break;
@@ -68,11 +68,12 @@ void DecodeEntities(std::string& text) {
       text[out++] = text[in++];
       continue;
     }
-    in += 1 + match->name.size();
+    in += 1 + std::char_traits<char>::length(match->name);
     if (in < size && text[in] == ';') ++in;
     text[out++] = static_cast<char>(match->character);
   }
   text.resize(out);
+  return text;
 }
 
 std::string EncodeEntities(std::string_view text) {

@@ -1,24 +1,24 @@
-// The character entities that FERRET decodes in page titles and encodes in the pages it writes:
-// the ISO 8859-1 names of HTML 2.0 (192 to 255 without 215 and 247) and quot, amp, lt, gt,
-// reg and copy. Names are case-sensitive ("eth" and "ETH" differ).
+// The HTML character entities FERRET knows: the ISO 8859-1 names of HTML 2.0 for the
+// characters 192 to 255 (but 215 and 247) and "quot", "amp", "lt", "gt", "reg", "copy";
+// 68 names, case-sensitive ("eth" and "ETH" differ), searched "quot" first and then upwards
+// from 192.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
-struct CHtmlEntity {
-  std::string_view name;
+struct HtmlEntity {
+  const char* name;
   unsigned char character;
 };
 
-// The 68 entities in lookup order: quot, amp, lt, gt, reg, copy, then Agrave (192) upwards.
-std::string_view::size_type HtmlEntityCount();
-const CHtmlEntity& HtmlEntityAt(std::string_view::size_type index);
+// The table in search order.
+std::span<const HtmlEntity> HtmlEntities();
 
-// Decodes "&#number;" (the value modulo 256) and "&name;" in place; the ";" after either is
-// optional. A reference that yields the byte 0 ("&#" without digits, "&#256;") ends the text.
-// Any other "&" stays as written.
-void DecodeEntities(std::string& text);
-
-// Writes every byte that has an entity as "&name;" and copies all others.
+// Decodes "&#NNN" (the value modulo 256) and "&name" of the table, each with an optional ";"
+// after it; any other "&" stays. A reference that yields the byte 0 ("&#" without digits,
+// "&#256;") ends the text, as it would end the C string it was decoded into.
+std::string DecodeEntities(std::string_view text);
+// Writes every byte that is a table character as "&name;"; other bytes unchanged.
 std::string EncodeEntities(std::string_view text);

@@ -278,8 +278,7 @@ std::string CHtmlStream::PageTitle() {
       title.push_back(static_cast<char>(u));
     }
   }
-  DecodeEntities(title);
-  return title;
+  return DecodeEntities(title);
 }
 
 void CHtmlStream::Close() {

@@ -15,9 +15,7 @@ struct DecodeCase {
 class DecodeTable : public testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeTable, Decodes) {
-  std::string text = GetParam().in;
-  DecodeEntities(text);
-  EXPECT_EQ(text, GetParam().out);
+  EXPECT_EQ(DecodeEntities(GetParam().in), GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -35,15 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"&times;&divide;", "&times;&divide;"}));
 
 TEST(HtmlEntities, TableHoldsTheIsoNamesAndTheSixExtras) {
-  ASSERT_EQ(HtmlEntityCount(), 68u);
+  const auto table = HtmlEntities();
+  ASSERT_EQ(table.size(), 68u);
   std::set<int> characters;
-  for (std::size_t i = 0; i < HtmlEntityCount(); ++i) characters.insert(HtmlEntityAt(i).character);
+  for (const HtmlEntity& entity : table) characters.insert(entity.character);
   EXPECT_EQ(characters.size(), 68u);
   for (int c = 192; c <= 255; ++c) EXPECT_EQ(characters.count(c), (c == 215 || c == 247) ? 0u : 1u) << c;
-  EXPECT_EQ(HtmlEntityAt(0).name, "quot");
-  EXPECT_EQ(HtmlEntityAt(5).name, "copy");
-  EXPECT_EQ(HtmlEntityAt(6).name, "Agrave");
-  EXPECT_EQ(HtmlEntityAt(67).name, "yuml");
+  EXPECT_STREQ(table[0].name, "quot");
+  EXPECT_STREQ(table[5].name, "copy");
+  EXPECT_STREQ(table[6].name, "Agrave");
+  EXPECT_STREQ(table[67].name, "yuml");
 }
 
 TEST(HtmlEntities, EncodesEveryTableCharacterAndRoundTrips) {
@@ -52,9 +51,7 @@ TEST(HtmlEntities, EncodesEveryTableCharacterAndRoundTrips) {
   EXPECT_EQ(EncodeEntities("\xD7\xF7'"), "\xD7\xF7'");
   std::string all;
   for (int c = 1; c < 256; ++c) all.push_back(static_cast<char>(c));
-  std::string decoded = EncodeEntities(all);
-  DecodeEntities(decoded);
-  EXPECT_EQ(decoded, all);
+  EXPECT_EQ(DecodeEntities(EncodeEntities(all)), all);
 }
 
 }  // namespace
