@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "ascii_text.h"
+#include "string_routines.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ std::string NameForUrl(std::string_view url, int contentType) {
   name = name.substr(0, name.find('?'));
   const std::size_t hash = name.rfind('#');
   if (hash != std::string_view::npos) name = name.substr(0, hash);
-  const std::string lower = ToAsciiLower(name);
+  const std::string lower = LowerCased(name);
 
   const std::size_t dot = lower.rfind('.');
   std::string result = lower.substr(0, std::min<std::size_t>(dot, 8));

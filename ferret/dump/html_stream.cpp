@@ -2,8 +2,18 @@
 
 #include <cstring>
 
-#include "ascii_text.h"
+#include "string_routines.h"
 #include "html_entities.h"
+
+namespace {
+
+// The scanner treats bytes below 33, and 128 and above, as blanks.
+bool IsBlankByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 33 || u >= 128;
+}
+
+}  // namespace
 
 CHtmlStream::~CHtmlStream() { Close(); }
 
@@ -152,7 +162,7 @@ void CHtmlStream::BuildTagName() {
   for (char c : m_tagText) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 33 || u > 127 || m_tagName.size() == 19) break;
-    m_tagName.push_back(AsciiUpper(c));
+    m_tagName.push_back(UpperAscii(c));
   }
 }
 

@@ -1,7 +1,7 @@
 #include "relinker.h"
 
-#include "ascii_text.h"
 #include "html_stream.h"
+#include "string_routines.h"
 #include "url_parts.h"
 
 namespace {
@@ -41,7 +41,7 @@ std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode 
                                         const std::string& fragment, CRelinkTargets& targets) {
   const bool present = target.kind == Target::Kind::kPresent;
   if (mode == 0) return url + fragment;
-  if (mode == 1 && present) return std::string(PathBaseName(target.path)) + fragment;
+  if (mode == 1 && present) return BaseNameOfPath(target.path) + fragment;
   if (mode == 1) return MissingForm(code, url + fragment, targets);
   return std::nullopt;
 }
@@ -109,7 +109,7 @@ class CDumpTimeRelinker {
       }
     }
 
-    const std::string trimmed(TrimControlAndSpace(*value));
+    const std::string trimmed = TrimControls(*value);
     if (code == kTagBase) {
       m_base.Parse(trimmed);
       m_stream.RemoveTag();
@@ -197,7 +197,7 @@ class CDumpRelinker {
     const std::optional<std::string> record = m_stream.GetAttribute("URL" + std::string(name));
     const std::optional<std::string> raw = m_stream.GetAttribute(name);
     if (!raw) return true;
-    std::string value(TrimControlAndSpace(*raw));
+    std::string value = TrimControls(*raw);
     std::string prefix;
     if (code == kTagMeta) {
       // Only a refresh's URL is a link; other META contents (a character set, a

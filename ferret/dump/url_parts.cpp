@@ -1,6 +1,6 @@
 #include "url_parts.h"
 
-#include "ascii_text.h"
+#include "string_routines.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ bool IsSchemeChar(char c) {
 // "page.cgi?to=http:" is not a scheme: the "//" or ":" in it belongs to a query.
 bool IsSchemeWithColon(std::string_view text) {
   if (text.size() < 2 || text.back() != ':') return false;
-  const char first = AsciiLower(text.front());
+  const char first = LowerAscii(text.front());
   if (first < 'a' || first > 'z') return false;
   for (std::size_t i = 1; i + 1 < text.size(); ++i)
     if (!IsSchemeChar(text[i])) return false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_files.h"
+#include "scratch_directory.h"
 
 namespace {
 
@@ -137,13 +137,13 @@ TEST(HtmlStream, AddsRecordAttributesAndRemovesTags) {
 }
 
 TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
-  ScratchDir dir;
+  ScratchDirectory dir;
   std::string page(8090, 'x');
   page += "<a href=\"" + std::string(3000, 'v') + "\">" + std::string(9000, 'y');
-  WriteWholeFile(dir.file("in.htm"), page);
-  const std::string out = dir.file("out.htm");
+  dir.Write("in.htm", page);
+  const std::string out = dir.Path("out.htm");
   CHtmlStream stream;
-  ASSERT_TRUE(stream.Open(dir.file("in.htm"), &out));
+  ASSERT_TRUE(stream.Open(dir.Path("in.htm"), &out));
   for (;;) {
     stream.NextTag();
     if (stream.GetAttribute("HREF=")) stream.ReplaceValue("S.HTM");
@@ -151,22 +151,22 @@ TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
   }
   stream.Close();
   EXPECT_FALSE(stream.Failed());
-  EXPECT_EQ(ReadWholeFile(out), std::string(8090, 'x') + "<a href=\"S.HTM\">" + std::string(9000, 'y'));
+  EXPECT_EQ(ScratchDirectory::Read(out), std::string(8090, 'x') + "<a href=\"S.HTM\">" + std::string(9000, 'y'));
 }
 
 TEST(HtmlStream, ReportsFilesThatCannotBeOpenedOrCreated) {
-  ScratchDir dir;
-  const std::string out = dir.file("out.htm");
+  ScratchDirectory dir;
+  const std::string out = dir.Path("out.htm");
   CHtmlStream stream;
-  EXPECT_FALSE(stream.Open(dir.file("missing.htm"), &out));
+  EXPECT_FALSE(stream.Open(dir.Path("missing.htm"), &out));
   EXPECT_TRUE(stream.AtEnd());
   EXPECT_TRUE(stream.NextTag().empty());
   stream.Close();
   EXPECT_FALSE(std::filesystem::exists(out));
 
-  WriteWholeFile(dir.file("in.htm"), "<p>");
-  const std::string unwritable = dir.file("no/such/dir/out.htm");
-  ASSERT_TRUE(stream.Open(dir.file("in.htm"), &unwritable));
+  dir.Write("in.htm", "<p>");
+  const std::string unwritable = dir.Path("no/such/dir/out.htm");
+  ASSERT_TRUE(stream.Open(dir.Path("in.htm"), &unwritable));
   EXPECT_TRUE(stream.Failed());
   stream.Close();
   EXPECT_TRUE(stream.Failed());

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "ascii_text.h"
 #include "html_corpus.h"
 #include "html_stream.h"
 #include "relinker.h"
-#include "scratch_files.h"
+#include "scratch_directory.h"
+#include "string_routines.h"
 
 namespace {
 
@@ -85,13 +85,13 @@ TEST(RelinkerCorpus, LeaveUnchangedAddsOnlyRecordAttributes) {
   run.options = {2, 2, 2, 2, false, true, false};
   std::size_t pagesWithRecords = 0;
   for (const std::string& file : files) {
-    std::string page = ReadWholeFile(file);
+    std::string page = ScratchDirectory::Read(file);
     page.resize(std::min(page.size(), page.find(CHtmlStream::kEndByte)));
     std::string copy;
     CHtmlStream stream;
     stream.OpenMemory(page, &copy);
     AllAbsent targets;
-    RelinkPageForDump(stream, "http://www.example.com/doc/" + std::string(PathBaseName(file)), run, targets);
+    RelinkPageForDump(stream, "http://www.example.com/doc/" + BaseNameOfPath(file), run, targets);
     stream.Close();
     ASSERT_FALSE(stream.Failed()) << file;
     std::size_t where = 0;
