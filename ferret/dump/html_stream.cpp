@@ -108,6 +108,14 @@ char CHtmlStream::ReadByte() {
   return *byte;
 }
 
+std::string_view CHtmlStream::ReadChunk() {
+  if (!HaveInput()) return {};
+  const std::string_view chunk(m_inPos, static_cast<std::size_t>(m_inEnd - m_inPos));
+  Consume(m_inPos, m_inEnd);
+  m_inPos = m_inEnd;
+  return chunk;
+}
+
 const std::string& CHtmlStream::NextTag() {
   m_tagText.clear();
   m_tagName.clear();

@@ -33,6 +33,8 @@ class CHtmlStream {
 
   // The next byte (kEndByte at the end), copied to the output and the capture.
   char ReadByte();
+  // The bytes available next (at most one block), read as if one by one; empty at the end.
+  std::string_view ReadChunk();
 
   // Reads up to and including the next tag and returns its text without the brackets (empty
   // at the end of the input). A tag cut short by a "<" is closed with ">" in the copy, except
