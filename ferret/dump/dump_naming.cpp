@@ -2,17 +2,16 @@
 
 #include <algorithm>
 
+#include "cache_entry.h"
+#include "content_type.h"
+#include "file_system.h"
+#include "index_doc.h"
 #include "string_routines.h"
 
 namespace {
 
 constexpr std::string_view kStemCharacters =
     "_^$~!&-{}@'`()zyxwvutsrqponmlkjihgfedcba9876543210";
-
-// The extension written for each content type number; 0 takes its extension from the URL.
-constexpr std::string_view kTypeExtensions[] = {"",     ".JPG", ".GIF", ".TXT", ".HTM", ".XBM",
-                                                ".HTM", ".MSG", ".HTM", ".WAV", ".BMP"};
-constexpr int kTypeCount = static_cast<int>(std::size(kTypeExtensions));
 
 constexpr std::string_view kCounterDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -36,8 +35,8 @@ std::string NameForUrl(std::string_view url, int contentType) {
   std::string result = lower.substr(0, std::min<std::size_t>(dot, 8));
   for (char& c : result) c = SafeNameCharacter(c);
 
-  if (contentType > 0 && contentType < kTypeCount) {
-    result.append(kTypeExtensions[contentType]);
+  if (contentType > 0 && contentType < kContentTypeCount) {
+    result.append(ContentTypeExtension(contentType));
   } else if (dot != std::string::npos) {
     // An extension taken from the URL keeps only file-name characters: a ":" there would name
     // an alternate data stream, a "%" or a quote would change what a link to the file says.
@@ -46,12 +45,6 @@ std::string NameForUrl(std::string_view url, int contentType) {
     for (char c : extension) result.push_back(SafeNameCharacter(c));
   }
   return result;
-}
-
-std::uint32_t NameSum(std::string_view text) {
-  std::uint32_t sum = 0;
-  for (char c : text) sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-  return sum;
 }
 
 bool NextNameCandidate(std::string& path, CNameCounter& counter) {
@@ -92,4 +85,88 @@ bool NextNameCandidate(std::string& path, CNameCounter& counter) {
     return true;
   }
   return false;  // the counter reached the start of the path
+}
+
+std::string NameForUrl(const CCacheEntry& entry) { return NameForUrl(entry.m_pszUrl, entry.m_nType); }
+
+namespace {
+
+void SetDumpName(CCacheEntry& entry, std::string name) {
+  entry.m_pszDumpName = std::move(name);
+  entry.m_nDumpNameSum = CCacheEntry::NameSum(entry.m_pszDumpName);
+}
+
+CNameCounter CounterOf(const CCacheEntry& entry) {
+  return {(entry.m_wFlags & EF_COUNTER_UNSET) != 0, entry.m_nCounterPos, entry.m_nCounterLen};
+}
+
+void StoreCounter(CCacheEntry& entry, const CNameCounter& counter) {
+  if (counter.unset) {
+    entry.m_wFlags |= EF_COUNTER_UNSET;
+  } else {
+    entry.m_wFlags &= static_cast<std::uint16_t>(~EF_COUNTER_UNSET);
+  }
+  entry.m_nCounterPos = counter.position;
+  entry.m_nCounterLen = counter.length;
+}
+
+}  // namespace
+
+int AssignDumpName(CCacheEntry& entry, const std::string& directory) {
+  if (directory.empty() || (entry.m_wFlags & EF_NAMED) != 0) return 1;
+  SetDumpName(entry, directory + UpperCased(NameForUrl(entry)));
+  entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
+  return 0;
+}
+
+bool NextCandidate(CCacheEntry& entry) {
+  CNameCounter counter = CounterOf(entry);
+  std::string name = entry.m_pszDumpName;
+  const bool more = NextNameCandidate(name, counter);
+  StoreCounter(entry, counter);
+  SetDumpName(entry, std::move(name));
+  return more;
+}
+
+CDumpNamer::CDumpNamer(const CIndexDoc& document) {
+  for (const CCacheEntry* entry : document.Entries())
+    if (entry->HasDumpName()) m_holders[entry->m_pszDumpName] = entry;
+}
+
+bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) {
+  const std::string previous = entry.m_pszDumpName;
+  if (AssignDumpName(entry, directory) == 1) return true;
+  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry) m_holders.erase(held);
+  for (;;) {
+    auto holder = m_holders.find(entry.m_pszDumpName);
+    const bool taken = holder != m_holders.end() && holder->second != &entry;
+    if (!taken && !StatPath(entry.m_pszDumpName)) {
+      m_holders[entry.m_pszDumpName] = &entry;
+      return true;
+    }
+    if (!NextCandidate(entry)) return false;
+  }
+}
+
+void CDumpNamer::Forget(const CCacheEntry& entry) {
+  if (auto held = m_holders.find(entry.m_pszDumpName); held != m_holders.end() && held->second == &entry)
+    m_holders.erase(held);
+}
+
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+  entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
+  std::string candidate = entry.m_pszLocalFile;
+  CNameCounter counter;
+  const auto inUse = [&](const std::string& path) {
+    if (StatPath(path)) return true;
+    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+    return holder != nullptr && holder != &entry;
+  };
+  while (inUse(candidate)) {
+    if (!NextNameCandidate(candidate, counter)) break;
+  }
+  entry.m_pszLocalFile = std::move(candidate);
+  entry.m_pszDumpName.clear();
+  entry.m_nDumpNameSum = 0;
+  StoreCounter(entry, counter);
 }

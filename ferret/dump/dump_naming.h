@@ -5,15 +5,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+class CCacheEntry;
+class CIndexDoc;
 
 // The file name (stem of at most 8 characters and extension of at most 4, dot included) for a
 // URL and content type, in lower case except for the extension of a known type:
 // ".../images/Big Logo.gif?x=1" of type 2 gives "big$logo.GIF". Only characters that are valid
 // in DOS file names and harmless in a link ever appear in it.
 std::string NameForUrl(std::string_view url, int contentType);
-
-// 32-bit sum of the bytes of `text`, each taken as a signed 8-bit value.
-std::uint32_t NameSum(std::string_view text);
 
 // The state of the base-36 counter that sits at the end of a name's stem.
 struct CNameCounter {
@@ -26,3 +27,37 @@ struct CNameCounter {
 // returns false when no candidate is left. INDEX.HTM becomes INDEX000.HTM, then INDEX001.HTM
 // and so on; BIG$LOGO.GIF becomes BIG$LOG0.GIF.
 bool NextNameCandidate(std::string& path, CNameCounter& counter);
+
+// --- The naming state of entries ---
+
+// The short name for an entry's URL and type.
+std::string NameForUrl(const CCacheEntry& entry);
+
+// Sets the entry's dump name to `directory` (ending with a separator) followed by its short
+// name in upper case (C:\DUMP\BIG$LOGO.GIF) and returns 0; returns 1 and does nothing when the
+// directory is empty or the entry is already named (EF_NAMED).
+int AssignDumpName(CCacheEntry& entry, const std::string& directory);
+
+// Moves the entry's dump name on to its next candidate; false when none is left.
+bool NextCandidate(CCacheEntry& entry);
+
+// Gives entries of one document dump names that no other entry of the document holds and that
+// name no existing file or directory. Knows the names the document's entries hold when it is
+// made, and every name it assigns.
+class CDumpNamer {
+ public:
+  explicit CDumpNamer(const CIndexDoc& document);
+  // True when the entry now has a unique dump name in `directory`, or was named already; false
+  // when its counter ran out.
+  bool AssignUnique(CCacheEntry& entry, const std::string& directory);
+  // The entry leaves the document: its name is free again.
+  void Forget(const CCacheEntry& entry);
+
+ private:
+  std::unordered_map<std::string, const CCacheEntry*> m_holders;
+};
+
+// For a generated page whose local path is set: moves the path on until it names no existing
+// file and no other entry of `document`; the last candidate stays when the counter runs out.
+// The entry keeps no dump name and stays marked named, so it never receives one.
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);

@@ -1,5 +1,11 @@
 #include "dump_naming.h"
 
+#include <memory>
+
+#include "cache_entry.h"
+#include "index_doc.h"
+#include "scratch_directory.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"http://h.com/x.dat", 10, "x.BMP"}));
 
 TEST(NameSum, AddsSignedBytes) {
-  EXPECT_EQ(NameSum(""), 0u);
-  EXPECT_EQ(NameSum("AB"), 65u + 66u);
-  EXPECT_EQ(NameSum("\xE9"), static_cast<std::uint32_t>(-23));
-  EXPECT_EQ(NameSum("A\xE9"), 65u - 23u);
+  EXPECT_EQ(CCacheEntry::NameSum(""), 0u);
+  EXPECT_EQ(CCacheEntry::NameSum("AB"), 65u + 66u);
+  EXPECT_EQ(CCacheEntry::NameSum("\xE9"), static_cast<std::uint32_t>(-23));
+  EXPECT_EQ(CCacheEntry::NameSum("A\xE9"), 65u - 23u);
 }
 
 std::vector<std::string> Candidates(std::string path, int count) {
@@ -105,6 +111,98 @@ TEST(NextNameCandidate, StopsAtACharacterOutsideTheDigits) {
   ASSERT_TRUE(NextNameCandidate(path, counter));
   path = "D\\INDEX00a.HTM";  // a lower-case letter is not a counter digit
   EXPECT_FALSE(NextNameCandidate(path, counter));
+}
+
+CCacheEntry* AddPage(CIndexDoc& document, const std::string& url, int type = 4) {
+  return document.AddEntry(std::make_unique<CCacheEntry>(url, std::to_string(type), "/nonexistent/f", 1, 1, 1));
+}
+
+TEST(DumpNames, AssignOnceInTheDirectoryInUpperCase) {
+  CIndexDoc document;
+  CCacheEntry* entry = AddPage(document, "http://h.com/images/Big Logo.gif?x=1", 2);
+  EXPECT_EQ(AssignDumpName(*entry, ""), 1);
+  EXPECT_FALSE(entry->HasDumpName());
+  EXPECT_EQ(AssignDumpName(*entry, "C:\\DUMP\\"), 0);
+  EXPECT_EQ(entry->m_pszDumpName, "C:\\DUMP\\BIG$LOGO.GIF");
+  EXPECT_EQ(entry->m_nDumpNameSum, CCacheEntry::NameSum("C:\\DUMP\\BIG$LOGO.GIF"));
+  EXPECT_EQ(entry->m_wFlags & (EF_NAMED | EF_COUNTER_UNSET), EF_NAMED | EF_COUNTER_UNSET);
+  EXPECT_EQ(AssignDumpName(*entry, "C:\\OTHER\\"), 1);
+  EXPECT_EQ(entry->m_pszDumpName, "C:\\DUMP\\BIG$LOGO.GIF");
+
+  CCacheEntry* page = AddPage(document, "http://h.com/a.b.html", 0);
+  AssignDumpName(*page, "D\\");
+  EXPECT_EQ(page->m_pszDumpName, "D\\A$B.HTM");
+}
+
+TEST(DumpNames, EntriesWithTheSameNameCountOnFromThePaddedStem) {
+  ScratchDirectory dir;
+  CIndexDoc document;
+  CCacheEntry* first = AddPage(document, "http://one.com/");
+  CCacheEntry* second = AddPage(document, "http://two.com/index.htm");
+  CCacheEntry* third = AddPage(document, "http://three.com/x/");
+  CCacheEntry* named = AddPage(document, "http://four.com/longstem8.htm");
+  CCacheEntry* clash = AddPage(document, "http://five.com/LONGSTEM8.htm");
+  CDumpNamer namer(document);
+  ASSERT_TRUE(namer.AssignUnique(*first, dir.Directory()));
+  ASSERT_TRUE(namer.AssignUnique(*second, dir.Directory()));
+  ASSERT_TRUE(namer.AssignUnique(*third, dir.Directory()));
+  ASSERT_TRUE(namer.AssignUnique(*named, dir.Directory()));
+  ASSERT_TRUE(namer.AssignUnique(*clash, dir.Directory()));
+  EXPECT_EQ(first->m_pszDumpName, dir.Path("INDEX.HTM"));
+  EXPECT_EQ(second->m_pszDumpName, dir.Path("INDEX000.HTM"));
+  EXPECT_EQ(third->m_pszDumpName, dir.Path("INDEX001.HTM"));
+  EXPECT_EQ(named->m_pszDumpName, dir.Path("LONGSTEM.HTM"));
+  EXPECT_EQ(clash->m_pszDumpName, dir.Path("LONGSTE0.HTM"));  // the eighth character gives way
+  // Named entries keep their names.
+  EXPECT_TRUE(namer.AssignUnique(*second, dir.Directory()));
+  EXPECT_EQ(second->m_pszDumpName, dir.Path("INDEX000.HTM"));
+}
+
+TEST(DumpNames, AFileOnDiskPushesTheNameOn) {
+  ScratchDirectory dir;
+  dir.Write("PAGE.HTM", "from an earlier dump");
+  dir.Write("PAGE0000.HTM", "from an earlier dump");
+  std::filesystem::create_directory(dir.Path("PAGE0001.HTM"));
+  CIndexDoc document;
+  CCacheEntry* entry = AddPage(document, "http://h.com/page.htm");
+  CDumpNamer namer(document);
+  ASSERT_TRUE(namer.AssignUnique(*entry, dir.Directory()));
+  EXPECT_EQ(entry->m_pszDumpName, dir.Path("PAGE0002.HTM"));
+}
+
+TEST(DumpNames, ANameHeldBeforeTheNamerWasMadeIsTaken) {
+  ScratchDirectory dir;
+  CIndexDoc document;
+  CCacheEntry* old = AddPage(document, "http://h.com/a/page.htm");
+  old->m_pszDumpName = dir.Path("PAGE.HTM");
+  CCacheEntry* entry = AddPage(document, "http://h.com/b/page.htm");
+  CDumpNamer namer(document);
+  ASSERT_TRUE(namer.AssignUnique(*entry, dir.Directory()));
+  EXPECT_EQ(entry->m_pszDumpName, dir.Path("PAGE0000.HTM"));
+  namer.Forget(*old);
+  CCacheEntry* again = AddPage(document, "http://h.com/c/page.htm");
+  ASSERT_TRUE(namer.AssignUnique(*again, dir.Directory()));
+  EXPECT_EQ(again->m_pszDumpName, dir.Path("PAGE.HTM"));
+}
+
+TEST(DumpNames, MakeLocalNameUniqueSkipsFilesAndOtherEntries) {
+  ScratchDirectory dir;
+  dir.Write("MYDUMPG.HTM", "");
+  CIndexDoc document;
+  CCacheEntry* first = AddPage(document, "!!!This.Pc.GIFs.001!!!", 6);
+  first->m_pszLocalFile = dir.Path("MYDUMPG.HTM");
+  MakeLocalNameUnique(document, *first);
+  EXPECT_EQ(first->m_pszLocalFile, dir.Path("MYDUMPG0.HTM"));
+  EXPECT_FALSE(first->HasDumpName());
+  EXPECT_NE(first->m_wFlags & EF_NAMED, 0);
+  CCacheEntry* second = AddPage(document, "!!!This.Pc.GIFs.002!!!", 6);
+  second->m_pszLocalFile = dir.Path("MYDUMPG.HTM");
+  MakeLocalNameUnique(document, *second);
+  EXPECT_EQ(second->m_pszLocalFile, dir.Path("MYDUMPG1.HTM"));  // MYDUMPG0.HTM belongs to the first page
+  CCacheEntry* fresh = AddPage(document, "!!!This.Pc!!!", 6);
+  fresh->m_pszLocalFile = dir.Path("MYDUMP.HTM");
+  MakeLocalNameUnique(document, *fresh);
+  EXPECT_EQ(fresh->m_pszLocalFile, dir.Path("MYDUMP.HTM"));
 }
 
 }  // namespace
