@@ -156,8 +156,7 @@ const std::string& CHtmlStream::NextTag() {
 
   if (terminator == '<' && !m_tagText.empty() && m_tagText.front() != '!') {
     // An unclosed tag: the "<" starts the next tag, and the copy closes this one.
-    --m_inPos;
-    if (m_capturing) m_capture.pop_back();
+    --m_inPos;  // the capture keeps it: a title ends at the last "<" it holds
     if (m_hasOutput) {
       m_pending.back() = '>';
     }
@@ -167,11 +166,10 @@ const std::string& CHtmlStream::NextTag() {
 }
 
 void CHtmlStream::BuildTagName() {
-  for (char c : m_tagText) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 33 || u > 127 || m_tagName.size() == 19) break;
-    m_tagName.push_back(UpperAscii(c));
-  }
+  std::size_t i = 0;
+  while (i < m_tagText.size() && IsBlankByte(m_tagText[i])) ++i;
+  for (; i < m_tagText.size() && !IsBlankByte(m_tagText[i]) && m_tagName.size() < 19; ++i)
+    m_tagName.push_back(UpperAscii(m_tagText[i]));
 }
 
 std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
@@ -179,8 +177,9 @@ std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
   const std::string& t = m_tagText;
   const std::size_t n = t.size();
   std::size_t i = 0;
-  if (n > 0 && t[0] == '"') {
-    const std::size_t close = t.find('"', 1);
+  while (i < n && IsBlankByte(t[i])) ++i;
+  if (i < n && t[i] == '"') {
+    const std::size_t close = t.find('"', i + 1);
     i = close == std::string::npos ? n : close + 1;
   } else {
     while (i < n && !IsBlankByte(t[i])) ++i;

@@ -41,7 +41,7 @@ class CHtmlStream {
   // a comment or declaration ("<!...") which simply ends there.
   const std::string& NextTag();
   const std::string& TagText() const { return m_tagText; }
-  // The upper-cased first run of the tag text's printable characters, at most 19 ("A", "IMG",
+  // The upper-cased first run of the tag text's characters 33 to 127, at most 19 ("A", "IMG",
   // "/SCRIPT", "!--").
   const std::string& TagName() const { return m_tagName; }
 

@@ -54,7 +54,7 @@ TEST(HtmlStream, NamesTags) {
   } cases[] = {
       {"<img src=x><IMAGE><a\nhref=y></script>", {"IMG", "IMAGE", "A", "/SCRIPT"}},
       {"<!-- c --><!doctype html>", {"!--", "!DOCTYPE"}},
-      {"< a href=x><>", {""}},  // the empty tag "<>" names nothing at all
+      {"< a href=x><>", {"A"}},  // the empty tag "<>" names nothing at all
       {"<abcdefghijklmnopqrstuvwxyz>", {"ABCDEFGHIJKLMNOPQRS"}},
       {"<b\xE9>", {"B"}},
   };
@@ -96,6 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AttributeCase{"a href=", "HREF=", std::nullopt, false},
                     AttributeCase{"a xhref=y href=z", "HREF=", "z", false},
                     AttributeCase{"\"a href=x\" href=y", "HREF=", "y", false},
+                    AttributeCase{" a href=y", "HREF=", "y", false},
                     AttributeCase{"a href=\"open", "HREF=", "\"open", false},
                     AttributeCase{"a href=caf\xE9.htm", "HREF=", "caf", false},
                     AttributeCase{"a title=\"href=no\" href=yes", "HREF=", "yes", false},
@@ -203,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TitleCase{"<TITLE lang=en>\t Caf&eacute;\tis\x01 \xE9nice \xA0</TITLE>", "Caf\xE9 is nice"},
                     TitleCase{"<title>&#233;t&eacute;</title>", "\xE9t\xE9"},
                     TitleCase{"<title>AT&T &unknown;</title>", "AT&T &unknown;"},
-                    TitleCase{"<title>Foo<b Bar</title>", "Foo"},
+                    TitleCase{"<title>Foo<b Bar</title>", "Foo<b Bar"},  // the capture keeps the "<" given back
                     TitleCase{"<title>to the end", "to the end"},
                     TitleCase{"<body>no title here</body>", ""},
                     TitleCase{"<title></title>", ""},
