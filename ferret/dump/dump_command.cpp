@@ -53,7 +53,7 @@ bool EnsureDirectory(const std::string& path, bool ask) {
 }
 
 bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, std::optional<std::string> indexPath,
-                 CDumpDocuments& documents, bool ask) {
+                 CDumpDocuments& documents, bool ask, DumpEndHandler onEnd) {
   if (!indexPath) {
     FileDialogRequest request;
     request.title = entries != nullptr ? "Dump selected items from cache" : "Dump cache";
@@ -93,17 +93,17 @@ bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, st
 
   const std::uint32_t expected = MarkForDumping(source, entries);
   Settings().Write(settings::kDumpPath, destination->GetDumpDirectory());
-  CDumpRun::Start(source, *destination, DumpMode::kDump, expected);
+  CDumpRun::Start(source, *destination, DumpMode::kDump, expected, std::move(onEnd));
   return true;
 }
 
-void DumpSite(CIndexDoc& source, CDumpDocuments& documents) {
+bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd) {
   SiteNameRequest request{"Dump site", kDumpSiteNote, {}};
   const std::vector<CCacheEntry*> selected = source.GetSelectedEntries();
   if (!selected.empty() && selected.front()->m_nType != kTypeGenerated)
     request.initialText = HostNameOfUrl(selected.front()->m_pszUrl);
   const std::optional<std::string> text = Prompt().AskSiteName(request);
-  if (!text || text->empty()) return;
+  if (!text || text->empty()) return false;
 
   std::string siteText = *text;
   if (siteText.find("://") == std::string::npos) siteText = "http://" + siteText;
@@ -118,9 +118,9 @@ void DumpSite(CIndexDoc& source, CDumpDocuments& documents) {
   }
   if (chosen.empty()) {
     Tell("There are no entries for this site");
-    return;
+    return false;
   }
-  DumpEntries(source, &chosen, std::nullopt, documents);
+  return DumpEntries(source, &chosen, std::nullopt, documents, true, std::move(onEnd));
 }
 
 void DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents) {

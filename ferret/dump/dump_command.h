@@ -2,6 +2,7 @@
 // demonstration's dump, with the questions they ask through the prompt.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,15 +33,20 @@ class CDumpDocuments {
 // directory %s").
 bool EnsureDirectory(const std::string& path, bool ask = true);
 
+// Told when a started dump run ends by itself: true when it completed, false when an entry
+// failed (a cancelled run tells nothing).
+using DumpEndHandler = std::function<void(bool completed)>;
+
 // The dump command: dumps `entries` (all entries when none are given) of `source` into the
 // dump at `indexPath`, asking for the path when none is given. Checks the extension and the
 // source's own path, offers to append to an existing dump, and starts the run. False when the
 // command ended before a run started.
 bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, std::optional<std::string> indexPath,
-                 CDumpDocuments& documents, bool ask = true);
+                 CDumpDocuments& documents, bool ask = true, DumpEndHandler onEnd = {});
 
-// "Dump site": asks for a site ("Dump site", "Site name:") and dumps every entry of it.
-void DumpSite(CIndexDoc& source, CDumpDocuments& documents);
+// "Dump site": asks for a site ("Dump site", "Site name:") and dumps every entry of it. False
+// when no run started.
+bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd = {});
 
 // The demonstration's dump: deletes "demodump.idx" in the dump directory of the settings and
 // dumps the whole cache into it without asking.
