@@ -8,10 +8,12 @@
 namespace {
 
 // The scanner treats bytes below 33, and 128 and above, as blanks.
-bool IsBlankByte(char c) {
+inline bool IsBlankByte(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u < 33 || u >= 128;
 }
+
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
 }  // namespace
 
@@ -80,6 +82,12 @@ void CHtmlStream::Consume(const char* from, const char* to) {
 }
 
 void CHtmlStream::Write(std::string_view bytes) {
+  if (m_pending.empty() && m_tagStart == kNoTag && bytes.size() >= kBlockSize) {
+    // A long run of text goes straight to the output.
+    m_pending.assign(bytes);
+    FlushOutput(true);
+    return;
+  }
   m_pending.append(bytes);
   if (m_pending.size() >= kBlockSize) FlushOutput(false);
 }
@@ -169,7 +177,7 @@ void CHtmlStream::BuildTagName() {
   std::size_t i = 0;
   while (i < m_tagText.size() && IsBlankByte(m_tagText[i])) ++i;
   for (; i < m_tagText.size() && !IsBlankByte(m_tagText[i]) && m_tagName.size() < 19; ++i)
-    m_tagName.push_back(UpperAscii(m_tagText[i]));
+    m_tagName.push_back(AsciiUpper(m_tagText[i]));
 }
 
 std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {

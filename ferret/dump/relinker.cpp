@@ -10,6 +10,13 @@ using Target = CRelinkTargets::Target;
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// `text` without the bytes below 33 at its ends.
+std::string_view TrimmedView(std::string_view text) {
+  while (!text.empty() && static_cast<unsigned char>(text.front()) < 33) text.remove_prefix(1);
+  while (!text.empty() && static_cast<unsigned char>(text.back()) < 33) text.remove_suffix(1);
+  return text;
+}
+
 void AppendPercentEncoded(std::string& out, unsigned char c) {
   out.push_back('%');
   out.push_back(kHexDigits[c >> 4]);
@@ -46,11 +53,23 @@ std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode 
   return std::nullopt;
 }
 
-// Puts `value` (already safe) in place of attribute `name`'s value.
-void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::string& prefix,
-                      const std::string& value) {
-  if (!stream.GetAttribute(name)) return;
-  stream.ReplaceValue(prefix + AttributeSafe(value, stream.ValueQuoted()));
+// Puts `prefix` and `value` in place of attribute `name`'s value; `positioned` when the
+// stream's last attribute lookup was this one.
+void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::string& prefix, const std::string& value,
+                      bool positioned, std::string& scratch) {
+  if (!positioned && !stream.GetAttribute(name)) return;
+  scratch.assign(prefix);
+  AppendAttributeSafe(scratch, value, stream.ValueQuoted());
+  stream.ReplaceValue(scratch);
+}
+
+// Adds the record attribute of `name` with the web URL and fragment.
+void RecordWebUrl(CHtmlStream& stream, std::string_view name, const std::string& url, const std::string& fragment,
+                  std::string& scratch) {
+  scratch.clear();
+  AppendAttributeSafe(scratch, url, true);
+  AppendAttributeSafe(scratch, fragment, true);
+  stream.AddRecordAttribute(name, scratch);
 }
 
 bool HasRecordAttribute(CHtmlStream& stream, std::string_view name) {
@@ -85,6 +104,7 @@ class CDumpTimeRelinker {
     std::optional<std::string> value = m_stream.GetAttribute(name);
     if (!value) return true;
     std::string prefix;
+    bool positioned = !m_run.sourceIsDump;  // the stream's last lookup was `name`
     if (m_run.sourceIsDump) {
       // The page was written by a dump: its tags carry their web URLs.
       std::optional<std::string> webUrl = m_stream.GetAttribute("URL" + std::string(name));
@@ -101,6 +121,7 @@ class CDumpTimeRelinker {
       prefix = std::move(refresh->prefix);
       value = std::move(refresh->url);
     } else if (code == kTagApplet) {
+      positioned = false;  // the code base is looked up in between
       if (std::optional<std::string> codeBase = m_stream.GetAttribute("CODEBASE=")) {
         m_stream.ReplaceValue(".");
         std::string joined = *codeBase;
@@ -109,16 +130,16 @@ class CDumpTimeRelinker {
       }
     }
 
-    const std::string trimmed = TrimControls(*value);
+    const std::string_view trimmed = TrimmedView(*value);
     if (code == kTagBase) {
       m_base.Parse(trimmed);
       m_stream.RemoveTag();
       return false;
     }
 
-    CUrlParts link;
+    CUrlParts& link = m_link;
     link.Parse(trimmed, &m_base);
-    const std::string url = link.Compose();
+    const std::string& url = link.Compose();
     const bool imageLike = IsImageLikeForDump(code);
     const Target target = m_targets.Find(url, code, imageLike);
     const bool internal = target.kind != Target::Kind::kPresent && StartsWithNoCase(trimmed, "internal-");
@@ -136,8 +157,8 @@ class CDumpTimeRelinker {
     }
 
     if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
-      ReplaceAttribute(m_stream, name, prefix, *newValue);
-    if (!internal && !m_run.sourceIsDump) m_stream.AddRecordAttribute(name, AttributeSafe(url + link.m_fragment, true));
+      ReplaceAttribute(m_stream, name, prefix, *newValue, positioned, m_scratch);
+    if (!internal && !m_run.sourceIsDump) RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);
     return true;
   }
 
@@ -145,6 +166,8 @@ class CDumpTimeRelinker {
   const CDumpTimeRun& m_run;
   CRelinkTargets& m_targets;
   CUrlParts m_base;
+  CUrlParts m_link;  // reused for every link of the page
+  std::string m_scratch;
 };
 
 class CDumpRelinker {
@@ -197,7 +220,7 @@ class CDumpRelinker {
     const std::optional<std::string> record = m_stream.GetAttribute("URL" + std::string(name));
     const std::optional<std::string> raw = m_stream.GetAttribute(name);
     if (!raw) return true;
-    std::string value = TrimControls(*raw);
+    std::string value(TrimmedView(*raw));
     std::string prefix;
     if (code == kTagMeta) {
       // Only a refresh's URL is a link; other META contents (a character set, a
@@ -215,9 +238,9 @@ class CDumpRelinker {
       return false;
     }
 
-    CUrlParts link;
+    CUrlParts& link = m_link;
     link.Parse(webUrl, &m_base);
-    const std::string url = link.Compose();
+    const std::string& url = link.Compose();
     const bool imageLike = IsImageLikeForRelink(code);
     const Target target = m_targets.Find(url, code, imageLike);
     const bool present = target.kind == Target::Kind::kPresent;
@@ -232,9 +255,9 @@ class CDumpRelinker {
       }
     }
     if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
-      ReplaceAttribute(m_stream, name, prefix, *newValue);
+      ReplaceAttribute(m_stream, name, prefix, *newValue, true, m_scratch);
     if (m_addRecords && !internal && !HasRecordAttribute(m_stream, name))
-      m_stream.AddRecordAttribute(name, AttributeSafe(url + link.m_fragment, true));
+      RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);
     return true;
   }
 
@@ -243,20 +266,35 @@ class CDumpRelinker {
   bool m_addRecords;
   CRelinkTargets& m_targets;
   CUrlParts m_base;
+  CUrlParts m_link;  // reused for every link of the page
+  std::string m_scratch;
 };
 
 }  // namespace
 
-std::string AttributeSafe(std::string_view value, bool quoted) {
-  std::string out;
-  out.reserve(value.size());
-  for (char c : value) {
-    const auto u = static_cast<unsigned char>(c);
-    if (c == '"' || (!quoted && (u <= 32 || c == '>')))
-      AppendPercentEncoded(out, u);
+void AppendAttributeSafe(std::string& out, std::string_view value, bool quoted) {
+  const auto unsafe = [quoted](char c) {
+    return c == '"' || (!quoted && (static_cast<unsigned char>(c) <= 32 || c == '>'));
+  };
+  std::size_t first = quoted ? value.find('"') : 0;
+  if (!quoted)
+    while (first < value.size() && !unsafe(value[first])) ++first;
+  if (first >= value.size()) {  // the usual case: nothing to encode
+    out.append(value);
+    return;
+  }
+  out.append(value.substr(0, first));
+  for (char c : value.substr(first)) {
+    if (unsafe(c))
+      AppendPercentEncoded(out, static_cast<unsigned char>(c));
     else
       out.push_back(c);
   }
+}
+
+std::string AttributeSafe(std::string_view value, bool quoted) {
+  std::string out;
+  AppendAttributeSafe(out, value, quoted);
   return out;
 }
 

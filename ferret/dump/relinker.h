@@ -78,6 +78,7 @@ void RelinkDumpPage(CHtmlStream& stream, std::string_view pageUrl, const CRelink
 // A value written inside an attribute must not be able to end it: a double quote, and in an
 // unquoted value a blank or ">", are written percent-encoded.
 std::string AttributeSafe(std::string_view value, bool quoted);
+void AppendAttributeSafe(std::string& out, std::string_view value, bool quoted);
 
 // A META refresh's content "5; URL=next.htm": the prefix up to and including "URL=" and the
 // URL after it (blanks skipped); nothing when the content has no such shape.

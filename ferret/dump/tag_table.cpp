@@ -27,6 +27,22 @@ constexpr std::string_view kCode[] = {"CODE="};
 }  // namespace
 
 TagCode TagCodeOfName(std::string_view upperName) {
+  // Most tags of a page have no code: a name longer than any in the table, or starting with a
+  // letter none of them starts with, is passed over at once.
+  if (upperName.empty() || upperName.size() > 7) return kTagNone;
+  switch (upperName.front()) {
+    case 'A':
+    case 'B':
+    case 'E':
+    case 'F':
+    case 'I':
+    case 'L':
+    case 'M':
+    case 'S':
+      break;
+    default:
+      return kTagNone;
+  }
   for (const TagRow& row : kTags)
     if (row.name == upperName) return row.code;
   return kTagNone;

@@ -31,7 +31,19 @@ void DropLastDirectory(std::string& path) {
 
 }  // namespace
 
-void CUrlParts::Release() { *this = CUrlParts(); }
+void CUrlParts::Release() {
+  // The strings keep their storage: a record parses link after link while a page is relinked.
+  m_scheme.clear();
+  m_host.clear();
+  m_port.clear();
+  m_path.clear();
+  m_file.clear();
+  m_fragment.clear();
+  m_composed.clear();
+  m_composedValid = false;
+  m_relative = false;
+  m_opaque = false;
+}
 
 void CUrlParts::Parse(std::string_view link, const CUrlParts* base) {
   Release();
@@ -56,8 +68,8 @@ void CUrlParts::Parse(std::string_view link, const CUrlParts* base) {
     return;
   }
 
-  std::string copy;
-  copy.reserve(link.size());
+  std::string& copy = m_work;
+  copy.clear();
   for (char c : link) {
     if (static_cast<unsigned char>(c) < 32) continue;
     copy.push_back(c == '\\' ? '/' : c);
@@ -65,33 +77,33 @@ void CUrlParts::Parse(std::string_view link, const CUrlParts* base) {
 
   const std::size_t hash = copy.rfind('#');
   if (hash != std::string::npos) {
-    m_fragment = copy.substr(hash);
+    m_fragment.assign(copy, hash);
     copy.resize(hash);
   }
 
-  const std::string defaultScheme = base != nullptr ? base->m_scheme : std::string("http:");
+  const std::string_view defaultScheme = base != nullptr ? std::string_view(base->m_scheme) : "http:";
   std::string_view rest;
   const std::size_t authority = copy.find("//");
   const std::size_t colon = copy.find(':');
   if (authority != std::string::npos &&
       (authority == 0 || IsSchemeWithColon(std::string_view(copy).substr(0, authority)))) {
-    m_scheme = authority == 0 ? defaultScheme : copy.substr(0, authority);
+    m_scheme.assign(authority == 0 ? defaultScheme : std::string_view(copy).substr(0, authority));
     const std::string_view afterScheme = std::string_view(copy).substr(authority);
     const std::size_t slash = afterScheme.find('/', 2);
     m_host.assign(afterScheme.substr(0, slash));
     if (slash != std::string_view::npos) rest = afterScheme.substr(slash + 1);
   } else if (colon != std::string::npos &&
              IsSchemeWithColon(std::string_view(copy).substr(0, colon + 1))) {
-    m_scheme = copy.substr(0, colon + 1);
+    m_scheme.assign(copy, 0, colon + 1);
     rest = std::string_view(copy).substr(colon + 1);
   } else {
-    m_scheme = defaultScheme;
+    m_scheme.assign(defaultScheme);
     rest = copy;
   }
 
   const std::size_t portStart = m_host.find(':');
   if (portStart != std::string::npos) {
-    m_port = m_host.substr(portStart);
+    m_port.assign(m_host, portStart);
     m_host.resize(portStart);
   }
 
@@ -124,7 +136,8 @@ void CUrlParts::ResolveAgainst(const CUrlParts& base) {
     m_path.erase(0, 1);
     return;
   }
-  std::string result = base.m_path;
+  std::string& result = m_work;
+  result.assign(base.m_path);
   std::string_view segments(m_path);
   while (!segments.empty()) {
     const std::size_t end = segments.find('/');
@@ -138,14 +151,12 @@ void CUrlParts::ResolveAgainst(const CUrlParts& base) {
     result.append(segment);
     if (!result.empty() && result.back() != '/') result.push_back('/');
   }
-  m_path = std::move(result);
+  m_path.assign(result);
 }
 
 const std::string& CUrlParts::Compose() {
   if (!m_composedValid) {
     m_composed.clear();
-    m_composed.reserve(m_scheme.size() + m_host.size() + m_port.size() + 1 + m_path.size() +
-                       m_file.size());
     m_composed.append(m_scheme).append(m_host).append(m_port).append("/");
     m_composed.append(m_path).append(m_file);
     m_composedValid = true;

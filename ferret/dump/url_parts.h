@@ -9,7 +9,8 @@
 
 class CUrlParts {
  public:
-  // Splits `link`; a relative link takes what it lacks from `base` (may be null).
+  // Splits `link`; a relative link takes what it lacks from `base` (may be null). `link` must
+  // not refer to this record's own text.
   void Parse(std::string_view link, const CUrlParts* base = nullptr);
 
   // The absolute URL: scheme, host, port, "/", path and file (never the fragment); for an
@@ -39,4 +40,5 @@ class CUrlParts {
 
   std::string m_composed;
   bool m_composedValid = false;
+  std::string m_work;  // the link's cleaned copy while it is parsed
 };
