@@ -24,7 +24,8 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   m_error = false;
   m_input = std::fopen(inputPath.c_str(), "rb");
   if (m_input == nullptr) return false;
-  m_inputBlock.resize(kBlockSize);
+  std::setvbuf(m_input, nullptr, _IONBF, 0);  // whole blocks are read into the stream's own buffer
+  if (!m_inputBlock) m_inputBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
   m_inputExhausted = false;
   m_end = false;
   if (outputPath != nullptr) {
@@ -32,8 +33,10 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
     if (m_outputFile == nullptr) {
       m_error = true;  // the page cannot be written: the caller must not count it as copied
     } else {
+      std::setvbuf(m_outputFile, nullptr, _IONBF, 0);  // the stream buffers its output itself
       m_hasOutput = true;
       m_outputPath = *outputPath;
+      m_pending.reserve(kBlockSize + 1024);
     }
   }
   return true;
@@ -59,13 +62,13 @@ bool CHtmlStream::Refill() {
     m_end = true;
     return false;
   }
-  const std::size_t got = std::fread(m_inputBlock.data(), 1, m_inputBlock.size(), m_input);
-  m_inPos = m_inputBlock.data();
+  const std::size_t got = std::fread(m_inputBlock.get(), 1, kBlockSize, m_input);
+  m_inPos = m_inputBlock.get();
   m_inEnd = m_inPos + got;
   if (const void* stop = std::memchr(m_inPos, kEndByte, got)) {
     m_inEnd = static_cast<const char*>(stop);
     m_inputExhausted = true;
-  } else if (got < m_inputBlock.size()) {
+  } else if (got < kBlockSize) {
     m_inputExhausted = true;
   }
   if (m_inPos == m_inEnd) {
@@ -140,10 +143,10 @@ const std::string& CHtmlStream::NextTag() {
       m_inPos = m_inEnd;
       continue;
     }
-    Consume(m_inPos, open);
+    // The text and the "<" go out together; the tag's bytes stay in the buffer from the "<" on.
+    if (m_hasOutput) m_tagStart = m_pending.size() + static_cast<std::size_t>(open - m_inPos);
+    Consume(m_inPos, open + 1);
     m_inPos = open + 1;
-    if (m_hasOutput) m_tagStart = m_pending.size();
-    Consume(open, open + 1);
     break;
   }
 

@@ -10,14 +10,16 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CHtmlStream {
  public:
   static constexpr char kEndByte = 26;
+  // Files are read and written in blocks of this size (the output's current tag may hold more).
+  static constexpr std::size_t kBlockSize = 65536;
 
   CHtmlStream() = default;
   ~CHtmlStream();
@@ -80,7 +82,7 @@ class CHtmlStream {
 
   // Input: a window over the file's current block or over the caller's memory.
   std::FILE* m_input = nullptr;
-  std::vector<char> m_inputBlock;
+  std::unique_ptr<char[]> m_inputBlock;  // kBlockSize bytes while a file is read
   const char* m_inPos = nullptr;
   const char* m_inEnd = nullptr;
   bool m_inputExhausted = true;
@@ -107,5 +109,4 @@ class CHtmlStream {
   std::string m_capture;
 
   static constexpr std::size_t kNoTag = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kBlockSize = 8096;
 };

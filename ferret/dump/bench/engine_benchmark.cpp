@@ -153,6 +153,22 @@ void BM_GrepHrefCorpus(benchmark::State& state) {
 }
 BENCHMARK(BM_GrepHrefCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// For scale: a plain copy of the corpus files, which is what relinking adds to reading them.
+void BM_CopyCorpusWithCp(benchmark::State& state) {
+  const Corpus& corpus = TheCorpus();
+  const fs::path output = ScratchRoot() / "corpus-copy";
+  const std::string command = "xargs -d '\\n' -a '" + corpus.listFile + "' cp -t '" + output.string() + "' --backup=numbered";
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(output);
+    fs::create_directories(output);
+    state.ResumeTiming();
+    RunShell(state, command);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.bytes));
+}
+BENCHMARK(BM_CopyCorpusWithCp)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_SearchCorpus(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   CPageSearch search(CPageSearch::SplitWordList(kSearchWords), false, false, false);

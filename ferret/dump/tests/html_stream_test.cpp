@@ -139,8 +139,9 @@ TEST(HtmlStream, AddsRecordAttributesAndRemovesTags) {
 
 TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
   ScratchDirectory dir;
-  std::string page(8090, 'x');
-  page += "<a href=\"" + std::string(3000, 'v') + "\">" + std::string(9000, 'y');
+  constexpr std::size_t kBefore = CHtmlStream::kBlockSize - 6;  // the tag starts just before a block ends
+  std::string page(kBefore, 'x');
+  page += "<a href=\"" + std::string(3000, 'v') + "\">" + std::string(CHtmlStream::kBlockSize + 900, 'y');
   dir.Write("in.htm", page);
   const std::string out = dir.Path("out.htm");
   CHtmlStream stream;
@@ -152,7 +153,8 @@ TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
   }
   stream.Close();
   EXPECT_FALSE(stream.Failed());
-  EXPECT_EQ(ScratchDirectory::Read(out), std::string(8090, 'x') + "<a href=\"S.HTM\">" + std::string(9000, 'y'));
+  EXPECT_EQ(ScratchDirectory::Read(out),
+            std::string(kBefore, 'x') + "<a href=\"S.HTM\">" + std::string(CHtmlStream::kBlockSize + 900, 'y'));
 }
 
 TEST(HtmlStream, ReportsFilesThatCannotBeOpenedOrCreated) {

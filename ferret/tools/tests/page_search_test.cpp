@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "html_stream.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(PageSearch, WordsLongerThanTheLimitCompareByTheirFirstCharacters) {
 
 TEST(PageSearch, ReadsFilesAcrossBlocksAndTreatsUnreadableOnesAsNoMatch) {
   ScratchDirectory dir;
-  std::string page(8090, ' ');
+  std::string page(CHtmlStream::kBlockSize - 12, ' ');
   page += "<a href=x>wordsplit</a>";  // the word straddles the stream's first block
   const std::string path = dir.Write("p.htm", page);
   EXPECT_TRUE(CPageSearch({"wordsplit"}, false, false, true).MatchesFile(path));
