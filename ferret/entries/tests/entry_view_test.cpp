@@ -81,4 +81,11 @@ TEST(Progress, PercentStaysBelow100UntilDone) {
   EXPECT_EQ(ProgressPercent(progress), 100);
 }
 
+TEST(Progress, UpdatesAreThrottledUnlessDebugging) {
+  EXPECT_FALSE(ProgressUpdateDue(1250, 1000, false));
+  EXPECT_TRUE(ProgressUpdateDue(1251, 1000, false));
+  EXPECT_TRUE(ProgressUpdateDue(1001, 1000, true));
+  EXPECT_TRUE(ProgressUpdateDue(200, 0xFFFFFF00u, false));  // the tick count wrapped
+}
+
 }  // namespace
