@@ -9,3 +9,8 @@ bool CTempDoc::SaveIndex() {
   SetModifiedFlag(false);
   return true;
 }
+
+void CTempDoc::RemoveAllFiles() {
+  for (CCacheEntry* entry : Entries()) RemoveEntryFile(*entry);
+  DeleteContents();
+}

@@ -11,6 +11,8 @@ class CTempDoc : public CDumpDoc {
   explicit CTempDoc(const std::string& directory);
 
   bool SaveIndex() override;
+  // Empties the temporary dump and deletes its files (the program does this when it ends).
+  void RemoveAllFiles();
   void BuildIndexPages() override {}
   // Its summary pages are named after its directory (G.HTM, J.HTM).
   std::string GeneratedPageBase() const override { return GetDumpDirectory(); }
