@@ -153,8 +153,11 @@ const std::string& CHtmlStream::NextTag() {
   // The tag text up to ">", "<" or the end.
   char terminator = 0;
   while (terminator == 0 && HaveInput()) {
-    const char* p = m_inPos;
-    while (p < m_inEnd && *p != '>' && *p != '<') ++p;
+    const std::size_t available = static_cast<std::size_t>(m_inEnd - m_inPos);
+    const auto* close = static_cast<const char*>(std::memchr(m_inPos, '>', available));
+    const char* limit = close != nullptr ? close : m_inEnd;
+    const auto* open = static_cast<const char*>(std::memchr(m_inPos, '<', static_cast<std::size_t>(limit - m_inPos)));
+    const char* p = open != nullptr ? open : limit;
     m_tagText.append(m_inPos, p);
     if (p < m_inEnd) {
       terminator = *p;
@@ -177,13 +180,22 @@ const std::string& CHtmlStream::NextTag() {
 }
 
 void CHtmlStream::BuildTagName() {
-  std::size_t i = 0;
-  while (i < m_tagText.size() && IsBlankByte(m_tagText[i])) ++i;
-  for (; i < m_tagText.size() && !IsBlankByte(m_tagText[i]) && m_tagName.size() < 19; ++i)
-    m_tagName.push_back(AsciiUpper(m_tagText[i]));
+  const std::size_t size = m_tagText.size();
+  std::size_t start = 0;
+  while (start < size && IsBlankByte(m_tagText[start])) ++start;
+  std::size_t end = start;
+  while (end < size && end - start < 19 && !IsBlankByte(m_tagText[end])) ++end;
+  m_tagName.assign(m_tagText, start, end - start);
+  for (char& c : m_tagName) c = AsciiUpper(c);
 }
 
 std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
+  const std::optional<std::string_view> value = AttributeView(name);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name) {
   m_valueFound = false;
   const std::string& t = m_tagText;
   const std::size_t n = t.size();
@@ -235,7 +247,7 @@ std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
     m_valueLength = valueEnd - valueStart;
     m_valueQuoted = quoted;
     m_valueFound = true;
-    return t.substr(valueStart, m_valueLength);
+    return std::string_view(t).substr(valueStart, m_valueLength);
   }
 }
 

@@ -53,6 +53,8 @@ class CHtmlStream {
   // The value of attribute `name` ("HREF=", any case) of the current tag, without its
   // surrounding double quotes; nothing when the tag has no such attribute or its value is empty.
   std::optional<std::string> GetAttribute(std::string_view name);
+  // The same value as a view into the tag text, valid until the tag is changed.
+  std::optional<std::string_view> AttributeView(std::string_view name);
   // Whether the value found by the last GetAttribute stands in double quotes.
   bool ValueQuoted() const { return m_valueQuoted; }
   // Replaces the value found by the last GetAttribute (its quotes stay around the new text).

@@ -101,36 +101,41 @@ class CDumpTimeRelinker {
  private:
   // False when the tag left the copy (a BASE tag).
   bool RelinkAttribute(TagCode code, std::string_view name) {
-    std::optional<std::string> value = m_stream.GetAttribute(name);
-    if (!value) return true;
+    const std::optional<std::string_view> found = m_stream.AttributeView(name);
+    if (!found) return true;
+    std::string_view value = *found;  // a view into the tag, good until the tag changes
+    std::string owned;                 // the value to relink when it is not the attribute's own text
     std::string prefix;
     bool positioned = !m_run.sourceIsDump;  // the stream's last lookup was `name`
     if (m_run.sourceIsDump) {
       // The page was written by a dump: its tags carry their web URLs.
-      std::optional<std::string> webUrl = m_stream.GetAttribute("URL" + std::string(name));
-      if (!webUrl) return true;
       if (code == kTagMeta) {
-        const std::optional<CRefreshContent> refresh = SplitRefreshContent(*value);
+        const std::optional<CRefreshContent> refresh = SplitRefreshContent(value);
         if (!refresh) return true;
         prefix = refresh->prefix;
       }
-      value = std::move(webUrl);
+      std::optional<std::string> webUrl = m_stream.GetAttribute("URL" + std::string(name));
+      if (!webUrl) return true;
+      owned = std::move(*webUrl);
+      value = owned;
     } else if (code == kTagMeta) {
-      std::optional<CRefreshContent> refresh = SplitRefreshContent(*value);
+      std::optional<CRefreshContent> refresh = SplitRefreshContent(value);
       if (!refresh) return true;
       prefix = std::move(refresh->prefix);
-      value = std::move(refresh->url);
+      owned = std::move(refresh->url);
+      value = owned;
     } else if (code == kTagApplet) {
       positioned = false;  // the code base is looked up in between
+      owned.assign(value);
       if (std::optional<std::string> codeBase = m_stream.GetAttribute("CODEBASE=")) {
         m_stream.ReplaceValue(".");
-        std::string joined = *codeBase;
-        if (joined.back() != '/') joined.push_back('/');
-        value = joined + *value;
+        if (codeBase->back() != '/') codeBase->push_back('/');
+        owned = *codeBase + owned;
       }
+      value = owned;
     }
 
-    const std::string_view trimmed = TrimmedView(*value);
+    const std::string_view trimmed = TrimmedView(value);
     if (code == kTagBase) {
       m_base.Parse(trimmed);
       m_stream.RemoveTag();

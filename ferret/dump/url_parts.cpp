@@ -1,5 +1,7 @@
 #include "url_parts.h"
 
+#include <algorithm>
+
 #include "string_routines.h"
 
 namespace {
@@ -69,10 +71,14 @@ void CUrlParts::Parse(std::string_view link, const CUrlParts* base) {
   }
 
   std::string& copy = m_work;
-  copy.clear();
-  for (char c : link) {
-    if (static_cast<unsigned char>(c) < 32) continue;
-    copy.push_back(c == '\\' ? '/' : c);
+  copy.assign(link);
+  const auto needsCleaning = [](char c) { return static_cast<unsigned char>(c) < 32 || c == '\\'; };
+  if (std::any_of(copy.begin(), copy.end(), needsCleaning)) {
+    copy.clear();
+    for (char c : link) {
+      if (static_cast<unsigned char>(c) < 32) continue;
+      copy.push_back(c == '\\' ? '/' : c);
+    }
   }
 
   const std::size_t hash = copy.rfind('#');
