@@ -129,7 +129,7 @@ std::string_view CHtmlStream::ReadChunk() {
 
 const std::string& CHtmlStream::NextTag() {
   m_tagText.clear();
-  m_tagName.clear();
+  m_tagNameLength = 0;
   m_valueFound = false;
   m_tagStart = kNoTag;
   m_terminatorLength = 0;
@@ -185,8 +185,8 @@ void CHtmlStream::BuildTagName() {
   while (start < size && IsBlankByte(m_tagText[start])) ++start;
   std::size_t end = start;
   while (end < size && end - start < 19 && !IsBlankByte(m_tagText[end])) ++end;
-  m_tagName.assign(m_tagText, start, end - start);
-  for (char& c : m_tagName) c = AsciiUpper(c);
+  m_tagNameLength = end - start;
+  for (std::size_t i = 0; i < m_tagNameLength; ++i) m_tagName[i] = AsciiUpper(m_tagText[start + i]);
 }
 
 std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
@@ -285,14 +285,14 @@ void CHtmlStream::RemoveTag() {
 void CHtmlStream::SkipToTag(std::string_view name) {
   for (;;) {
     NextTag();
-    if (m_tagName == name) return;
+    if (TagName() == name) return;
     if (m_end) return;
   }
 }
 
 std::string CHtmlStream::PageTitle() {
   SkipToTag("TITLE");
-  if (m_tagName != "TITLE") return std::string();
+  if (TagName() != "TITLE") return std::string();
 
   m_capture.clear();
   m_capturing = true;

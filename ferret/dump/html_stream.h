@@ -45,7 +45,7 @@ class CHtmlStream {
   const std::string& TagText() const { return m_tagText; }
   // The upper-cased first run of the tag text's characters 33 to 127, at most 19 ("A", "IMG",
   // "/SCRIPT", "!--").
-  const std::string& TagName() const { return m_tagName; }
+  std::string_view TagName() const { return std::string_view(m_tagName, m_tagNameLength); }
 
   bool AtEnd() const { return m_end; }
   bool Failed() const { return m_error; }
@@ -101,7 +101,8 @@ class CHtmlStream {
   bool m_error = false;
 
   std::string m_tagText;
-  std::string m_tagName;
+  char m_tagName[20] = {};
+  std::size_t m_tagNameLength = 0;
   std::size_t m_valuePos = 0;
   std::size_t m_valueLength = 0;
   bool m_valueQuoted = false;

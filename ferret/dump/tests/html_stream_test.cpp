@@ -60,7 +60,7 @@ TEST(HtmlStream, NamesTags) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> names;
-    CopyThrough(c.page, [&](CHtmlStream& s) { names.push_back(s.TagName()); });
+    CopyThrough(c.page, [&](CHtmlStream& s) { names.emplace_back(s.TagName()); });
     EXPECT_EQ(names, c.names) << c.page;
   }
 }
