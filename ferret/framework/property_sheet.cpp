@@ -47,12 +47,19 @@ bool CPropertyPage::OnCommand(UINT, UINT, HWND) {
 
 bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_HELP) {
-    // The control under the mouse pointer, when there is one.
-    POINT pointer;
-    GetCursorPos(&pointer);
-    ScreenToClient(m_hWnd, &pointer);
-    HWND child = ChildWindowFromPointEx(m_hWnd, pointer, CWP_SKIPINVISIBLE);
-    int id = (child && child != m_hWnd) ? GetDlgCtrlID(child) : 0;
+    // The control the help was asked for (the "?" button's click or F1 on a focused control);
+    // without one, the control under the mouse pointer.
+    const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
+    int id = 0;
+    if (info && info->iContextType == HELPINFO_WINDOW && IsChild(m_hWnd, static_cast<HWND>(info->hItemHandle))) {
+      id = info->iCtrlId;
+    } else {
+      POINT pointer;
+      GetCursorPos(&pointer);
+      ScreenToClient(m_hWnd, &pointer);
+      HWND child = ChildWindowFromPointEx(m_hWnd, pointer, CWP_SKIPINVISIBLE);
+      id = (child && child != m_hWnd) ? GetDlgCtrlID(child) : 0;
+    }
     if (id > 0) OnHelpOverControl(id);
     result = TRUE;
     return true;

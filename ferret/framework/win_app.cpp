@@ -84,7 +84,8 @@ int CWinApp::Run() {
     }
     do {
       if (!PumpMessage()) return ExitInstance();
-      if (IsIdleMessage(message)) {
+      // The message just handled decides (a command starts idle work, a repaint does not).
+      if (IsIdleMessage(m_msgPumped)) {
         idle = true;
         idleCount = 0;
       }
@@ -93,7 +94,7 @@ int CWinApp::Run() {
 }
 
 bool CWinApp::PumpMessage() {
-  MSG message;
+  MSG& message = m_msgPumped;
   if (GetMessageA(&message, nullptr, 0, 0) <= 0) return false;
   if (!PreTranslateMessage(message)) {
     TranslateMessage(&message);

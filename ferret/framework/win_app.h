@@ -129,6 +129,7 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   std::vector<HWND> m_modeless;
   CRecentFileList m_recentFiles;
   POINT m_ptLastMouse{-1, -1};
+  MSG m_msgPumped{};  // the message PumpMessage handled last
 };
 
 // The application object (there is one per program).

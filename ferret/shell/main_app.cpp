@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "about_dlg.h"
+#include "app_dump_documents.h"
 #include "child_frame.h"
 #include "command_ids.h"
 #include "doc_template.h"
+#include "document_commands.h"
 #include "dump_doc.h"
 #include "index_view.h"
 #include "journal.h"
@@ -20,6 +22,7 @@
 #include "settings_store.h"
 #include "string_routines.h"
 #include "temp_directory.h"
+#include "temp_doc.h"
 #include "dpapi_password_protector.h"
 #include "win32_debug_output.h"
 #include "win32_profile_backend.h"
@@ -52,6 +55,7 @@ bool IsNetscape1Name(const std::string& name) {
 CMainApp::CMainApp() = default;
 
 CMainApp::~CMainApp() {
+  if (m_pDocumentCommands) SetIndexCommandHandler(nullptr);
   if (m_bOleInitialised) OleUninitialize();
 }
 
@@ -91,6 +95,7 @@ bool CMainApp::InitInstance() {
 
   main->LoadToolBarFor(SettleBrowserType());
   m_strTempDirectory = CheckTempDirectory(m_strProgramDirectory);
+  StartDocumentCommands();
 
   CCommandLineInfoEx commandLine;
   commandLine.ParseCommandLine(m_strCommandLine);
@@ -174,7 +179,19 @@ void CMainApp::OfferBrowserCache() {
   }
 }
 
+void CMainApp::StartDocumentCommands() {
+  if (!m_strTempDirectory.empty()) {
+    std::string directory = m_strTempDirectory;
+    if (directory.back() != '\\' && directory.back() != '/') directory += '\\';
+    m_pTempDoc = std::make_unique<CTempDoc>(directory);
+  }
+  m_pDumpDocuments = std::make_unique<CAppDumpDocuments>(m_pDumpType, m_pTempDoc.get(), m_strProgramDirectory);
+  m_pDocumentCommands = std::make_unique<CDocumentCommands>(*m_pDumpDocuments);
+  SetIndexCommandHandler(m_pDocumentCommands.get());
+}
+
 int CMainApp::ExitInstance() {
+  if (m_pTempDoc) m_pTempDoc->RemoveAllFiles();  // the temporary dump's copies go with the program
   return CWinApp::ExitInstance();
 }
 

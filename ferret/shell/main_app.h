@@ -4,12 +4,16 @@
 // that need no document and shuts down.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "main_frame.h"
 #include "win_app.h"
 
+class CAppDumpDocuments;
+class CDocumentCommands;
 class CMultiDocTemplate;
+class CTempDoc;
 
 class CMainApp : public CWinApp {
  public:
@@ -37,6 +41,10 @@ class CMainApp : public CWinApp {
   CMainFrame* GetFrame() const;
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
   const std::string& GetTempDirectory() const { return m_strTempDirectory; }
+  // The temporary dump that entries are shown from (none without a temporary directory).
+  CTempDoc* GetTempDoc() const { return m_pTempDoc.get(); }
+  // The commands of entry documents that dump, search, export and show image summaries.
+  CDocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands.get(); }
 
   // Reads the four strings below from the program's version resource.
   void ReadVersionStrings();
@@ -59,7 +67,12 @@ class CMainApp : public CWinApp {
   int SettleBrowserType();
   void OfferBrowserCache();
 
+  void StartDocumentCommands();
+
   std::string m_strProgramDirectory;
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
+  std::unique_ptr<CTempDoc> m_pTempDoc;
+  std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;
+  std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
 };

@@ -7,6 +7,7 @@
 
 #include "entry_dialogs.h"
 #include "mdi_frame.h"
+#include "search_dlg.h"
 #include "win_app.h"
 
 HWND PromptOwner() {
@@ -99,4 +100,10 @@ std::optional<std::string> CWin32Prompt::AskSiteName(const SiteNameRequest& requ
 void CWin32Prompt::ShowInformation(const InformationFacts& facts) {
   CInformationDlg dialog(facts);
   dialog.DoModal(PromptOwner());
+}
+
+std::optional<SearchRequest> CWin32Prompt::AskSearch(const SearchRequest& initial) {
+  CSearchDlg dialog(initial);
+  if (dialog.DoModal(PromptOwner()) != IDOK) return std::nullopt;
+  return dialog.GetRequest();
 }

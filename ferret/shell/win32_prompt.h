@@ -15,6 +15,7 @@ class CWin32Prompt : public CPrompt {
   std::optional<std::string> ChooseFolder(const std::string& heading) override;
   std::optional<std::string> AskSiteName(const SiteNameRequest& request) override;
   void ShowInformation(const InformationFacts& facts) override;
+  std::optional<SearchRequest> AskSearch(const SearchRequest& initial) override;
 
  private:
   std::optional<std::string> ChooseFile(const FileDialogRequest& request, bool save);

@@ -268,11 +268,13 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
     EXPECT_NE(state, static_cast<UINT>(-1)) << "command " << id << " is in the menu";
     return !(state & MF_GRAYED);
   };
-  for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY, ID_SEARCH})
+  for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
     EXPECT_FALSE(enabled(id)) << id;
+  // Dumping, relinking, searching and exporting a dump are there.
   for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL,
-                  ID_EDIT_FIND, ID_REMOVE_SITE})
+                  ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
+  EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }
 
 }  // namespace

@@ -326,11 +326,11 @@ TEST_F(OptionsSheetTest, HelpShowsThePageTopicAndPopUpsForControls) {
   RunSheet([&](HWND sheet) {
     HWND misc = Page(sheet, 2);
     PressButton(sheet, IDHELP);
-    RECT box;
-    GetWindowRect(GetDlgItem(misc, IDC_CONFIRM_REMOVES), &box);
-    SetCursorPos((box.left + box.right) / 2, (box.top + box.bottom) / 2);
     HELPINFO info{};
     info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    info.iCtrlId = IDC_CONFIRM_REMOVES;
+    info.hItemHandle = GetDlgItem(misc, IDC_CONFIRM_REMOVES);
     SendMessageA(misc, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
     Cancel(sheet);
   });

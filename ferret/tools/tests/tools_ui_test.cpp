@@ -1,0 +1,250 @@
+// The Win32 side of the tools under Wine: the real Search dialog through the asking seam, and
+// the program's dump documents opening and creating dumps with their windows.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <thread>
+
+#include "app_dump_documents.h"
+#include "command_ids.h"
+#include "document_commands.h"
+#include "notifications.h"
+#include "scripted_prompt.h"
+#include "doc_template.h"
+#include "dump_doc.h"
+#include "index_file.h"
+#include "index_view.h"
+#include "mdi_child.h"
+#include "mdi_frame.h"
+#include "resource.h"
+#include "scratch_directory.h"
+#include "scripted_modal_runner.h"
+#include "search_dlg.h"
+#include "settings_store.h"
+#include "win32_prompt.h"
+#include "win_app.h"
+
+namespace {
+
+TEST(SearchDialog, ShowsTheSettingsAndReturnsTheChoice) {
+  CScriptedModalRunner runner;
+  CWin32Prompt prompt;
+  SearchRequest seen;
+  runner.Queue([&](HWND dialog) {
+    seen.words = ControlText(dialog, IDC_SEARCH_WORDS);
+    seen.allWords = IsDlgButtonChecked(dialog, IDC_SEARCH_ALL) == BST_CHECKED;
+    seen.matchCase = IsDlgButtonChecked(dialog, IDC_SEARCH_CASE) == BST_CHECKED;
+    seen.wholeWord = IsDlgButtonChecked(dialog, IDC_SEARCH_WHOLE) == BST_CHECKED;
+    SetControlText(dialog, IDC_SEARCH_WORDS, "ferret cache");
+    CheckDlgButton(dialog, IDC_SEARCH_ALL, BST_UNCHECKED);
+    CheckDlgButton(dialog, IDC_SEARCH_WHOLE, BST_CHECKED);
+    PressButton(dialog, IDOK);
+  });
+  const std::optional<SearchRequest> answer = prompt.AskSearch({"old words", true, true, false});
+  EXPECT_EQ(runner.Captions(), std::vector<std::string>{"Search"});
+  EXPECT_EQ(seen.words, "old words");
+  EXPECT_TRUE(seen.allWords);
+  EXPECT_TRUE(seen.matchCase);
+  EXPECT_FALSE(seen.wholeWord);
+  ASSERT_TRUE(answer.has_value());
+  EXPECT_EQ(answer->words, "ferret cache");
+  EXPECT_FALSE(answer->allWords);
+  EXPECT_TRUE(answer->matchCase);
+  EXPECT_TRUE(answer->wholeWord);
+
+  runner.Queue([](HWND dialog) { PressButton(dialog, IDCANCEL); });
+  EXPECT_FALSE(prompt.AskSearch({}).has_value());
+}
+
+class TestApp : public CWinApp {
+ public:
+  void ShowHelp(DWORD, UINT) override {}
+};
+
+TEST(AppDumpDocuments, OpensAndCreatesDumpsWithTheirWindows) {
+  ScratchDirectory scratch;
+  Settings().SetFile(scratch.Path("FERRET.INI"));
+  TestApp app;
+  app.m_strProfileName = scratch.Path("FERRET.INI");
+  auto frame = std::make_unique<CMDIFrameWnd>();
+  RECT place{20, 20, 800, 600};
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
+  app.SetMainFrame(std::move(frame));
+  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      [] { return std::make_unique<CIndexView>(); }));
+  CAppDumpDocuments documents(&dumpType, nullptr, "C:\\FERRET\\");
+
+  CDumpDoc* created = documents.NewDump(scratch.Path("NEW.IDX"));
+  ASSERT_NE(created, nullptr);
+  EXPECT_EQ(created->GetPathName(), scratch.Path("NEW.IDX"));
+  EXPECT_EQ(created->GetDumpDirectory(), scratch.Directory());
+  EXPECT_FALSE(created->GetViews().empty()) << "a new dump gets its window";
+
+  scratch.Write("OLD.IDX", std::string(kDumpIndexMagic3) + "\r\n");
+  CDumpDoc* opened = documents.OpenDump(scratch.Path("OLD.IDX"));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(documents.OpenDump(scratch.Path("old.idx")), opened) << "the one already open";
+  scratch.Write("BAD.IDX", "not a dump\r\n");
+  EXPECT_EQ(documents.OpenDump(scratch.Path("BAD.IDX")), nullptr);
+  EXPECT_EQ(documents.TemporaryDump(), nullptr);
+  EXPECT_EQ(documents.ProgramDirectory(), "C:\\FERRET\\");
+  app.DestroyMainFrame();
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  Settings().SetFile("");
+}
+
+// The program's real dialogs, with message boxes answered from a script.
+class CRealDialogsScriptedMessages : public CWin32Prompt {
+ public:
+  explicit CRealDialogsScriptedMessages(CScriptedPrompt& script) : m_script(script) {}
+  PromptAnswer Message(const std::string& text, PromptButtons buttons, PromptIcon icon,
+                       const std::string& caption) override {
+    return m_script.Message(text, buttons, icon, caption);
+  }
+
+ private:
+  CScriptedPrompt& m_script;
+};
+
+TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
+  ScratchDirectory scratch;
+  Settings().SetFile(scratch.Path("FERRET.INI"));
+  CScriptedPrompt script;
+  CRealDialogsScriptedMessages dialogs(script);
+  CScopedPrompt asking(dialogs);
+  CScriptedModalRunner runner;
+  TestApp app;
+  app.m_strProfileName = scratch.Path("FERRET.INI");
+  auto frame = std::make_unique<CMDIFrameWnd>();
+  RECT place{20, 20, 800, 600};
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
+  ShowWindow(*frame, SW_SHOW);
+  CMDIFrameWnd* main = frame.get();
+  app.SetMainFrame(std::move(frame));
+  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      [] { return std::make_unique<CIndexView>(); }));
+  CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
+  CDocumentCommands commands(documents);
+  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+
+  auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
+  ASSERT_NE(dump, nullptr);
+  dump->SetPath(scratch.Path("SEARCH.IDX"));
+  const char* texts[] = {"<p>A ferret in the garden", "<p>Nothing here", "<p>Ferrets <b>and</b> cats",
+                         "<a href=ferret.htm>link</a>"};
+  for (int i = 0; i < 4; ++i) {
+    const std::string file = scratch.Write("P" + std::to_string(i) + ".HTM", texts[i]);
+    dump->AddEntry(std::make_unique<CCacheEntry>("http://h/p" + std::to_string(i), "4", file, 1, 1, 1));
+  }
+  dump->UpdateAllViews(nullptr, notify::kRebuildList);
+  app.PumpUntilIdle();
+  auto& view = *static_cast<CIndexView*>(app.GetFramesOf(*dump).front()->GetActiveView());
+
+  runner.Queue([](HWND dialog) {
+    SetControlText(dialog, IDC_SEARCH_WORDS, "ferret");
+    PressButton(dialog, IDOK);
+  });
+  SendMessageA(*main, WM_COMMAND, cmd::kSearch, 0);
+  EXPECT_EQ(runner.Captions(), std::vector<std::string>{"Search"});
+  EXPECT_EQ(dump->GetState(), CIndexDoc::kSearching);
+  app.PumpUntilIdle();
+  EXPECT_EQ(dump->GetState(), CIndexDoc::kIdle);
+  std::vector<std::string> selected;
+  for (CCacheEntry* entry : view.GetSelectedEntries()) selected.push_back(entry->m_pszUrl);
+  std::sort(selected.begin(), selected.end());
+  EXPECT_EQ(selected, (std::vector<std::string>{"http://h/p0", "http://h/p2"}));
+  EXPECT_TRUE(IsWindowEnabled(*main)) << "the progress dialog is closed";
+  EXPECT_TRUE(script.MessageTexts().empty());
+
+  runner.Queue([](HWND dialog) {
+    SetControlText(dialog, IDC_SEARCH_WORDS, "weasel");
+    PressButton(dialog, IDOK);
+  });
+  SendMessageA(*main, WM_COMMAND, cmd::kSearch, 0);
+  app.PumpUntilIdle();
+  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
+  EXPECT_TRUE(view.GetSelectedEntries().empty());
+
+  SetIndexCommandHandler(previous);
+  app.DestroyMainFrame();
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  Settings().SetFile("");
+}
+
+// Ends the message loop when the search it watches closes its progress dialog.
+class CQuitWhenSearchEnds : public CViewObserver {
+ public:
+  void OnUpdate(CViewObserver*, int hint, CObject*) override {
+    if (hint == notify::kCloseProgress) PostQuitMessage(0);
+  }
+};
+
+TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
+  ScratchDirectory scratch;
+  Settings().SetFile(scratch.Path("FERRET.INI"));
+  CScriptedPrompt script;
+  CRealDialogsScriptedMessages dialogs(script);
+  CScopedPrompt asking(dialogs);
+  CScriptedModalRunner runner;
+  TestApp app;
+  app.m_strProfileName = scratch.Path("FERRET.INI");
+  auto frame = std::make_unique<CMDIFrameWnd>();
+  RECT place{20, 20, 800, 600};
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
+  ShowWindow(*frame, SW_SHOW);
+  CMDIFrameWnd* main = frame.get();
+  app.SetMainFrame(std::move(frame));
+  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      [] { return std::make_unique<CIndexView>(); }));
+  CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
+  CDocumentCommands commands(documents);
+  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+  auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
+  dump->SetPath(scratch.Path("LOOP.IDX"));
+  for (int i = 0; i < 20; ++i)
+    dump->AddEntry(std::make_unique<CCacheEntry>("http://h/p" + std::to_string(i), "4",
+                                                 scratch.Write("P" + std::to_string(i) + ".HTM", "<p>word"), 1, 1, 1));
+  app.PumpUntilIdle();
+  CQuitWhenSearchEnds watcher;
+  dump->AddView(&watcher);
+  runner.Queue([](HWND dialog) {
+    SetControlText(dialog, IDC_SEARCH_WORDS, "word");
+    PressButton(dialog, IDOK);
+  });
+  // A safety net: should the loop stall, a timer ends it after a few seconds.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 4000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
+  // The loop has gone quiet after a repaint when the command arrives, as when a user clicks.
+  InvalidateRect(*main, nullptr, TRUE);
+  const HWND target = *main;
+  std::thread user([target] {
+    Sleep(300);
+    PostMessageA(target, WM_COMMAND, cmd::kSearch, 0);
+  });
+  const DWORD start = GetTickCount();
+  app.Run();
+  const DWORD elapsed = GetTickCount() - start;
+  user.join();
+  KillTimer(nullptr, timer);
+  dump->RemoveView(&watcher);
+  EXPECT_EQ(dump->GetState(), CIndexDoc::kIdle);
+  EXPECT_LT(elapsed, 3000u) << "the search ran on idle time alone";
+  EXPECT_GE(elapsed, 300u);
+
+  SetIndexCommandHandler(previous);
+  app.DestroyMainFrame();
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  Settings().SetFile("");
+}
+
+}  // namespace
