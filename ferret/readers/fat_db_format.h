@@ -13,6 +13,8 @@
 namespace ferret::readers {
 
 inline constexpr std::size_t kFatDbHeaderSize = 4096;
+// The header fields read end at byte 60; a file with small pages may be shorter than 4096.
+inline constexpr std::size_t kFatDbHeaderFieldsSize = 60;
 inline constexpr std::uint32_t kFatDbMinPageSize = 128;
 inline constexpr std::uint32_t kFatDbMaxPageSize = 16384;
 inline constexpr std::uint32_t kFatDbMaxKeyCount = 16384;

@@ -15,7 +15,7 @@ FatDbOpen FatDbReader::open(const std::string& path) {
 
   page_.assign(kFatDbHeaderSize, 0);
   std::size_t got = std::fread(page_.data(), 1, kFatDbHeaderSize, file_.get());
-  auto header = got == kFatDbHeaderSize ? readFatDbHeader(page_.data(), got) : std::nullopt;
+  auto header = got >= kFatDbHeaderFieldsSize ? readFatDbHeader(page_.data(), got) : std::nullopt;
   if (!header) {
     close();
     return FatDbOpen::BadHeader;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 
 namespace ferret::readers::testing {
 
@@ -27,6 +28,27 @@ void putU32be(Bytes& out, std::size_t at, std::uint32_t v) {
 }
 
 }  // namespace
+
+std::vector<CacheRecord> syntheticRecords(std::size_t count, std::size_t longestUrl) {
+  static const char* const kTypes[] = {"text/html", "image/gif", "image/jpeg", "text/plain",
+                                       "application/octet-stream"};
+  static const char* const kExtensions[] = {"HTM", "GIF", "JPG", "TXT", "BIN"};
+  std::vector<CacheRecord> records;
+  records.reserve(count);
+  std::uint32_t state = 12345;
+  for (std::size_t i = 0; i < count; ++i) {
+    state = state * 1103515245u + 12345u;
+    const std::size_t kind = i % 5;
+    std::string url = "http://www" + std::to_string(i % 37) + ".example.com/d" + std::to_string(i) + "/";
+    const std::size_t wanted = 20 + (state >> 8) % (longestUrl > 20 ? longestUrl - 19 : 1);
+    while (url.size() < wanted) url += static_cast<char>('a' + url.size() % 26);
+    char name[16];
+    std::snprintf(name, sizeof name, "M%07X.%s", static_cast<unsigned>(i), kExtensions[kind]);
+    records.push_back(CacheRecord{url, kTypes[kind], name, 820000000u + static_cast<std::uint32_t>(i) * 97u,
+                                  830000000u + static_cast<std::uint32_t>(i) * 89u, (state >> 4) % 200000u});
+  }
+  return records;
+}
 
 std::string netscape1Line(const CacheRecord& r) {
   return "0\t" + std::to_string(r.modified) + "\t" + std::to_string(r.accessed) + "\t" + r.localFile + "\t" +
@@ -195,6 +217,19 @@ OperaIndexBuilder& OperaIndexBuilder::rawUrlLength(std::uint16_t urlLength, cons
 std::size_t OperaIndexBuilder::recordSize(const CacheRecord& r, const std::string& date) {
   return 40 + r.url.size() + 15 + r.localFile.size() + date.size() + r.contentType.size() + 8 + 2;
 }
+
+}  // namespace ferret::readers::testing
+
+namespace ferret::readers {
+
+void PrintTo(const CacheRecord& r, std::ostream* out) {
+  *out << "{url \"" << r.url << "\", type \"" << r.contentType << "\", file \"" << r.localFile << "\", modified "
+       << r.modified << ", accessed " << r.accessed << ", size " << r.size << "}";
+}
+
+}  // namespace ferret::readers
+
+namespace ferret::readers::testing {
 
 bool writeFile(const std::string& path, const Bytes& bytes) {
   // A fresh file rather than a truncated one: some file systems flush a truncated file to

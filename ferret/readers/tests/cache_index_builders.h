@@ -4,15 +4,25 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cache_record.h"
 
+namespace ferret::readers {
+// Shows a record in test failure messages.
+void PrintTo(const CacheRecord& record, std::ostream* out);
+}  // namespace ferret::readers
+
 namespace ferret::readers::testing {
 
 using Bytes = std::vector<unsigned char>;
+
+// `count` records with distinct URLs of 20 to `longestUrl` characters, bare local file
+// names, a mix of content types, dates and sizes; the same every time.
+std::vector<CacheRecord> syntheticRecords(std::size_t count, std::size_t longestUrl);
 
 // --- text indexes ---------------------------------------------------------------------
 

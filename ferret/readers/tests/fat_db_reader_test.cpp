@@ -58,16 +58,13 @@ TEST_F(FatDbReaderTest, ReadsPagesOfEverySizeFromTheOffsetOfThePageSize) {
     std::vector<CacheRecord> first{recordNumber(1), recordNumber(2)};
     std::vector<CacheRecord> second{recordNumber(3)};
     Bytes file = testing::fatDbFile(pageSize, 3, {pageOf(pageSize, first), Bytes(pageSize, 0), pageOf(pageSize, second)});
-    if (file.size() < kFatDbHeaderSize) file.resize(kFatDbHeaderSize);  // the header read needs 4096 bytes
     FatDbReader reader;
     ASSERT_EQ(reader.open(write(file)), FatDbOpen::Ok) << pageSize;
     EXPECT_EQ(reader.header().pageSize, pageSize);
     EXPECT_EQ(reader.header().keyCount, 3u);
     Events read = readAll(reader);
     std::vector<CacheRecord> expected{recordNumber(1), recordNumber(2), recordNumber(3)};
-    std::vector<CacheRecord> got = read.records;
-    if (pageSize == 512) got.resize(std::min<std::size_t>(got.size(), 3));  // zero padding pages follow
-    EXPECT_EQ(got, expected) << pageSize;
+    EXPECT_EQ(read.records, expected) << pageSize;
     EXPECT_EQ(read.events.back(), FatDbEvent::Finished);
   }
 }
@@ -134,8 +131,10 @@ TEST_F(FatDbReaderTest, OpenFailures) {
   FatDbReader reader;
   EXPECT_EQ(reader.open(scratch_.file("absent.db")), FatDbOpen::CannotOpen);
   Bytes header = testing::fatDbHeader(4096, 0);
-  header.resize(4095);
+  header.resize(59);
   EXPECT_EQ(reader.open(write(header)), FatDbOpen::BadHeader);
+  header.resize(60);  // a file shorter than a page still has its header fields
+  EXPECT_EQ(reader.open(write(header)), FatDbOpen::Ok);
   EXPECT_EQ(reader.open(write(testing::fatDbHeader(4096, 16385))), FatDbOpen::BadHeader);
   EXPECT_FALSE(reader.isOpen());
 }
