@@ -1,20 +1,25 @@
 #include "fat_db_reader.h"
 
-#include <algorithm>
+#include <fstream>
 
 namespace ferret::readers {
 
 FatDbOpen FatDbReader::open(const std::string& path) {
-  file_.reset(std::fopen(path.c_str(), "rb"));
-  if (!file_) return FatDbOpen::CannotOpen;
-  if (std::fseek(file_.get(), 0, SEEK_END) == 0) {
-    long length = std::ftell(file_.get());
-    fileLength_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
-  }
-  std::fseek(file_.get(), 0, SEEK_SET);
+  auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*file) return FatDbOpen::CannotOpen;
+  return open(std::move(file));
+}
+
+FatDbOpen FatDbReader::open(std::unique_ptr<std::istream> stream) {
+  stream_ = std::move(stream);
+  stream_->seekg(0, std::ios::end);
+  auto length = stream_->tellg();
+  fileLength_ = length > 0 ? static_cast<std::uint64_t>(length) : 0;
+  stream_->seekg(0, std::ios::beg);
+  pagesRead_ = 0;
 
   page_.assign(kFatDbHeaderSize, 0);
-  std::size_t got = std::fread(page_.data(), 1, kFatDbHeaderSize, file_.get());
+  std::size_t got = readPage();
   auto header = got >= kFatDbHeaderFieldsSize ? readFatDbHeader(page_.data(), got) : std::nullopt;
   if (!header) {
     close();
@@ -24,7 +29,8 @@ FatDbOpen FatDbReader::open(const std::string& path) {
 
   // The first data page lies at the offset of the page size.
   page_.assign(header_.pageSize, 0);
-  if (header_.pageSize != kFatDbHeaderSize) std::fseek(file_.get(), static_cast<long>(header_.pageSize), SEEK_SET);
+  stream_->clear();
+  stream_->seekg(header_.pageSize, std::ios::beg);
   std::size_t firstPage = readPage();
   pairCount_ = firstPage == header_.pageSize ? fatDbStatedPairs(page_.data(), page_.size()) : 0;
   if (pairCount_ > kMaxPairsFirstPage || pairCount_ > fatDbPairsThatFit(page_.size())) {
@@ -36,16 +42,19 @@ FatDbOpen FatDbReader::open(const std::string& path) {
   return FatDbOpen::Ok;
 }
 
-std::size_t FatDbReader::readPage() { return std::fread(page_.data(), 1, page_.size(), file_.get()); }
+std::size_t FatDbReader::readPage() {
+  stream_->read(reinterpret_cast<char*>(page_.data()), static_cast<std::streamsize>(page_.size()));
+  return static_cast<std::size_t>(stream_->gcount());
+}
 
 void FatDbReader::close() {
-  file_.reset();
+  stream_.reset();
   page_.clear();
   page_.shrink_to_fit();
 }
 
 FatDbStep FatDbReader::step() {
-  if (!file_) return FatDbStep{FatDbEvent::Finished, {}};
+  if (!stream_) return FatDbStep{FatDbEvent::Finished, {}};
   while (nextPair_ >= pairCount_) {
     std::size_t got = readPage();
     if (got < page_.size()) {

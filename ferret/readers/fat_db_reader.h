@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <istream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,7 +36,9 @@ class FatDbReader {
   static constexpr std::uint32_t kMaxPairsFirstPage = 4096;
 
   FatDbOpen open(const std::string& path);
-  bool isOpen() const { return file_ != nullptr; }
+  // Reads from a stream instead of a named file.
+  FatDbOpen open(std::unique_ptr<std::istream> stream);
+  bool isOpen() const { return stream_ != nullptr; }
 
   FatDbStep step();
 
@@ -45,13 +47,10 @@ class FatDbReader {
   std::uint32_t pagesRead() const { return pagesRead_; }
 
  private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
   std::size_t readPage();
   void close();
 
-  std::unique_ptr<std::FILE, FileCloser> file_;
+  std::unique_ptr<std::istream> stream_;
   std::vector<unsigned char> page_;
   FatDbHeader header_;
   std::uint64_t fileLength_ = 0;
