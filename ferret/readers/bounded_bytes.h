@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <string_view>
 
 namespace ferret::readers {
 
@@ -47,20 +47,19 @@ class BoundedBytes {
   }
 
   // The `length` bytes at `offset` as a text, up to the first zero byte among them.
-  std::optional<std::string> text(std::size_t offset, std::size_t length) const {
+  std::optional<std::string_view> text(std::size_t offset, std::size_t length) const {
     if (!holds(offset, length)) return std::nullopt;
-    const auto* begin = reinterpret_cast<const char*>(data_ + offset);
-    std::size_t used = 0;
-    while (used < length && begin[used] != '\0') ++used;
-    return std::string(begin, used);
+    std::string_view bytes(reinterpret_cast<const char*>(data_ + offset), length);
+    return bytes.substr(0, bytes.find('\0'));
   }
 
   // The text at `offset` running to the next zero byte, which must lie inside the block.
-  std::optional<std::string> zeroTerminatedText(std::size_t offset) const {
-    for (std::size_t at = offset; at < size_; ++at) {
-      if (data_[at] == 0) return std::string(reinterpret_cast<const char*>(data_ + offset), at - offset);
-    }
-    return std::nullopt;
+  std::optional<std::string_view> zeroTerminatedText(std::size_t offset) const {
+    if (offset >= size_) return std::nullopt;
+    std::string_view rest(reinterpret_cast<const char*>(data_ + offset), size_ - offset);
+    std::size_t zero = rest.find('\0');
+    if (zero == std::string_view::npos) return std::nullopt;
+    return rest.substr(0, zero);
   }
 
  private:

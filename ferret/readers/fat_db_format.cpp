@@ -44,7 +44,7 @@ std::uint32_t fatDbPairsThatFit(std::size_t pageSize) {
   return pageSize < 2 ? 0 : static_cast<std::uint32_t>((pageSize - 2) / 4);
 }
 
-std::optional<CacheRecord> decodeFatDbPair(const unsigned char* pageBytes, std::size_t pageSize,
+std::optional<CacheRecordView> decodeFatDbPair(const unsigned char* pageBytes, std::size_t pageSize,
                                            std::uint32_t index) {
   BoundedBytes page(pageBytes, pageSize);
   auto keyAt = page.u16le(2 + 4 * std::size_t{index});
@@ -72,13 +72,13 @@ std::optional<CacheRecord> decodeFatDbPair(const unsigned char* pageBytes, std::
   auto contentType = afterThird ? data.zeroTerminatedText(*afterThird + 4) : std::nullopt;  // 4 unread bytes first
   if (!contentType) return std::nullopt;
 
-  CacheRecord record;
+  CacheRecordView record;
   record.url = *page.text(urlAt, *urlLength);
   record.localFile = *data.text(kFileNameAt, *nameLength);
   record.modified = *data.u32le(kModifiedAt);
   record.accessed = *data.u32le(kAccessedAt);
   record.size = *data.u32le(kSizeAt);
-  record.contentType = std::move(*contentType);
+  record.contentType = *contentType;
   return record;
 }
 

@@ -36,8 +36,8 @@ std::uint32_t fatDbStatedPairs(const unsigned char* page, std::size_t pageSize);
 // The number of pairs whose offsets lie inside a page of this size.
 std::uint32_t fatDbPairsThatFit(std::size_t pageSize);
 
-// Pair `index` of a page as a record whose local file is the bare file name; nothing when
-// any of its fields lies outside the page or breaks the format's limits.
-std::optional<CacheRecord> decodeFatDbPair(const unsigned char* page, std::size_t pageSize, std::uint32_t index);
+// Pair `index` of a page as a record (views into the page) whose local file is the bare
+// file name; nothing when any of its fields lies outside the page or breaks the limits.
+std::optional<CacheRecordView> decodeFatDbPair(const unsigned char* page, std::size_t pageSize, std::uint32_t index);
 
 }  // namespace ferret::readers

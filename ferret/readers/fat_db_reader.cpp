@@ -71,7 +71,7 @@ FatDbStep FatDbReader::step() {
   }
   auto record = decodeFatDbPair(page_.data(), page_.size(), nextPair_++);
   if (!record) return FatDbStep{FatDbEvent::BadRecord, {}};
-  return FatDbStep{FatDbEvent::Record, std::move(*record)};
+  return FatDbStep{FatDbEvent::Record, *record};
 }
 
 }  // namespace ferret::readers

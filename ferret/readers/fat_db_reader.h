@@ -26,7 +26,7 @@ enum class FatDbEvent {
 
 struct FatDbStep {
   FatDbEvent event = FatDbEvent::Finished;
-  CacheRecord record;
+  CacheRecordView record;  // valid until the next step
 };
 
 class FatDbReader {

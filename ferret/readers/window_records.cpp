@@ -13,7 +13,7 @@ WindowRecord bad() { return WindowRecord{RecordOutcome::Bad, {}, 0, 0}; }
 
 // A Mosaic text: its length with the zero, then the text whose last byte is that zero.
 // Moves `at` past it.
-std::optional<std::string> mosaicText(const BoundedBytes& held, std::size_t& at) {
+std::optional<std::string_view> mosaicText(const BoundedBytes& held, std::size_t& at) {
   auto length = held.u32le(at);
   if (!length || *length == 0 || !held.holds(at + 4, *length)) return std::nullopt;
   if (*held.byteAt(at + 4 + *length - 1) != 0) return std::nullopt;
@@ -23,7 +23,7 @@ std::optional<std::string> mosaicText(const BoundedBytes& held, std::size_t& at)
 }
 
 // An Opera text: its 16-bit length, then exactly that many bytes. Moves `at` past it.
-std::optional<std::string> operaText(const BoundedBytes& held, std::size_t& at) {
+std::optional<std::string_view> operaText(const BoundedBytes& held, std::size_t& at) {
   auto length = held.u16be(at);
   if (!length || !held.holds(at + 2, *length)) return std::nullopt;
   auto text = held.text(at + 2, *length);
@@ -65,9 +65,9 @@ WindowRecord decodeMosaicRecord(const BoundedBytes& held, std::size_t at) {
 
   WindowRecord result;
   result.outcome = RecordOutcome::Read;
-  result.record.url = std::move(*url);
-  result.record.localFile = std::move(*localFile);
-  result.record.contentType = std::move(*contentType);
+  result.record.url = *url;
+  result.record.localFile = *localFile;
+  result.record.contentType = *contentType;
   result.record.modified = mosaicDate(dateByte(0), dateByte(1), dateByte(2), dateByte(3), dateByte(4), dateByte(5));
   result.record.size = *size;
   result.length = dateAt + 14 - at;
@@ -100,9 +100,9 @@ WindowRecord decodeOperaRecord(const BoundedBytes& held, std::size_t at) {
 
   WindowRecord result;
   result.outcome = RecordOutcome::Read;
-  result.record.url = std::move(*url);
-  result.record.localFile = std::move(*localFile);
-  result.record.contentType = std::move(*contentType);
+  result.record.url = *url;
+  result.record.localFile = *localFile;
+  result.record.contentType = *contentType;
   result.record.accessed = *accessed;
   result.record.size = *size;
   result.status = *status;

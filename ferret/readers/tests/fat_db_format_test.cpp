@@ -19,7 +19,9 @@ CacheRecord sampleRecord(const std::string& url = "http://www.example.com/index.
 }
 
 std::optional<CacheRecord> decodeOnly(const Bytes& page, std::uint32_t index = 0) {
-  return decodeFatDbPair(page.data(), page.size(), index);
+  auto view = decodeFatDbPair(page.data(), page.size(), index);
+  if (!view) return std::nullopt;
+  return view->toRecord();
 }
 
 void putU32le(Bytes& bytes, std::size_t at, std::uint32_t value) {
@@ -166,7 +168,7 @@ TEST(FatDbPair, CutPagesNeverReadPastTheirEnd) {
     Bytes page = packedPage(512, key, data, keyLast);
     for (std::size_t cut = 0; cut <= page.size(); ++cut) {
       Bytes exact(page.begin(), page.begin() + static_cast<std::ptrdiff_t>(cut));
-      auto decoded = decodeFatDbPair(exact.data(), exact.size(), 0);
+      auto decoded = decodeOnly(exact);
       if (cut == page.size()) {
         EXPECT_EQ(decoded, record);
       } else {

@@ -36,7 +36,7 @@ Events readAll(FatDbReader& reader) {
   for (int guard = 0; guard < 100000; ++guard) {
     FatDbStep step = reader.step();
     result.events.push_back(step.event);
-    if (step.event == FatDbEvent::Record) result.records.push_back(step.record);
+    if (step.event == FatDbEvent::Record) result.records.push_back(step.record.toRecord());
     if (step.event == FatDbEvent::Finished) return result;
   }
   ADD_FAILURE() << "reader never finished";

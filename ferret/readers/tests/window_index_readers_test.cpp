@@ -35,7 +35,7 @@ ReadAll readAll(Reader& reader) {
       EXPECT_EQ(reader.next().outcome, RecordOutcome::End);  // stays finished
       return result;
     }
-    result.records.push_back(next.record);
+    result.records.push_back(next.record.toRecord());
     result.statuses.push_back(next.status);
   }
   ADD_FAILURE() << "reader never ended";

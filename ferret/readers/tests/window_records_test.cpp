@@ -40,7 +40,7 @@ TEST_F(WindowRecords, MosaicRecordReadsItsFields) {
   WindowRecord read = decodeMosaic(bytes, 40);
   ASSERT_EQ(read.outcome, RecordOutcome::Read);
   record.modified = 784887151;
-  EXPECT_EQ(read.record, record);
+  EXPECT_EQ(read.record.toRecord(), record);
   EXPECT_EQ(read.length, MosaicIndexBuilder::recordSize(record));
   EXPECT_EQ(read.length, bytes.size() - 40);
 }
@@ -85,7 +85,7 @@ TEST_F(WindowRecords, OperaRecordReadsItsFieldsAndStatus) {
   Bytes bytes = OperaIndexBuilder(1013).record(record, 2).record(record, 1).bytes();
   WindowRecord first = decodeOpera(bytes, 2);
   ASSERT_EQ(first.outcome, RecordOutcome::Read);
-  EXPECT_EQ(first.record, record);
+  EXPECT_EQ(first.record.toRecord(), record);
   EXPECT_EQ(first.status, 2);
   EXPECT_EQ(first.length, OperaIndexBuilder::recordSize(record, "Tue, 15 Nov 1994 08:12:31 GMT"));
   WindowRecord second = decodeOpera(bytes, 2 + first.length);

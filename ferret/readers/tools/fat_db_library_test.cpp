@@ -26,7 +26,7 @@ ReadBack readWithOurReader(const std::string& path) {
   EXPECT_EQ(reader.open(path), FatDbOpen::Ok);
   for (FatDbStep step = reader.step(); step.event != FatDbEvent::Finished; step = reader.step()) {
     if (step.event == FatDbEvent::Record) {
-      result.byUrl[step.record.url].push_back(step.record);
+      result.byUrl[std::string(step.record.url)].push_back(step.record.toRecord());
       ++result.records;
     }
     if (step.event == FatDbEvent::BadRecord) ++result.badRecords;
