@@ -1,0 +1,137 @@
+#include "cache_doc.h"
+
+#include <cstdio>
+
+#include "command_ids.h"
+#include "content_type.h"
+#include "file_system.h"
+#include "image_size.h"
+#include "index_file.h"
+#include "journal.h"
+#include "notifications.h"
+#include "page_title.h"
+#include "string_routines.h"
+
+namespace {
+
+constexpr std::size_t kImageProbeBytes = 2048;
+
+}  // namespace
+
+CCacheDoc::CCacheDoc() {
+  m_strMissingPage = "missing.htm";
+  m_strMissingFramePage = "missingf.htm";
+}
+
+CCacheDoc::~CCacheDoc() = default;
+
+CCacheEntry* CCacheDoc::AddCacheEntry(std::string_view url, std::string_view typeText,
+                                      std::string_view localFile, std::uint32_t modified,
+                                      std::uint32_t accessed, std::uint32_t size) {
+  const std::string urlText(url);
+  std::string path(localFile);
+  if (CDirList* dirList = GetDirList()) {
+    std::string name = BaseNameOfPath(localFile);
+    if (!dirList->Find(name)) {
+      Journal().Log(CJournal::kInfo, "Cache file missing for %s", urlText.c_str());
+      return nullptr;
+    }
+    path = GetCacheDirectory() + name;
+  } else if (!PathIsFile(path)) {
+    Journal().Log(CJournal::kInfo, "Cache file unaccessible for %s", urlText.c_str());
+    return nullptr;
+  }
+
+  auto entry = std::make_unique<CCacheEntry>(url, typeText, path, modified, accessed, size);
+  Progress().m_nFileCount += 1;
+  Progress().m_nTotalSize += entry->m_nSize;
+
+  const CCacheEntry* remembered = FindRememberedEntry(entry->m_pszUrl);
+  if (remembered && remembered->m_tModified == entry->m_tModified) {
+    entry->SetTitle(remembered->m_pszTitle);
+    entry->m_nWidth = remembered->m_nWidth;
+    entry->m_nHeight = remembered->m_nHeight;
+  } else if (entry->m_nType == kTypeHtml || entry->m_nType == kTypeGenerated) {
+    entry->SetTitle(PageTitleOfFile(entry->m_pszLocalFile));
+  }
+
+  CCacheEntry* added = AddEntry(std::move(entry));
+  Progress().m_strStatus = added->m_pszUrl;
+  Journal().Log(CJournal::kInfo, "Cache record for %s", added->m_pszUrl.c_str());
+  return added;
+}
+
+void CCacheDoc::RememberEntry(std::unique_ptr<CCacheEntry> entry) {
+  std::string url = entry->m_pszUrl;
+  m_remembered[url] = std::move(entry);
+}
+
+const CCacheEntry* CCacheDoc::FindRememberedEntry(std::string_view url) const {
+  if (m_remembered.empty()) return nullptr;
+  auto found = m_remembered.find(std::string(url));
+  return found == m_remembered.end() ? nullptr : found->second.get();
+}
+
+void CCacheDoc::ReleaseRememberedEntries() { m_remembered.clear(); }
+
+bool CCacheDoc::WriteSavedIndex() {
+  if (WriteIndexFile(m_strSavedIndexPath, kSavedCacheIndexMagic, *this)) return true;
+  Journal().Log(CJournal::kError, "Unable to create index file %s", m_strSavedIndexPath.c_str());
+  return false;
+}
+
+void CCacheDoc::SetPathName(const std::string& path, bool) { CIndexDoc::SetPathName(path, false); }
+
+void CCacheDoc::OnCloseDocument() {
+  if (!m_strSavedIndexPath.empty()) WriteSavedIndex();
+  CIndexDoc::OnCloseDocument();
+}
+
+bool CCacheDoc::OnCommand(unsigned id) {
+  if (id == cmd::kRemoveAllCache) {
+    if (GetState() == kIdle && RemoveAllEntries("Are you sure you wish to clear ALL entries from this cache?")) {
+      OnCloseDocument();
+    }
+    return true;
+  }
+  return CIndexDoc::OnCommand(id);
+}
+
+bool CCacheDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
+  if (id == cmd::kRemoveAllCache) {
+    ui.Enable(GetState() == kIdle);
+    return true;
+  }
+  return CIndexDoc::OnUpdateCommand(id, ui);
+}
+
+void CCacheDoc::StartSizingImages(int type) {
+  m_nImageType = type;
+  Progress().Reset();
+  Progress().m_nExpected = static_cast<std::uint32_t>(GetEntryCount());
+  RestartSteps();
+  SetState(kSizingImages);
+  UpdateAllViews(nullptr, notify::kOpenSizingProgress);
+}
+
+void CCacheDoc::SizeImagesStep() {
+  SendProgress();
+  while (CCacheEntry* entry = NextStepEntry()) {
+    Progress().m_nDone += 1;
+    Progress().m_nFileCount += 1;
+    if (entry->m_nType != m_nImageType || entry->m_nWidth >= 1) continue;
+    Progress().m_nTotalSize += 1;  // the "Images:" statistic
+    Progress().m_strStatus = entry->m_pszUrl;
+    if (std::FILE* file = std::fopen(entry->m_pszLocalFile.c_str(), "rb")) {
+      std::uint8_t probe[kImageProbeBytes];
+      std::size_t got = std::fread(probe, 1, sizeof probe, file);
+      std::fclose(file);
+      MeasureEntryImage(*entry, probe, got);
+    }
+    return;  // one image per step
+  }
+  UpdateAllViews(nullptr, notify::kCloseProgress);
+  if (m_nImageType == kTypeJpeg) m_bJpegSizesKnown = true;
+  if (m_nImageType == kTypeGif) m_bGifSizesKnown = true;
+  SetState(kWritingImagePages);
+}

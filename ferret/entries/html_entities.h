@@ -1,0 +1,22 @@
+// The HTML character entities FERRET knows: the ISO 8859-1 names of HTML 2.0 for the
+// characters 192 to 255 (but 215 and 247) and "quot", "amp", "lt", "gt", "reg", "copy";
+// 68 names, case-sensitive, searched "quot" first and then upwards from 192.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+struct HtmlEntity {
+  const char* name;
+  unsigned char character;
+};
+
+// The table in search order.
+std::span<const HtmlEntity> HtmlEntities();
+
+// Decodes "&#NNN" (value modulo 256; "&#" without digits gives byte 0, which ends the
+// text) and "&name" of the table, each with an optional ";" after it; any other "&" stays.
+std::string DecodeEntities(std::string_view text);
+// Writes every byte that is a table character as "&name;"; other bytes unchanged.
+std::string EncodeEntities(std::string_view text);

@@ -1,0 +1,190 @@
+// CIndexDoc: the entry index, the loading protocol and the state machine.
+#include "index_doc.h"
+
+#include <ctime>
+
+#include "content_type.h"
+#include "entry_view.h"
+#include "journal.h"
+#include "notifications.h"
+#include "string_routines.h"
+
+CIndexDoc::CIndexDoc() : m_stepPosition(m_entries.end()) {}
+
+CIndexDoc::~CIndexDoc() = default;
+
+bool CIndexDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+bool CIndexDoc::OnOpenDocument(const std::string&) { return true; }
+
+// --- The entry index ---
+
+void CIndexDoc::Count(const CCacheEntry& entry, int sign) {
+  const std::uint32_t step = static_cast<std::uint32_t>(sign);
+  m_nTotalSize += step * entry.m_nSize;
+  if (CountsAsPage(entry.m_nType)) m_nPages += step;
+  else if (CountsAsImage(entry.m_nType)) m_nImages += step;
+  else if (CountsAsOther(entry.m_nType)) m_nOthers += step;
+}
+
+CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
+  CCacheEntry* added = entry.get();
+  Count(*added, +1);
+  auto found = m_index.find(added->m_pszUrl);
+  if (found == m_index.end()) {
+    m_entries.push_back(std::move(entry));
+    m_index.emplace(added->m_pszUrl, std::prev(m_entries.end()));
+    return added;
+  }
+  // The new entry takes the old one's place, its counts and its index key.
+  EntryList::iterator place = found->second;
+  std::unique_ptr<CCacheEntry> old = std::move(*place);
+  m_index.erase(found);
+  Count(*old, -1);
+  *place = std::move(entry);
+  m_index.emplace(added->m_pszUrl, place);
+  UpdateAllViews(nullptr, notify::kDeleteItem, old.get());
+  return added;
+}
+
+CIndexDoc::EntryList::iterator CIndexDoc::Locate(const CCacheEntry* entry) const {
+  auto found = m_index.find(entry->m_pszUrl);
+  if (found == m_index.end() || found->second->get() != entry) {
+    return const_cast<EntryList&>(m_entries).end();
+  }
+  return found->second;
+}
+
+void CIndexDoc::RemoveEntry(CCacheEntry* entry) {
+  if (!entry) return;
+  EntryList::iterator place = Locate(entry);
+  if (place == m_entries.end()) return;  // not an entry of this document
+  if (place == m_stepPosition) ++m_stepPosition;
+  Count(*entry, -1);
+  m_index.erase(entry->m_pszUrl);
+  m_entries.erase(place);
+}
+
+CCacheEntry* CIndexDoc::FindEntry(std::string_view url, std::uint32_t modified) const {
+  auto found = m_index.find(url);
+  if (found == m_index.end()) found = m_index.find(std::string(url) + "/");
+  if (found == m_index.end()) return nullptr;
+  CCacheEntry* entry = found->second->get();
+  return (modified == 0 || entry->m_tModified == modified) ? entry : nullptr;
+}
+
+CCacheEntry* CIndexDoc::FindEntryByLocalFile(std::string_view path) const {
+  for (const auto& entry : m_entries) {
+    if (entry->m_pszLocalFile == path) return entry.get();
+  }
+  return nullptr;
+}
+
+void CIndexDoc::DeleteContents() {
+  m_index.clear();
+  m_entries.clear();
+  m_stepPosition = m_entries.end();
+  m_nPages = m_nImages = m_nOthers = m_nTotalSize = 0;
+}
+
+// --- Loading ---
+
+void CIndexDoc::BeginLoading(const std::string& path) {
+  m_progress.m_nFileCount = 0;
+  m_progress.m_nTotalSize = 0;
+  m_progress.m_nDone = 0;
+  m_progress.m_strStatus = "Checking directory";
+  m_strCacheDirectory = DirectoryOfPath(path.empty() ? GetPathName() : path);
+  m_nState = kLoading;
+  UpdateAllViews(nullptr, notify::kOpenLoadingProgress);
+  m_tLoadStart = static_cast<std::int64_t>(std::time(nullptr));
+  Journal().Log(CJournal::kInfo, "Started loading at %d", static_cast<int>(m_tLoadStart));
+  SendProgress();
+  if (!path.empty()) m_pDirList = std::make_unique<CDirList>(m_strCacheDirectory);
+  m_progress.m_strStatus.clear();
+}
+
+void CIndexDoc::BeginLoading() { BeginLoading(std::string()); }
+
+void CIndexDoc::EndLoading() {
+  int seconds = static_cast<int>(static_cast<std::int64_t>(std::time(nullptr)) - m_tLoadStart);
+  Journal().Log(CJournal::kInfo, "Loading took %d", seconds);
+  Journal().SendToDebugger(FormatText("Loading took %d seconds\n", seconds).c_str());
+  m_progress.m_nDone = m_progress.m_nExpected;
+  m_nState = kIdle;
+  SendFinalProgress();
+  UpdateAllViews(nullptr, notify::kRebuildList);
+  if (GetHost() && GetHost()->IsDemonstrationRunning()) {
+    UpdateAllViews(nullptr, notify::kCloseProgress);
+    GetHost()->DemonstrationMoveOn();
+  }
+  m_pDirList.reset();
+}
+
+void CIndexDoc::SendProgress() { UpdateAllViews(nullptr, notify::kProgress, &m_progress); }
+
+void CIndexDoc::SendFinalProgress() { UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress); }
+
+// --- State machine ---
+
+bool CIndexDoc::IdleStep() {
+  switch (m_nState) {
+    case kLoading:
+      LoadStep();
+      if (m_nState == kLoading) LoadStep();
+      break;
+    case kDumping:
+      DumpStep();
+      break;
+    case kCheckingBrowser:
+      DisplayCheckStep();
+      break;
+    case kStartingBrowser:
+      BrowserStartStep();
+      break;
+    case kCopyingForDisplay:
+      DisplayCopyStep();
+      break;
+    case kRelinking:
+      RelinkStep();
+      break;
+    case kSearching:
+      SearchStep();
+      break;
+    case kSizingImages:
+      SizeImagesStep();
+      break;
+    case kWritingImagePages:
+      ImagePagesStep();
+      break;
+    case kWaitingForBrowser:
+      BrowserWaitStep();
+      break;
+    default:  // idle, or entries shown in the browser
+      return false;
+  }
+  return m_nState != kIdle && m_nState != kShown;
+}
+
+void CIndexDoc::RestartSteps() { m_stepPosition = m_entries.begin(); }
+
+CCacheEntry* CIndexDoc::NextStepEntry() {
+  if (m_stepPosition == m_entries.end()) return nullptr;
+  CCacheEntry* entry = m_stepPosition->get();
+  ++m_stepPosition;
+  return entry;
+}
+
+bool CIndexDoc::StepsAtStart() const { return m_stepPosition == m_entries.begin(); }
+
+CEntryView* CIndexDoc::FirstEntryView() const {
+  for (CViewObserver* view : GetViews()) {
+    if (auto* entryView = dynamic_cast<CEntryView*>(view)) return entryView;
+  }
+  return nullptr;
+}
+
+std::vector<CCacheEntry*> CIndexDoc::GetSelectedEntries() const {
+  CEntryView* view = FirstEntryView();
+  return view ? view->GetSelectedEntries() : std::vector<CCacheEntry*>();
+}

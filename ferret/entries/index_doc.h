@@ -1,0 +1,213 @@
+// CIndexDoc: an indexed set of entries and the idle-time state machine that runs a
+// document's long operations one step per idle pass.
+//
+// Entries are kept in insertion order with a URL hash index beside them, so a stepwise
+// operation keeps its place in a list that never reorders, and the list order is stable.
+// Removing the entry at the step position moves the position on. Replacing an entry with
+// the same URL keeps its place, replaces its counts by the new entry's and tells the views
+// to drop the old entry's item (notification 6) before it is destroyed.
+// Removal commands are refused while the document is not idle (state 0), so no operation
+// ever loses entries it is working through.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "cache_entry.h"
+#include "dir_list.h"
+#include "document.h"
+#include "progress_info.h"
+
+class CEntryView;
+
+class CIndexDoc : public CDocument {
+  using EntryList = std::list<std::unique_ptr<CCacheEntry>>;
+
+ public:
+  enum State {
+    kIdle = 0,
+    kLoading = 1,
+    kDumping = 2,
+    kCheckingBrowser = 3,
+    kStartingBrowser = 4,
+    kCopyingForDisplay = 5,
+    kShown = 6,
+    kRelinking = 7,
+    kSearching = 8,
+    kSizingImages = 9,
+    kWritingImagePages = 10,
+    kWaitingForBrowser = 11,
+  };
+
+  // Iterates the entries in document order as CCacheEntry*.
+  class EntryIterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = CCacheEntry*;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = CCacheEntry*;
+    EntryIterator() = default;
+    explicit EntryIterator(EntryList::const_iterator it) : m_it(it) {}
+    CCacheEntry* operator*() const { return m_it->get(); }
+    EntryIterator& operator++() {
+      ++m_it;
+      return *this;
+    }
+    EntryIterator operator++(int) {
+      EntryIterator old = *this;
+      ++m_it;
+      return old;
+    }
+    bool operator==(const EntryIterator&) const = default;
+
+   private:
+    EntryList::const_iterator m_it;
+  };
+  struct EntryRange {
+    EntryIterator first, last;
+    EntryIterator begin() const { return first; }
+    EntryIterator end() const { return last; }
+  };
+
+  CIndexDoc();
+  ~CIndexDoc() override;
+
+  // --- The entry index ---
+  // Counts and stores `entry` under its URL, replacing an entry stored there; returns it.
+  CCacheEntry* AddEntry(std::unique_ptr<CCacheEntry> entry);
+  // Uncounts, unindexes and destroys `entry` (the caller tells the views first).
+  void RemoveEntry(CCacheEntry* entry);
+  // The entry stored under `url`, else under `url` + "/"; it counts only when `modified`
+  // is 0 or equals its modified date.
+  CCacheEntry* FindEntry(std::string_view url, std::uint32_t modified) const;
+  // The entry whose local file is exactly `path` (case-sensitive).
+  CCacheEntry* FindEntryByLocalFile(std::string_view path) const;
+  std::size_t GetEntryCount() const { return m_entries.size(); }
+  EntryRange Entries() const { return {EntryIterator(m_entries.begin()), EntryIterator(m_entries.end())}; }
+  // Destroys every entry and zeroes the counters, without asking or deleting files.
+  void DeleteContents();
+
+  std::uint32_t GetPageCount() const { return m_nPages; }
+  std::uint32_t GetImageCount() const { return m_nImages; }
+  std::uint32_t GetOtherCount() const { return m_nOthers; }
+  std::uint32_t GetTotalSize() const { return m_nTotalSize; }
+
+  // --- Loading (every reader follows this) ---
+  // From the reader's open operation: zeroes the progress, takes the cache directory from
+  // `path` (or the document's path), enters the loading state, opens the progress dialog,
+  // journals the start and, with a path, lists the cache directory into a CDirList. The
+  // reader then sets Progress().m_nExpected.
+  void BeginLoading(const std::string& path);
+  void BeginLoading();
+  // From the reader's last LoadStep: journals the time taken, completes the progress,
+  // returns to idle, sends the final progress and rebuilds the list.
+  void EndLoading();
+  CDirList* GetDirList() const { return m_pDirList.get(); }
+
+  // --- State machine ---
+  int GetState() const { return m_nState; }
+  void SetState(int state) { m_nState = state; }
+  // One step for the current state; true while more idle work is wanted.
+  bool IdleStep() override;
+
+  CProgressInfo& Progress() { return m_progress; }
+  // Sends notification 3 (or 4) with the progress record.
+  void SendProgress();
+  void SendFinalProgress();
+
+  // The step position of stepwise operations: restart at the first entry, take the entry
+  // at the position and move past it (none at the end).
+  void RestartSteps();
+  CCacheEntry* NextStepEntry();
+  bool StepsAtStart() const;
+
+  const std::string& GetCacheDirectory() const { return m_strCacheDirectory; }
+  void SetCacheDirectory(const std::string& directory) { m_strCacheDirectory = directory; }
+  std::int64_t GetLoadStartTime() const { return m_tLoadStart; }
+
+  // --- Overridable operations ---
+  // Deletes the entry's local file; true when deleted.
+  virtual bool RemoveEntryFile(CCacheEntry& entry);
+  // Reads the next record; the default ends loading at once.
+  virtual void LoadStep();
+  // Copies the next entry of a running dump.
+  virtual void DumpStep();
+  // Stops a running dump.
+  virtual void CancelDump();
+  virtual bool RelinkStep();
+  virtual void SizeImagesStep();
+  virtual void ImagePagesStep();
+  // Showing entries in the browser (states 3, 4, 5 and 11).
+  virtual void DisplayCheckStep();
+  virtual void BrowserStartStep();
+  virtual void DisplayCopyStep();
+  virtual void BrowserWaitStep();
+  // Searching documents (state 8) and its cancel.
+  virtual void SearchStep();
+  virtual void CancelSearch();
+  // True for dumps (question texts, relinking).
+  virtual bool IsDumpDocument() const { return false; }
+
+  bool OnNewDocument() override;
+  bool OnOpenDocument(const std::string& path) override;
+
+  // --- Commands ---
+  bool OnCommand(unsigned id) override;
+  bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;
+
+  // The entries selected in the first entry view, in list order.
+  std::vector<CCacheEntry*> GetSelectedEntries() const;
+  // Remove selected (32771): asks per "confirmremoves", then removes.
+  void RemoveSelected();
+  // Remove site (32825).
+  void RemoveSite();
+  // Information (32773).
+  void ShowInformation();
+  // Save As (57604): a save dialog and a copy per selected entry.
+  void SaveSelectedAs();
+  // Cancel of the progress dialog (32794), by state.
+  void CancelOperation();
+  // Asks `question` with Yes and No; on Yes deletes every entry's file and every entry,
+  // rebuilds the list and returns true.
+  bool RemoveAllEntries(const std::string& question);
+
+  // For each entry: RemoveEntryFile (result ignored), notification 6, RemoveEntry; then
+  // OnEntriesRemoved.
+  void RemoveEntries(const std::vector<CCacheEntry*>& entries);
+  // The question of Remove selected for `count` entries.
+  std::string RemoveQuestion(std::size_t count) const;
+
+  // Names of the two missing pages (a cache sets "missing.htm" and "missingf.htm").
+  std::string m_strMissingPage;
+  std::string m_strMissingFramePage;
+
+ protected:
+  // After RemoveEntries (a dump saves or deletes its index).
+  virtual void OnEntriesRemoved() {}
+  // The first view that is an entry view, or none.
+  CEntryView* FirstEntryView() const;
+
+ private:
+  void Count(const CCacheEntry& entry, int sign);
+  EntryList::iterator Locate(const CCacheEntry* entry) const;
+
+  EntryList m_entries;
+  std::unordered_map<std::string_view, EntryList::iterator> m_index;
+  EntryList::iterator m_stepPosition;
+  std::uint32_t m_nPages = 0;
+  std::uint32_t m_nImages = 0;
+  std::uint32_t m_nOthers = 0;
+  std::uint32_t m_nTotalSize = 0;
+
+  int m_nState = kIdle;
+  CProgressInfo m_progress;
+  std::int64_t m_tLoadStart = 0;
+  std::string m_strCacheDirectory;
+  std::unique_ptr<CDirList> m_pDirList;
+};

@@ -1,0 +1,81 @@
+#include "index_file.h"
+
+#include "atomic_file.h"
+#include "content_type.h"
+#include "index_doc.h"
+#include "string_routines.h"
+#include "word_splitter.h"
+
+namespace {
+
+constexpr std::size_t kMinFields = 9;
+
+}  // namespace
+
+bool IsPlainBaseName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos;
+}
+
+std::unique_ptr<CCacheEntry> ParseIndexLine(std::string_view line, const std::string& directory) {
+  CWordSplitter fields(line, CWordSplitter::Mode::kControlsOnly);
+  if (fields.Count() < kMinFields) return nullptr;
+  std::string_view file = fields.WordOrEmpty(2);
+  if (!IsPlainBaseName(file)) return nullptr;
+  const int type = ContentTypeFromNumber(ParseSigned32(fields.WordOrEmpty(1)));
+  auto entry = std::make_unique<CCacheEntry>(fields.WordOrEmpty(3), type, directory + std::string(file),
+                                             fields.WordOrEmpty(5), fields.WordOrEmpty(4),
+                                             fields.WordOrEmpty(6));
+  entry->m_nWidth = static_cast<std::int16_t>(ParseSigned32(fields.WordOrEmpty(7)));
+  entry->m_nHeight = static_cast<std::int16_t>(ParseSigned32(fields.WordOrEmpty(8)));
+  if (std::optional<std::string_view> title = fields.Word(9)) entry->SetTitle(*title);
+  return entry;
+}
+
+std::string FormatIndexLine(const CCacheEntry& entry) {
+  return FormatText("%d\t%d\t%s\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\r\n", entry.m_wFlags & EF_STORED_BITS,
+                    static_cast<int>(entry.m_nType), entry.LocalBaseName().c_str(), entry.m_pszUrl.c_str(),
+                    static_cast<unsigned long>(entry.m_tAccessed),
+                    static_cast<unsigned long>(entry.m_tModified), static_cast<unsigned long>(entry.m_nSize),
+                    static_cast<int>(entry.m_nWidth), static_cast<int>(entry.m_nHeight),
+                    entry.m_pszTitle.c_str());
+}
+
+CIndexFileReader::~CIndexFileReader() {
+  if (m_file) std::fclose(m_file);
+}
+
+bool CIndexFileReader::Open(const std::string& path) {
+  m_reader.reset();
+  if (m_file) std::fclose(m_file);
+  m_file = std::fopen(path.c_str(), "rb");
+  if (!m_file) return false;
+  m_reader = std::make_unique<CLineReader>(m_file);
+  return true;
+}
+
+bool CIndexFileReader::ReadMagic(std::string& magic) {
+  return m_reader && m_reader->ReadLine(magic, m_nLineSize);
+}
+
+CIndexFileReader::Line CIndexFileReader::ReadEntry(const std::string& directory,
+                                                   std::unique_ptr<CCacheEntry>& entry) {
+  if (!m_reader || !m_reader->ReadLine(m_line, m_nLineSize)) return Line::kEnd;
+  entry = ParseIndexLine(m_line, directory);
+  return entry ? Line::kEntry : Line::kBadEntry;
+}
+
+bool WriteIndexFile(const std::string& path, std::string_view magic, const CIndexDoc& document) {
+  CAtomicFile file;
+  if (!file.Open(path)) return false;
+  std::string block(magic);
+  block += "\r\n";
+  for (const CCacheEntry* entry : document.Entries()) {
+    block += FormatIndexLine(*entry);
+    if (block.size() >= 64 * 1024) {
+      file.Write(block);
+      block.clear();
+    }
+  }
+  file.Write(block);
+  return file.Commit();
+}

@@ -1,0 +1,23 @@
+// Progress of a document's long operation, shown by the progress dialog (notifications 3
+// and 4 carry it).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "object.h"
+
+class CProgressInfo : public CObject {
+ public:
+  void Reset() { *this = CProgressInfo(); }
+
+  std::uint32_t m_nFileCount = 0;
+  std::uint32_t m_nTotalSize = 0;  // or the operation's second statistic (matches, images)
+  std::uint32_t m_nExpected = 0;   // expected number of steps
+  std::uint32_t m_nDone = 0;       // steps done
+  std::string m_strStatus;         // "Processing:" text
+};
+
+// The dialog's percentage: done x 100 / expected, 99 while done is below expected, 100
+// when expected is 0 or done has reached it.
+int ProgressPercent(const CProgressInfo& progress);

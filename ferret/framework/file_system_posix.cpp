@@ -1,0 +1,52 @@
+// File-system operations on POSIX systems (the host build).
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "file_system.h"
+
+std::optional<FileStatus> StatPath(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return {};
+  FileStatus status;
+  status.size = static_cast<std::uint64_t>(info.st_size);
+  status.lastAccess = static_cast<std::int64_t>(info.st_atime);
+  status.lastWrite = static_cast<std::int64_t>(info.st_mtime);
+  status.isDirectory = S_ISDIR(info.st_mode);
+  return status;
+}
+
+bool PathIsFile(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && !status->isDirectory;
+}
+
+bool PathIsDirectory(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && status->isDirectory;
+}
+
+std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
+  std::vector<std::string> names;
+  std::string folder = directory.empty() ? "." : directory;
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return names;
+  if (folder.back() != '/') folder += '/';
+  while (dirent* item = ::readdir(dir)) {
+    std::string name = item->d_name;
+    if (name == "." || name == "..") continue;
+    if (PathIsFile(folder + name)) names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+bool RemoveFileAt(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+bool MakeDirectoryAt(const std::string& path) { return ::mkdir(path.c_str(), 0777) == 0; }
+
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
+}

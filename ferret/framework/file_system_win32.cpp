@@ -1,0 +1,64 @@
+// File-system operations on Windows, through the ANSI functions so that paths are in the
+// system's single-byte code page like every other path the program handles.
+#include <windows.h>
+
+#include "file_system.h"
+
+namespace {
+
+// FILETIME (100 ns since 1601) to seconds since 1970.
+std::int64_t UnixSeconds(const FILETIME& time) {
+  ULARGE_INTEGER value;
+  value.LowPart = time.dwLowDateTime;
+  value.HighPart = time.dwHighDateTime;
+  constexpr std::uint64_t kEpochDifference = 11644473600ULL;
+  if (value.QuadPart == 0) return 0;
+  return static_cast<std::int64_t>(value.QuadPart / 10000000ULL) -
+         static_cast<std::int64_t>(kEpochDifference);
+}
+
+}  // namespace
+
+std::optional<FileStatus> StatPath(const std::string& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (path.empty() || !GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return {};
+  FileStatus status;
+  status.size = (static_cast<std::uint64_t>(data.nFileSizeHigh) << 32) | data.nFileSizeLow;
+  status.lastAccess = UnixSeconds(data.ftLastAccessTime);
+  status.lastWrite = UnixSeconds(data.ftLastWriteTime);
+  status.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  return status;
+}
+
+bool PathIsFile(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && !status->isDirectory;
+}
+
+bool PathIsDirectory(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && status->isDirectory;
+}
+
+std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
+  std::vector<std::string> names;
+  std::string pattern = directory;
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  pattern += "*.*";
+  WIN32_FIND_DATAA found{};
+  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+  } while (FindNextFileA(search, &found));
+  FindClose(search);
+  return names;
+}
+
+bool RemoveFileAt(const std::string& path) { return !path.empty() && DeleteFileA(path.c_str()); }
+
+bool MakeDirectoryAt(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr); }
+
+bool MoveFileOver(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
