@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <istream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ class FatDbReader {
   FatDbStep step();
 
   const FatDbHeader& header() const { return header_; }
+  // The key count the header states, also when the header is refused; nothing when the
+  // file is too short to hold it.
+  std::optional<std::uint32_t> statedKeyCount() const { return statedKeyCount_; }
   std::uint64_t fileLength() const { return fileLength_; }
   std::uint32_t pagesRead() const { return pagesRead_; }
 
@@ -53,6 +57,7 @@ class FatDbReader {
   std::unique_ptr<std::istream> stream_;
   std::vector<unsigned char> page_;
   FatDbHeader header_;
+  std::optional<std::uint32_t> statedKeyCount_;
   std::uint64_t fileLength_ = 0;
   std::uint32_t pairCount_ = 0;
   std::uint32_t nextPair_ = 0;

@@ -16,6 +16,8 @@ class ScratchDirectory {
   const std::filesystem::path& path() const { return path_; }
   // The path of `name` inside the directory, as a string.
   std::string file(const std::string& name) const { return (path_ / name).string(); }
+  // The directory with its trailing separator, as the program keeps directories.
+  std::string directory() const { return (path_ / "").string(); }
 
  private:
   std::filesystem::path path_;

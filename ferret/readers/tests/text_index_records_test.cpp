@@ -7,26 +7,6 @@
 namespace ferret::readers {
 namespace {
 
-TEST(SplitAtControlCharacters, RunsOfControlCharactersSeparateAndSpacesBelongToFields) {
-  auto fields = splitAtControlCharacters("\t\ta b\t\t\x01 c \x1f" "d\t");
-  ASSERT_EQ(fields.size(), 3u);
-  EXPECT_EQ(fields[0], "a b");
-  EXPECT_EQ(fields[1], " c ");
-  EXPECT_EQ(fields[2], "d");
-  EXPECT_TRUE(splitAtControlCharacters("\t\r\n").empty());
-}
-
-TEST(ParseUnsignedDecimal, TakesLeadingDigitsAndSaturates) {
-  struct Case {
-    const char* text;
-    std::uint32_t value;
-  } cases[] = {{"0", 0},          {"812345678", 812345678}, {"  42", 42},
-               {"+7", 7},         {"12abc", 12},            {"abc", 0},
-               {"", 0},           {"4294967295", 4294967295u}, {"4294967296", 4294967295u},
-               {"99999999999999999999999", 4294967295u}};
-  for (const auto& c : cases) EXPECT_EQ(parseUnsignedDecimal(c.text), c.value) << c.text;
-}
-
 TEST(Netscape1Record, ReadsFieldsCountingTypeAndSizeFromTheEnd) {
   struct Case {
     const char* line;

@@ -9,6 +9,8 @@
 #include "cache_index_builders.h"
 #include "fat_db_reader.h"
 #include "fat_db_writer.h"
+#include "netscape2_doc.h"
+#include "reader_test_support.h"
 #include "scratch_directory.h"
 
 namespace ferret::readers {
@@ -105,6 +107,31 @@ TEST(FatDbLibraryFile, BigPairsAreSkippedWithoutInventingRecords) {
   ASSERT_TRUE(tools::writeNetscapeFatDb(path, 512, all, error)) << error;
   ReadBack read = readWithOurReader(path);
   expectEveryRecordWithItsFields(records, read);
+}
+
+// The document lists every record of a library-written cache once, with its fields.
+TEST(FatDbLibraryFile, NetscapeDocumentListsEveryRecordOnce) {
+  testing::ReaderFixture fixture;
+  auto records = testing::syntheticRecords(6000, 300);
+  for (const auto& record : records) fixture.cacheFile(record.localFile);
+  std::string path = fixture.path("fat.db");
+  std::string error;
+  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 4096, records, error)) << error;
+  ASSERT_GT(readWithOurReader(path).records, records.size());  // freed pages hold stale copies
+
+  CNetscape2Doc doc;
+  ASSERT_TRUE(doc.OnOpenDocument(path));
+  doc.SetPathName(path);
+  testing::LoadToTheEnd(doc);
+  ASSERT_EQ(doc.GetEntryCount(), records.size());
+  for (const auto& record : records) {
+    CCacheEntry* entry = doc.FindEntry(record.url, 0);
+    ASSERT_NE(entry, nullptr) << record.url;
+    EXPECT_EQ(entry->m_pszLocalFile, fixture.cacheDirectory() + record.localFile);
+    EXPECT_EQ(entry->m_tModified, record.modified);
+    EXPECT_EQ(entry->m_tAccessed, record.accessed);
+    EXPECT_EQ(entry->m_nSize, record.size);
+  }
 }
 
 // With small pages a cache of a few records is shorter than 4096 bytes.
