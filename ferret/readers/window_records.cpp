@@ -1,6 +1,6 @@
 #include "window_records.h"
 
-#include <ctime>
+#include "local_time.h"
 
 namespace ferret::readers {
 
@@ -35,17 +35,7 @@ std::optional<std::string_view> operaText(const BoundedBytes& held, std::size_t&
 
 std::uint32_t mosaicDate(int month, int day, int yearSince1900, int hour, int minute, int second) {
   if (yearSince1900 == 0) return 0;
-  std::tm local{};
-  local.tm_year = yearSince1900;
-  local.tm_mon = month - 1;
-  local.tm_mday = day;
-  local.tm_hour = hour;
-  local.tm_min = minute;
-  local.tm_sec = second;
-  local.tm_isdst = -1;  // the system decides on daylight saving
-  std::time_t seconds = std::mktime(&local);
-  if (seconds <= 0 || static_cast<std::uint64_t>(seconds) > 0xFFFFFFFFu) return 0;
-  return static_cast<std::uint32_t>(seconds);
+  return localTimeToSeconds(1900 + yearSince1900, month, day, hour, minute, second);
 }
 
 WindowRecord decodeMosaicRecord(const BoundedBytes& held, std::size_t at) {
