@@ -21,3 +21,11 @@ class CProgressInfo : public CObject {
 // The dialog's percentage: done x 100 / expected, 99 while done is below expected, 100
 // when expected is 0 or done has reached it.
 int ProgressPercent(const CProgressInfo& progress);
+
+// The progress dialog applies an ordinary update only when at least 251 milliseconds (of
+// the system tick count) have passed since the last applied one, or always while the
+// journal's debug-output flag is set.
+inline constexpr std::uint32_t kProgressThrottleMs = 251;
+inline bool ProgressUpdateDue(std::uint32_t nowTicks, std::uint32_t lastAppliedTicks, bool debug) {
+  return debug || nowTicks - lastAppliedTicks >= kProgressThrottleMs;
+}

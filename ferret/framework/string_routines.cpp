@@ -131,3 +131,24 @@ std::uint32_t ParseUnsigned32(std::string_view text) {
 std::int32_t ParseSigned32(std::string_view text) {
   return static_cast<std::int32_t>(ParseUnsigned32(text));
 }
+
+std::string ShortenPathForLabel(std::string_view path,
+                                const std::function<bool(std::string_view)>& fits) {
+  std::string text(path);
+  if (fits(text)) return text;
+  // The kept head: a URL's scheme and host, or a drive, with the separator after it.
+  std::size_t scheme = path.find("://");
+  std::size_t headEnd = FindFirstSlash(path.substr(scheme == std::string_view::npos ? 0 : scheme + 3));
+  if (headEnd == std::string_view::npos) return text;
+  headEnd += (scheme == std::string_view::npos ? 0 : scheme + 3) + 1;
+  const std::string head = std::string(path.substr(0, headEnd)) + "...";
+  std::string_view rest = path.substr(headEnd);
+  for (;;) {
+    std::size_t slash = FindFirstSlash(rest);
+    if (slash == std::string_view::npos) return text;  // only the file name is left
+    rest = rest.substr(slash);
+    text = head + std::string(rest);
+    if (fits(text)) return text;
+    rest = rest.substr(1);
+  }
+}

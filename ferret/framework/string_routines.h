@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,12 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Position of `needle` in `haystack` compared without regard to case, or npos.
 std::size_t FindNoCase(std::string_view haystack, std::string_view needle);
+
+// Shortens a path or URL for a label: while `fits` says the text is too wide, keep the
+// drive (for a URL the part up to the first "/" after "://") and its separator, then
+// "...", and drop one more leading directory on each pass. The file name is always kept.
+std::string ShortenPathForLabel(std::string_view path,
+                                const std::function<bool(std::string_view)>& fits);
 
 // "file:///" followed by the path with every "\" turned into "/" and every ":" into "|".
 std::string FileUrlOfPath(std::string_view path);

@@ -68,4 +68,18 @@ TEST(StringRoutines, FormatTextHandlesLongOutput) {
   EXPECT_EQ(FormatText("%d,%d,%d,%d", 1, -2, 3, 4), "1,-2,3,4");
 }
 
+TEST(StringRoutines, ShortenPathForLabelDropsLeadingDirectories) {
+  auto shorterThan = [](std::size_t width) {
+    return [width](std::string_view text) { return text.size() <= width; };
+  };
+  const std::string path = "C:\\NETSCAPE\\CACHE\\CACHE0\\M0ABCDEF.HTM";
+  EXPECT_EQ(ShortenPathForLabel(path, shorterThan(100)), path);
+  EXPECT_EQ(ShortenPathForLabel(path, shorterThan(32)), "C:\\...\\CACHE\\CACHE0\\M0ABCDEF.HTM");
+  EXPECT_EQ(ShortenPathForLabel(path, shorterThan(31)), "C:\\...\\CACHE0\\M0ABCDEF.HTM");
+  EXPECT_EQ(ShortenPathForLabel(path, shorterThan(5)), "C:\\...\\M0ABCDEF.HTM");
+  EXPECT_EQ(ShortenPathForLabel("http://www.host.com/directory/sub/page.htm", shorterThan(36)),
+            "http://www.host.com/.../sub/page.htm");
+  EXPECT_EQ(ShortenPathForLabel("NOPATH.HTM", shorterThan(3)), "NOPATH.HTM");
+}
+
 }  // namespace
