@@ -1,5 +1,17 @@
-// Starts the real ferret.exe, waits for its main frame and closes it.
+// Starts the real ferret.exe under Wine with a scratch profile: it opens a dump given on its
+// command line, lists its entries, and writes its window settings when it closes. The
+// profile lives in the Windows folder (FERRET.INI); the test puts its own there and gives
+// the old one back afterwards.
+#include <windows.h>
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "program_under_test.h"
 
@@ -7,11 +19,145 @@ namespace {
 
 std::string gProgram;
 
-TEST(FerretProgram, OpensItsMainFrameAndClosesCleanly) {
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "");
+std::string WindowsFolder() {
+  char folder[MAX_PATH] = "";
+  GetWindowsDirectoryA(folder, MAX_PATH);
+  return folder;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out << bytes;
+}
+
+// Puts a scratch FERRET.INI in the Windows folder for the test's lifetime.
+class ScratchProfile {
+ public:
+  explicit ScratchProfile(const std::string& contents) : m_path(WindowsFolder() + "\\FERRET.INI") {
+    m_bHadOne = std::filesystem::exists(m_path);
+    if (m_bHadOne) m_strOld = ReadFile(m_path);
+    WriteFile(m_path, contents);
+  }
+  ~ScratchProfile() {
+    if (m_bHadOne)
+      WriteFile(m_path, m_strOld);
+    else
+      std::filesystem::remove(m_path);
+  }
+  std::string Contents() const { return ReadFile(m_path); }
+  // The value of `key` in `section` as the program left it.
+  std::string Value(const char* section, const char* key) const {
+    char value[512] = "";
+    GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path.c_str());
+    return value;
+  }
+
+ private:
+  std::string m_path;
+  bool m_bHadOne = false;
+  std::string m_strOld;
+};
+
+// A dump directory with an index of `count` entries: every third an image, the rest pages.
+class ScratchDump {
+ public:
+  explicit ScratchDump(int count) {
+    m_directory = std::filesystem::temp_directory_path() / ("ferret-e2e-" + std::to_string(GetCurrentProcessId()));
+    std::filesystem::create_directories(m_directory);
+    std::string index = "Cache-Ferret-dump-index-format-3\r\n";
+    for (int i = 0; i < count; ++i) {
+      bool image = i % 3 == 2;
+      char line[512];
+      std::snprintf(line, sizeof line, "0\t%d\tF%06d.%s\thttp://www.example.com/dir%d/item%d.%s\t%u\t%u\t%u\t-1\t-1\t%s\r\n",
+                    image ? 2 : 4, i, image ? "GIF" : "HTM", i % 10, i, image ? "gif" : "htm", 900000000u + i,
+                    890000000u + i, 1000u + i, image ? "" : ("Page " + std::to_string(i)).c_str());
+      index += line;
+      if (image) ++m_nImages; else ++m_nPages;
+    }
+    WriteFile(IndexPath(), index);
+  }
+  ~ScratchDump() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_directory, ignored);
+  }
+  std::string Directory() const { return m_directory.string() + "\\"; }
+  std::string IndexPath() const { return Directory() + "SAMPLE.IDX"; }
+  int Pages() const { return m_nPages; }
+
+ private:
+  std::filesystem::path m_directory;
+  int m_nPages = 0;
+  int m_nImages = 0;
+};
+
+std::string ProfileFor(const ScratchDump& dump) {
+  // A cache file is named and a temporary folder exists, so nothing is asked at start-up.
+  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + dump.Directory() + "fat.db\r\n[paths]\r\ntemp=" +
+         dump.Directory() + "\r\n[window]\r\nposition=20,30,820,630\r\nstate=1\r\n";
+}
+
+// The entry list inside the program's main frame, or none yet.
+HWND FindEntryList(HWND main) {
+  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+    if (HWND list = FindWindowExA(child, nullptr, WC_LISTVIEWA, nullptr)) return list;
+  return nullptr;
+}
+
+// Waits until the list holds `count` items; returns the milliseconds waited, or -1.
+long WaitForItems(HWND main, int count, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    HWND list = FindEntryList(main);
+    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return static_cast<long>(GetTickCount() - start);
+    Sleep(10);
+  }
+  return -1;
+}
+
+TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings) {
+  ScratchDump dump(30);
+  ScratchProfile profile(ProfileFor(dump));
+  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + dump.IndexPath() + "\"");
   ASSERT_TRUE(ferret.started()) << gProgram;
   HWND main = ferret.waitForWindow("CacheFerret", 30000, /*prefix=*/true);
   ASSERT_NE(main, nullptr) << "no window captioned CacheFerret";
+  ASSERT_GE(WaitForItems(main, dump.Pages(), 30000), 0) << "the list shows the dump's pages";
+  EXPECT_NE(testsupport::windowText(main).find("SAMPLE.IDX"), std::string::npos) << testsupport::windowText(main);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(profile.Value("window", "state"), "1");
+  EXPECT_EQ(profile.Value("window", "position"), "20,30,820,630");
+  EXPECT_EQ(profile.Value("window", "mdistate"), "3") << "document windows open maximised";
+  EXPECT_EQ(profile.Value("window", "entrycol0"), "250");
+  EXPECT_EQ(profile.Value("window", "sortcol"), "0");
+  EXPECT_EQ(profile.Value("Recent File List", "File1"), dump.IndexPath());
+  EXPECT_EQ(profile.Value("Bar State-Bar0", "Visible"), "1");
+  EXPECT_FALSE(profile.Value("window", "showbarpos").empty());
+}
+
+TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
+  ScratchDump dump(100000);
+  ScratchProfile profile(ProfileFor(dump) + "[journal]\r\ndebug=FALSE\r\n");
+  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + dump.IndexPath() + "\"");
+  ASSERT_TRUE(ferret.started());
+  DWORD start = GetTickCount();
+  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  ASSERT_NE(main, nullptr);
+  long waited = WaitForItems(main, dump.Pages(), 60000);
+  ASSERT_GE(waited, 0);
+  long total = static_cast<long>(GetTickCount() - start);
+  std::printf("100,000-entry dump: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms in all)\n",
+              total - waited, dump.Pages(), waited, total);
+  RecordProperty("fill_milliseconds", static_cast<int>(total));
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.waitForExit(30000), 0);
 }

@@ -1,0 +1,117 @@
+#include "progress_dlg.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+
+#include "journal.h"
+#include "path_shortening.h"
+#include "resource.h"
+#include "win_app.h"
+
+CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
+    : CDialog(IDD_PROGRESS), m_onButton(std::move(onButton)) {}
+
+CProgressDlg::~CProgressDlg() {
+  Close();
+}
+
+bool CProgressDlg::Open(HWND owner, const std::string& title, const std::string& statisticLabel) {
+  Close();
+  m_hOwner = owner;
+  m_strTitle = title;
+  m_strStatisticLabel = statisticLabel.empty() ? "Total Size:" : statisticLabel;
+  m_bCompleted = false;
+  m_bApplied = false;
+  if (!Create(owner)) return false;
+  if (CWinApp* app = AfxGetApp()) app->AddModelessDialog(m_hWnd);
+  if (m_hOwner) EnableWindow(m_hOwner, FALSE);
+  return true;
+}
+
+bool CProgressDlg::OnInitDialog() {
+  SetText(m_strTitle);
+  SetItemText(IDC_PROGRESS_STAT_LABEL, m_strStatisticLabel);
+  SendMessageA(Item(IDC_PROGRESS_BAR), PBM_SETRANGE32, 0, 100);
+  SetItemText(IDC_PROGRESS_BUTTON, "Cancel");
+  // Centred over the owner.
+  if (m_hOwner) {
+    RECT owner, own;
+    GetWindowRect(m_hOwner, &owner);
+    GetWindowRect(m_hWnd, &own);
+    int width = own.right - own.left, height = own.bottom - own.top;
+    SetWindowPos(m_hWnd, nullptr, owner.left + (owner.right - owner.left - width) / 2,
+                 owner.top + (owner.bottom - owner.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  }
+  return true;
+}
+
+bool CProgressDlg::Update(const CProgressInfo& progress) {
+  if (!IsOpen() || m_bCompleted) return false;
+  DWORD now = m_tickCount();
+  if (m_bApplied && now - m_nLastApplied < kThrottleMs && !Journal().DebugOutput()) return false;
+  m_bApplied = true;
+  m_nLastApplied = now;
+  Show(progress, progress.m_strStatus);
+  return true;
+}
+
+void CProgressDlg::Complete(const CProgressInfo& progress) {
+  if (!IsOpen()) return;
+  m_bCompleted = true;
+  Show(progress, "Completed");
+  SetItemText(IDC_PROGRESS_BUTTON, "OK");
+}
+
+void CProgressDlg::Close() {
+  if (!m_hWnd) return;
+  if (CWinApp* app = AfxGetApp()) app->RemoveModelessDialog(m_hWnd);
+  if (m_hOwner) EnableWindow(m_hOwner, TRUE);
+  EndDialog(IDCANCEL);
+  if (m_hOwner) SetActiveWindow(m_hOwner);
+}
+
+void CProgressDlg::Show(const CProgressInfo& progress, const std::string& status) {
+  // The status (a URL or path) is shortened to fit its label.
+  HWND label = Item(IDC_PROGRESS_STATUS);
+  RECT area;
+  GetClientRect(label, &area);
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+  auto width = [dc](const std::string& text) {
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+  std::string shown = ShortenPathForLabel(status, area.right, width);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  SetItemText(IDC_PROGRESS_STATUS, shown);
+
+  char number[32];
+  std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(progress.m_nFileCount));
+  SetItemText(IDC_PROGRESS_COUNT, number);
+  std::snprintf(number, sizeof number, "%ld", static_cast<long>(static_cast<std::int32_t>(progress.m_nTotalSize)));
+  SetItemText(IDC_PROGRESS_STAT, number);
+  int percent = ProgressPercent(progress);
+  SendMessageA(Item(IDC_PROGRESS_BAR), PBM_SETPOS, static_cast<WPARAM>(percent), 0);
+  std::snprintf(number, sizeof number, "%d%%", percent);
+  SetItemText(IDC_PROGRESS_PERCENT, number);
+  UpdateWindow(m_hWnd);
+}
+
+void CProgressDlg::PressButton() {
+  unsigned command = m_bCompleted ? kOkCommand : kCancelCommand;
+  if (m_onButton) m_onButton(command);
+}
+
+bool CProgressDlg::OnCommand(UINT id, UINT code, HWND control) {
+  (void)code;
+  (void)control;
+  // The button, Enter and Esc all press the one button.
+  if (id == IDC_PROGRESS_BUTTON || id == IDOK || id == IDCANCEL) {
+    PressButton();
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,57 @@
+// CProgressDlg (dialog 102): the modeless progress of a document's long operation. While it
+// shows, the main frame is disabled. Its one button is Cancel (command 32794) while the
+// operation runs and OK (32793) once the final progress has arrived.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "dialog.h"
+#include "progress_info.h"
+
+class CProgressDlg : public CDialog {
+ public:
+  static constexpr unsigned kCancelCommand = 32794;
+  static constexpr unsigned kOkCommand = 32793;
+  // Updates closer together than this are skipped (unless the journal's debug output is on).
+  static constexpr DWORD kThrottleMs = 251;
+
+  // `onButton` receives the button's command.
+  explicit CProgressDlg(std::function<void(unsigned)> onButton);
+  ~CProgressDlg() override;
+
+  // Shows the dialog titled `title` over `owner`, which is disabled meanwhile; the second
+  // statistic is labelled `statisticLabel` ("Total Size:" by default).
+  bool Open(HWND owner, const std::string& title, const std::string& statisticLabel);
+  // A progress update; applied only when kThrottleMs have passed since the last one applied
+  // (always while the journal's debug output is on). True when applied.
+  bool Update(const CProgressInfo& progress);
+  // The final update: "Completed", and the button becomes OK.
+  void Complete(const CProgressInfo& progress);
+  // Closes the dialog and enables the owner again.
+  void Close();
+
+  bool IsOpen() const { return m_hWnd != nullptr; }
+  bool IsCompleted() const { return m_bCompleted; }
+
+  // The tick source (tests fix it).
+  std::function<DWORD()> m_tickCount = [] { return GetTickCount(); };
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnCommand(UINT id, UINT code, HWND control) override;
+
+ private:
+  void Show(const CProgressInfo& progress, const std::string& status);
+  void PressButton();
+
+  std::function<void(unsigned)> m_onButton;
+  HWND m_hOwner = nullptr;
+  std::string m_strTitle;
+  std::string m_strStatisticLabel;
+  bool m_bCompleted = false;
+  bool m_bApplied = false;
+  DWORD m_nLastApplied = 0;
+};

@@ -1,0 +1,24 @@
+// The About box (dialog 100): the product name in bold, "Version: " and the product version,
+// the legal notice, and the program's picture (bitmap 135) drawn at (10, 10).
+#pragma once
+
+#include <string>
+
+#include "dialog.h"
+
+class CAboutDlg : public CDialog {
+ public:
+  CAboutDlg(std::string productName, std::string productVersion, std::string legalCopyright);
+  ~CAboutDlg() override;
+
+ protected:
+  bool OnInitDialog() override;
+  bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+ private:
+  std::string m_strProductName;
+  std::string m_strProductVersion;
+  std::string m_strLegalCopyright;
+  HFONT m_hBold = nullptr;
+  HBITMAP m_hPicture = nullptr;
+};

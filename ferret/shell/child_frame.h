@@ -1,0 +1,9 @@
+// CChildFrame: every document window opens maximised.
+#pragma once
+
+#include "mdi_child.h"
+
+class CChildFrame : public CMDIChildWnd {
+ public:
+  void ActivateFrame() override;
+};

@@ -1,0 +1,282 @@
+#include "main_app.h"
+
+#include <objbase.h>
+#include <ole2.h>
+
+#include <vector>
+
+#include "about_dlg.h"
+#include "child_frame.h"
+#include "command_ids.h"
+#include "doc_template.h"
+#include "dump_doc.h"
+#include "index_view.h"
+#include "journal.h"
+#include "list_font.h"
+#include "options_sheet.h"
+#include "prompt.h"
+#include "resource.h"
+#include "settings_store.h"
+#include "string_routines.h"
+#include "temp_directory.h"
+#include "dpapi_password_protector.h"
+#include "win32_debug_output.h"
+#include "win32_profile_backend.h"
+
+namespace {
+
+// The date the journal's version line gives as the build date.
+const char kBuildDate[] = "Jun 24 1998";
+
+CDpapiPasswordProtector gPasswordProtector;
+CWin32DebugOutput gDebugOutput;
+
+template <typename Document>
+CMultiDocTemplate::DocumentFactory Make() {
+  return [] { return std::make_unique<Document>(); };
+}
+
+std::unique_ptr<CMDIChildWnd> MakeChildFrame() {
+  return std::make_unique<CChildFrame>();
+}
+
+std::unique_ptr<CView> MakeIndexView() {
+  return std::make_unique<CIndexView>();
+}
+
+// A cache's index named "fat" or "fat." is a Netscape 1 cache.
+bool IsNetscape1Name(const std::string& name) {
+  return EqualsNoCase(name, "fat") || EqualsNoCase(name, "fat.");
+}
+
+}  // namespace
+
+CMainApp::CMainApp() = default;
+
+CMainApp::~CMainApp() {
+  if (m_bOleInitialised) OleUninitialize();
+}
+
+CMainFrame* CMainApp::GetFrame() const {
+  return static_cast<CMainFrame*>(m_pMainWnd.get());
+}
+
+// ---- start-up -----------------------------------------------------------------------------
+
+bool CMainApp::InitInstance() {
+  LoadStdProfileSettings(settings::kRecentFileCount);
+
+  if (FAILED(OleInitialize(nullptr))) {
+    Prompt().Message("OLE initialization failed", PromptButtons::kOk, PromptIcon::kError);
+    return false;
+  }
+  m_bOleInitialised = true;
+
+  ReadVersionStrings();
+  m_strProgramDirectory = DirectoryOfPath(m_strHelpFilePath);
+  CSettingsStore& store = Settings();
+  store.SetBackend(std::make_unique<CWin32ProfileBackend>());
+  store.SetPasswordProtector(&gPasswordProtector);
+  store.SetFile(m_strProfileName);
+
+  StartJournal();
+  RegisterDocumentTypes();
+
+  const bool maximized = store.Get(settings::kWindowState) == 3;
+  auto frame = std::make_unique<CMainFrame>();
+  CMainFrame* main = frame.get();
+  SetMainFrame(std::move(frame));
+  if (!main->Create(maximized)) return false;
+  ShowWindow(*main, maximized ? SW_SHOWMAXIMIZED : m_nCmdShow);
+  UpdateWindow(*main);
+
+  main->LoadToolBarFor(SettleBrowserType());
+  m_strTempDirectory = CheckTempDirectory(m_strProgramDirectory);
+
+  CCommandLineInfoEx commandLine;
+  commandLine.ParseCommandLine(m_strCommandLine);
+  const bool hasCommandLine = !SplitCommandLine(m_strCommandLine).empty();
+  if (store.Get(settings::kCacheFile).empty() && !store.Get(settings::kUseCacheApi)) {
+    Prompt().Message(
+        "Cache Ferret is unable to determine the location of the cache directory. Use the options dialog to set it "
+        "manually",
+        PromptButtons::kOk, PromptIcon::kWarning);
+  } else if (!hasCommandLine) {
+    OfferBrowserCache();
+  }
+
+  if (hasCommandLine) {
+    if (!ProcessShellCommand(commandLine)) return false;
+    if (commandLine.m_bGrab) PostMessageA(*main, WM_COMMAND, cmd::kGrabPages, 0);
+  }
+  return true;
+}
+
+void CMainApp::ReadVersionStrings() {
+  char module[257] = "";
+  GetModuleFileNameA(nullptr, module, 256);
+  DWORD handle = 0;
+  DWORD size = GetFileVersionInfoSizeA(module, &handle);
+  if (!size) return;
+  std::vector<char> block(size);
+  if (!GetFileVersionInfoA(module, 0, size, block.data())) return;
+  auto value = [&](const char* name) {
+    std::string path = std::string("\\StringFileInfo\\040904b0\\") + name;
+    char* text = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return std::string();
+    return std::string(text);
+  };
+  m_strInternalName = value("InternalName");
+  m_strLegalCopyright = value("LegalCopyright");
+  m_strProductName = value("ProductName");
+  m_strProductVersion = value("ProductVersion");
+}
+
+void CMainApp::StartJournal() {
+  CSettingsStore& store = Settings();
+  std::string file;
+  store.GetString(settings::kJournalFile.section, settings::kJournalFile.key, file, 256);
+  const bool debug = store.Get(settings::kJournalDebug);
+  CJournal& journal = Journal();
+  journal.SetDebugSink(&gDebugOutput);
+  journal.SetDebugOutput(debug);
+  if (debug && !file.empty()) journal.Open(file);
+  journal.SetFlushOnWrite(store.Get(settings::kJournalFlushOnWrite));
+  journal.Log(CJournal::kInfo, "Cache Ferret version %s built %s", m_strProductVersion.c_str(), kBuildDate);
+}
+
+void CMainApp::RegisterDocumentTypes() {
+  // In this order: the file dialog lists their filters so, and a file whose extension no
+  // type claims is tried as a dump first. A type without a document class yet is listed
+  // but opens nothing.
+  auto add = [this](UINT id, CMultiDocTemplate::DocumentFactory document, CMultiDocTemplate::ViewFactory view) {
+    return &AddDocTemplate(std::make_unique<CMultiDocTemplate>(id, std::move(document), MakeChildFrame, std::move(view)));
+  };
+  m_pDumpType = add(IDR_DUMPTYPE, Make<CDumpDoc>(), MakeIndexView);
+  m_pNetscape1Type = add(IDR_NETSCAPE1TYPE, nullptr, MakeIndexView);
+  add(IDR_NETSCAPE2TYPE, nullptr, MakeIndexView);
+  add(IDR_OPERATYPE, nullptr, MakeIndexView);
+  add(IDR_MOSAICTYPE, nullptr, MakeIndexView);
+  m_pExplorer3Type = add(IDR_EXPLORER3TYPE, nullptr, MakeIndexView);
+  m_pExplorer16Type = add(IDR_EXPLORER16TYPE, nullptr, MakeIndexView);
+  add(IDR_QUEUETYPE, nullptr, nullptr);
+  m_pGrabCacheType = add(IDR_GRABCACHETYPE, nullptr, MakeIndexView);
+}
+
+int CMainApp::SettleBrowserType() {
+  // Until browsers can be detected, an unset type means Netscape.
+  CSettingsStore& store = Settings();
+  int type = store.Get(settings::kBrowserType);
+  if (type == -1) {
+    type = 1;
+    store.Write(settings::kBrowserType, type);
+  }
+  return type;
+}
+
+void CMainApp::OfferBrowserCache() {
+  switch (Settings().Get(settings::kLoadCacheAtStart)) {
+    case 0:
+      OpenBrowserCache();
+      break;
+    case 1:
+      if (Prompt().Message("Do you wish to examine the information in the browser cache?", PromptButtons::kYesNo,
+                           PromptIcon::kQuestion) == PromptAnswer::kYes)
+        OpenBrowserCache();
+      break;
+  }
+}
+
+int CMainApp::ExitInstance() {
+  return CWinApp::ExitInstance();
+}
+
+// ---- opening files ------------------------------------------------------------------------
+
+CDocument* CMainApp::OpenDocumentFile(const std::string& path) {
+  const std::string name = BaseNameOfPath(path);
+  if (EqualsNoCase(name, "fat.sac") && m_pGrabCacheType) {
+    std::vector<CDocument*> grabCache = m_pGrabCacheType->GetDocuments();
+    if (!grabCache.empty()) {
+      ActivateDocument(*grabCache.front());
+      return grabCache.front();
+    }
+  }
+  if (IsNetscape1Name(name) && m_pNetscape1Type) return OpenWithType(*m_pNetscape1Type, path);
+  if (EqualsNoCase(name, "MAIN.IDX") && m_pExplorer16Type) return OpenWithType(*m_pExplorer16Type, path);
+  return DefaultOpenDocumentFile(path);
+}
+
+CDocument* CMainApp::OpenWithType(CMultiDocTemplate& type, const std::string& path) {
+  for (CDocument* document : type.GetDocuments()) {
+    if (SamePath(document->GetPathName(), path)) {
+      ActivateDocument(*document);
+      return document;
+    }
+  }
+  if (type.CanCreateDocuments())
+    if (CDocument* document = type.OpenDocumentFile(path)) return document;
+  return DefaultOpenDocumentFile(path);
+}
+
+void CMainApp::OpenBrowserCache() {
+  CSettingsStore& store = Settings();
+  if (store.Get(settings::kUseCacheApi)) {
+    if (m_pExplorer3Type) OpenWithType(*m_pExplorer3Type, "c:\\API");
+    return;
+  }
+  const std::string cacheFile = store.Get(settings::kCacheFile);
+  if (cacheFile.empty()) {
+    Prompt().Message("Location of cache file unknown. Please specify through the Options dialog", PromptButtons::kOk,
+                     PromptIcon::kWarning);
+    return;
+  }
+  if (IsNetscape1Name(BaseNameOfPath(cacheFile)) && m_pNetscape1Type)
+    OpenWithType(*m_pNetscape1Type, cacheFile);
+  else
+    OpenDocumentFile(cacheFile);
+}
+
+// ---- commands -----------------------------------------------------------------------------
+
+void CMainApp::RunSettings() {
+  const int before = Settings().Get(settings::kBrowserType);
+  CMyPropertySheet sheet(m_strProgramDirectory);
+  if (sheet.Run(GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr) != IDOK) return;
+  const int after = Settings().Get(settings::kBrowserType);
+  if (after != before && GetFrame()) GetFrame()->LoadToolBarFor(after);
+}
+
+bool CMainApp::OnCommand(unsigned id) {
+  HWND main = GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr;
+  switch (id) {
+    case cmd::kBrowserCache:
+      OpenBrowserCache();
+      return true;
+    case cmd::kSettings:
+      RunSettings();
+      return true;
+    case cmd::kListFont:
+      ChooseListFont(main);
+      return true;
+    case cmd::kAbout: {
+      CAboutDlg about(m_strProductName, m_strProductVersion, m_strLegalCopyright);
+      about.DoModal(main);
+      return true;
+    }
+  }
+  return CWinApp::OnCommand(id);
+}
+
+bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
+  switch (id) {
+    case cmd::kBrowserCache:
+    case cmd::kSettings:
+    case cmd::kListFont:
+    case cmd::kAbout:
+      ui.Enable(true);
+      return true;
+  }
+  return CWinApp::OnUpdateCommand(id, ui);
+}

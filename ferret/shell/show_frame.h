@@ -1,0 +1,35 @@
+// CShowFrame: the small floating "Next" window shown while entries are displayed in the
+// browser. Its one button (command 32807) and its close box (command 32785) go to the main
+// frame as commands. It keeps its place in ("window", "showbarpos").
+#pragma once
+
+#include <windows.h>
+
+#include "toolbar.h"
+#include "wnd.h"
+
+class CShowFrame : public CWnd {
+ public:
+  static constexpr UINT kNextEntry = 32807;
+  static constexpr UINT kEndDisplay = 32785;
+
+  ~CShowFrame() override;
+
+  // Creates the window hidden, owned by `mainFrame`.
+  bool Create(HWND mainFrame);
+  // Shows it without activating it, or hides it.
+  void Show(bool show);
+
+  // The stored position, each coordinate kept between 0 and the screen size less 30.
+  static POINT PlaceFromSettings(int screenWidth, int screenHeight);
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void SavePlace();
+
+  HWND m_hMainFrame = nullptr;
+  CToolBar m_wndButton;
+  bool m_bPlaceSaved = false;
+};
