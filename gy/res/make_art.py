@@ -6,7 +6,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'scripts'))
-from pixelart import Canvas, rgb, write_ico  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pixelart import Canvas, rgb, strip, write_bmp, write_ico  # noqa: E402
+import art_glyphs as g  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -84,8 +86,49 @@ def icon16():
     return c
 
 
+MASK = (255, 0, 255)  # the transparent colour of the image strips
+
+
+def glyph(rows):
+    c = Canvas(16, 16)
+    c.pattern(0, 0, rows, g.PALETTE)
+    return c
+
+
+def marked(rows, mark):
+    c = glyph(rows)
+    c.pattern(16 - len(mark[0]), 16 - len(mark), mark, g.PALETTE)
+    return c
+
+
+VIEW_TYPES = [g.SCREEN_VIEW, g.PRINTER, g.FOLDER, g.FONTS_FOLDER]  # Screen, Printer, Folder, Installed
+
+
+def toolbar():
+    """Operation and Text toolbar glyphs, then the four view-type glyphs (13 + view type)."""
+    return strip([glyph(p) for p in [
+        g.REFRESH, g.PREVIEW, g.PRINTER, g.EDIT_MODE, g.COMPARE_MODE, g.ANSI_TABLE,
+        g.PROPERTIES, g.INSTALL, g.DELETE, g.TEXT_SAMPLES, g.BOLD, g.ITALIC, g.UNDERLINE,
+    ] + VIEW_TYPES])
+
+
+def menu_images():
+    """0-3 the view types, 30 the favourite folder; the places between stay empty."""
+    images = [glyph(p) for p in VIEW_TYPES] + [Canvas(16, 16) for _ in range(26)]
+    return strip(images + [glyph(g.FAVOURITE_FOLDER)])
+
+
+def symbols():
+    """0 TrueType, 1 raster, 2 vector, 4 a folder font the font table refused, 5 installed."""
+    return strip([glyph(g.TRUETYPE), glyph(g.RASTER), glyph(g.VECTOR), Canvas(16, 16),
+                  marked(g.TRUETYPE, g.REFUSED_MARK), marked(g.TRUETYPE, g.INSTALLED_MARK)])
+
+
 def main():
     write_ico(os.path.join(HERE, 'gy.ico'), [icon32(), icon16()])
+    write_bmp(os.path.join(HERE, 'toolbar.bmp'), toolbar(), MASK)
+    write_bmp(os.path.join(HERE, 'menu_images.bmp'), menu_images(), MASK)
+    write_bmp(os.path.join(HERE, 'symbols.bmp'), symbols(), MASK)
 
 
 if __name__ == '__main__':

@@ -1,7 +1,9 @@
-// Starts the real gy.exe, waits for its main window and closes it.
+// Starts the real gy.exe, waits for its main window, looks at its font list and closes it.
 #include <gtest/gtest.h>
 
 #include "program_under_test.h"
+
+#include <commctrl.h>
 
 namespace {
 
@@ -12,6 +14,13 @@ TEST(GyProgram, OpensItsMainWindowAndClosesCleanly) {
   ASSERT_TRUE(gy.started()) << gProgram;
   HWND main = gy.waitForWindow("Glyphary", 30000);
   ASSERT_NE(main, nullptr) << "no window captioned Glyphary";
+
+  // The Screen view is loaded before the window shows: the font list is already filled.
+  HWND fontList = FindWindowExA(main, nullptr, "SysListView32", nullptr);
+  ASSERT_NE(fontList, nullptr) << "no font list in the main window";
+  EXPECT_GT(SendMessageA(fontList, LVM_GETITEMCOUNT, 0, 0), 5);
+  EXPECT_EQ(SendMessageA(fontList, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(gy.waitForExit(30000), 0);
 }

@@ -1,0 +1,31 @@
+// A multi-line edit area with a vertical scroll bar only and no border.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+namespace gy::forms {
+
+class TMemo {
+ public:
+  void Create(HWND parent, int id, bool wordWrap);
+  HWND Handle() const { return handle_; }
+
+  std::string Text() const;
+  // Sets the text; the parent gets EN_CHANGE as for typing.
+  void SetText(const std::string& text);
+  void SetFont(HFONT font);
+  bool WordWrap() const { return wordWrap_; }
+
+  void SelectAll();
+  void Cut();
+  void Copy();
+  void Paste();
+
+ private:
+  HWND handle_ = nullptr;
+  bool wordWrap_ = true;
+};
+
+}  // namespace gy::forms

@@ -1,0 +1,101 @@
+#include "status_bar.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace gy::forms {
+
+void TStatusBar::Create(HWND parent, int id) {
+  handle_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
+                            0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleA(nullptr), nullptr);
+}
+
+void TStatusBar::SetPanelWidths(const std::vector<int>& widths) {
+  widths_ = widths;
+  texts_.resize(widths.size());
+  ownerDraw_.resize(widths.size());
+  centred_.resize(widths.size());
+  Apply();
+}
+
+void TStatusBar::SetOwnerDraw(int panel) {
+  ownerDraw_[static_cast<size_t>(panel)] = true;
+  ApplyText(panel);
+}
+
+void TStatusBar::SetCentred(int panel) {
+  centred_[static_cast<size_t>(panel)] = true;
+  ApplyText(panel);
+}
+
+void TStatusBar::SetText(int panel, const std::string& text) {
+  texts_[static_cast<size_t>(panel)] = text;
+  ApplyText(panel);
+}
+
+std::string TStatusBar::Text(int panel) const { return texts_[static_cast<size_t>(panel)]; }
+
+void TStatusBar::ApplyText(int panel) {
+  auto i = static_cast<size_t>(panel);
+  if (ownerDraw_[i]) {
+    SendMessageA(handle_, SB_SETTEXTA, panel | SBT_OWNERDRAW, 0);
+    return;
+  }
+  // A leading tab centres a panel's text.
+  std::string shown = centred_[i] ? "\t" + texts_[i] : texts_[i];
+  SendMessageA(handle_, SB_SETTEXTA, panel, reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+RECT TStatusBar::PanelRect(int panel) const {
+  RECT rect{};
+  SendMessageA(handle_, SB_GETRECT, panel, reinterpret_cast<LPARAM>(&rect));
+  return rect;
+}
+
+void TStatusBar::Resize() {
+  SendMessageA(handle_, WM_SIZE, 0, 0);
+  if (widths_.empty()) return;
+  RECT client{};
+  GetClientRect(handle_, &client);
+  int others = std::accumulate(widths_.begin() + 1, widths_.end(), 0);
+  widths_[0] = std::max(0, static_cast<int>(client.right) - others);
+  Apply();
+}
+
+void TStatusBar::Apply() {
+  std::vector<int> edges(widths_.size());
+  int right = 0;
+  for (size_t i = 0; i < widths_.size(); ++i) edges[i] = right += widths_[i];
+  if (!edges.empty()) edges.back() = -1;
+  SendMessageA(handle_, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+  for (size_t i = 0; i < widths_.size(); ++i) ApplyText(static_cast<int>(i));
+}
+
+int TStatusBar::Height() const {
+  if (!Visible()) return 0;
+  RECT rect{};
+  GetWindowRect(handle_, &rect);
+  return rect.bottom - rect.top;
+}
+
+void TProgressBar::Create(HWND parent, bool smooth) {
+  handle_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | (smooth ? PBS_SMOOTH : 0), 0, 0, 0,
+                            0, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(handle_, PBM_SETSTEP, 1, 0);
+}
+
+void TProgressBar::SetMax(int max) { SendMessageA(handle_, PBM_SETRANGE32, 0, std::max(max, 0)); }
+void TProgressBar::SetPosition(int position) { SendMessageA(handle_, PBM_SETPOS, position, 0); }
+int TProgressBar::Position() const {
+  return static_cast<int>(SendMessageA(handle_, PBM_GETPOS, 0, 0));
+}
+void TProgressBar::Step() { SendMessageA(handle_, PBM_STEPIT, 0, 0); }
+
+void TProgressBar::SetBounds(const RECT& rect) {
+  MoveWindow(handle_, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
+
+}  // namespace gy::forms

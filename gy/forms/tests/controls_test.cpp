@@ -1,0 +1,163 @@
+// The controls of the component layer, created for real under a plain host window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "list_box.h"
+#include "list_view.h"
+#include "menu.h"
+#include "splitter.h"
+#include "status_bar.h"
+#include "tool_bar.h"
+#include "window.h"
+
+namespace gy::forms {
+namespace {
+
+class THost : public TWindow {
+ public:
+  THost() {
+    RegisterClassOnce("TFormsTestHost", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+    CreateHandle("TFormsTestHost", 0, WS_OVERLAPPEDWINDOW, "host", 0, 0, 600, 400, nullptr);
+  }
+};
+
+class Controls : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES | ICC_COOL_CLASSES};
+    InitCommonControlsEx(&init);
+  }
+  THost host;
+};
+
+TEST_F(Controls, ListViewKeepsCaptionsInLstrcmpOrderWithSubItemsAndData) {
+  TListView list;
+  list.Create(host.Handle(), 1);
+  list.SetColumns({"Font Name", "Style", "Family", "Type"});
+  ASSERT_EQ(list.ColumnCount(), 4);
+  EXPECT_EQ(list.ColumnCaption(3), "Type");
+
+  int data[4] = {};
+  const char* captions[] = {"Zeta", "alpha", "Beta", "Alpha"};
+  for (int i = 0; i < 4; ++i) list.AddSorted(captions[i], {"Regular", "Swiss"}, i, &data[i]);
+  EXPECT_EQ(list.LastAddedCaption(), "Alpha");
+
+  std::vector<std::string> expected(std::begin(captions), std::end(captions));
+  std::sort(expected.begin(), expected.end(),
+            [](const std::string& a, const std::string& b) { return lstrcmpA(a.c_str(), b.c_str()) < 0; });
+  ASSERT_EQ(list.Count(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(list.Caption(i), expected[static_cast<size_t>(i)]);
+  // Case-sensitive: both spellings stay, and "Beta" sorts after both alphas.
+  EXPECT_EQ(list.Caption(2), "Beta");
+  int zeta = 3;
+  EXPECT_EQ(list.SubItem(zeta, 1), "Regular");
+  EXPECT_EQ(list.SubItem(zeta, 2), "Swiss");
+  EXPECT_EQ(list.Image(zeta), 0);
+  EXPECT_EQ(list.Data(zeta), &data[0]);
+
+  list.DeleteColumnsAfterFirst();
+  EXPECT_EQ(list.ColumnCount(), 1);
+  list.DeleteAll();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.LastAddedCaption(), "");
+}
+
+TEST_F(Controls, ListViewSelectsInvertsAndCounts) {
+  TListView list;
+  list.Create(host.Handle(), 1);
+  list.SetColumns({"Font Name"});
+  for (const char* caption : {"a", "b", "c", "d"}) list.AddSorted(caption, {}, 0);
+  EXPECT_EQ(list.FirstSelected(), -1);
+  list.SetSelected(1, true);
+  list.SetSelected(3, true);
+  EXPECT_EQ(list.SelectedCount(), 2);
+  EXPECT_EQ(list.FirstSelected(), 1);
+  EXPECT_EQ(list.NextSelected(1), 3);
+  list.InvertSelection();
+  EXPECT_TRUE(list.Selected(0));
+  EXPECT_FALSE(list.Selected(1));
+  EXPECT_TRUE(list.Selected(2));
+  EXPECT_FALSE(list.Selected(3));
+  list.SelectAll(true);
+  EXPECT_EQ(list.SelectedCount(), 4);
+}
+
+TEST_F(Controls, ListBoxKeepsObjectsWithItsSortedItems) {
+  TOwnerDrawListBox box;
+  box.Create(host.Handle(), 2);
+  box.Add("Tahoma", 7);
+  box.Add("Arial", 3);
+  ASSERT_EQ(box.Count(), 2);
+  EXPECT_EQ(box.Text(0), "Arial");
+  EXPECT_EQ(box.Object(0), 3);
+  EXPECT_EQ(box.IndexOfObject(7), 1);
+  EXPECT_EQ(box.IndexOfObject(5), -1);
+  box.SetSelected(1, true);
+  EXPECT_EQ(box.SelectedIndices(), std::vector<int>{1});
+  box.SetItemHeight(0, 37);
+  EXPECT_EQ(box.ItemHeight(0), 37);
+  box.Delete(0);
+  EXPECT_EQ(box.Text(0), "Tahoma");
+}
+
+TEST_F(Controls, StatusBarGivesTheFirstPanelWhatTheOthersLeave) {
+  TStatusBar bar;
+  bar.Create(host.Handle(), 3);
+  bar.SetPanelWidths({0, 140, 21, 100, 19});
+  bar.Resize();
+  RECT client{};
+  GetClientRect(bar.Handle(), &client);
+  EXPECT_EQ(bar.PanelWidth(0), client.right - (140 + 21 + 100 + 19));
+  bar.SetText(1, "1 of 2 fonts selected");
+  EXPECT_EQ(bar.Text(1), "1 of 2 fonts selected");
+  RECT third = bar.PanelRect(3);
+  EXPECT_NEAR(third.left, bar.PanelWidth(0) + 140 + 21, 3);  // the bar draws borders between panels
+}
+
+TEST_F(Controls, SplitterKeepsBothPanesAtLeastMinSizeWide) {
+  TSplitter splitter;
+  splitter.Create(host.Handle());
+  splitter.SetMinSize(48);
+  EXPECT_EQ(splitter.ClampedWidth(10, 500), 48);
+  EXPECT_EQ(splitter.ClampedWidth(200, 500), 200);
+  EXPECT_EQ(splitter.ClampedWidth(490, 500), 500 - TSplitter::kWidth - 48);
+}
+
+TEST_F(Controls, ToolBarButtonsKeepStatesAndTwoPartHints) {
+  TToolBar bar;
+  bar.Create(host.Handle(), 4, nullptr);
+  bar.AddButton(101, 0, TButtonKind::GroupCheck, "Edit Mode|Switches to edit mode.");
+  bar.AddButton(102, 1, TButtonKind::GroupCheck, "Compare Mode|Switches to compare mode.");
+  bar.AddSeparator();
+  bar.AddButton(103, 2, TButtonKind::Check, "ANSI Table|Shows characters.");
+  bar.SetChecked(101, true);
+  bar.SetChecked(102, true);
+  bar.SetEnabled(103, false);
+  EXPECT_TRUE(bar.Checked(102));
+  EXPECT_FALSE(bar.Enabled(103));
+  bar.SetImage(103, 5);
+  EXPECT_EQ(bar.Image(103), 5);
+  EXPECT_EQ(bar.Hint(102), "Compare Mode|Switches to compare mode.");
+  EXPECT_EQ(bar.Hint(999), "");
+}
+
+TEST_F(Controls, MenuHelpersCheckEnableAndRenameByCommand) {
+  HMENU menu = CreateMenu();
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(sub, MF_STRING, 10, "&Screen fonts");
+  AppendMenuA(sub, MF_STRING, 11, "&Printer fonts");
+  AppendMenuA(menu, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&View");
+  CheckRadioItem(menu, 10, 11, 11);
+  EXPECT_FALSE(ItemChecked(menu, 10));
+  EXPECT_TRUE(ItemChecked(menu, 11));
+  EnableItem(menu, 10, false);
+  EXPECT_FALSE(ItemEnabled(menu, 10));
+  SetItemCaption(menu, 10, "&Screen");
+  EXPECT_EQ(ItemCaption(menu, 10), "&Screen");
+  EXPECT_FALSE(HasItem(menu, 12));
+  DestroyMenu(menu);
+}
+
+}  // namespace
+}  // namespace gy::forms

@@ -1,0 +1,158 @@
+#include "tool_bar.h"
+
+#include "hint.h"
+
+namespace gy::forms {
+
+void TToolBar::Create(HWND parent, int id, HIMAGELIST images) {
+  handle_ = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT |
+                                TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
+                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(handle_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageA(handle_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+  SendMessageA(handle_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+}
+
+void TToolBar::AddButton(int command, int image, TButtonKind kind, const std::string& hint) {
+  TBBUTTON button{};
+  button.iBitmap = image;
+  button.idCommand = command;
+  button.fsState = TBSTATE_ENABLED;
+  switch (kind) {
+    case TButtonKind::Plain: button.fsStyle = BTNS_BUTTON; break;
+    case TButtonKind::Check: button.fsStyle = BTNS_CHECK; break;
+    case TButtonKind::GroupCheck: button.fsStyle = BTNS_CHECKGROUP; break;
+    case TButtonKind::DropDown: button.fsStyle = BTNS_DROPDOWN; break;
+    case TButtonKind::WholeDropDown: button.fsStyle = BTNS_WHOLEDROPDOWN; break;
+  }
+  button.iString = -1;
+  SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+  hints_[command] = hint;
+}
+
+void TToolBar::AddSeparator() {
+  TBBUTTON button{};
+  button.fsStyle = BTNS_SEP;
+  button.iString = -1;
+  SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+}
+
+RECT TToolBar::AddGap(int width) {
+  TBBUTTON button{};
+  button.iBitmap = width;
+  button.fsStyle = BTNS_SEP;
+  button.iString = -1;
+  SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+  RECT rect{};
+  int last = static_cast<int>(SendMessageA(handle_, TB_BUTTONCOUNT, 0, 0)) - 1;
+  SendMessageA(handle_, TB_GETITEMRECT, last, reinterpret_cast<LPARAM>(&rect));
+  return rect;
+}
+
+void TToolBar::AddControlHint(HWND control, const std::string& hint) {
+  controlHints_[control] = hint;
+  HWND tips = reinterpret_cast<HWND>(SendMessageA(handle_, TB_GETTOOLTIPS, 0, 0));
+  if (!tips) return;
+  TTTOOLINFOA tool{};
+  tool.cbSize = sizeof tool;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = handle_;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.lpszText = LPSTR_TEXTCALLBACKA;
+  SendMessageA(tips, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TToolBar::SetEnabled(int command, bool enabled) {
+  SendMessageA(handle_, TB_ENABLEBUTTON, command, MAKELPARAM(enabled, 0));
+}
+
+bool TToolBar::Enabled(int command) const {
+  return SendMessageA(handle_, TB_ISBUTTONENABLED, command, 0) != 0;
+}
+
+void TToolBar::SetChecked(int command, bool checked) {
+  SendMessageA(handle_, TB_CHECKBUTTON, command, MAKELPARAM(checked, 0));
+}
+
+bool TToolBar::Checked(int command) const {
+  return SendMessageA(handle_, TB_ISBUTTONCHECKED, command, 0) != 0;
+}
+
+void TToolBar::SetImage(int command, int image) {
+  SendMessageA(handle_, TB_CHANGEBITMAP, command, image);
+  InvalidateRect(handle_, nullptr, TRUE);
+}
+
+int TToolBar::Image(int command) const {
+  return static_cast<int>(SendMessageA(handle_, TB_GETBITMAP, command, 0));
+}
+
+RECT TToolBar::ButtonRect(int command) const {
+  RECT rect{};
+  SendMessageA(handle_, TB_GETRECT, command, reinterpret_cast<LPARAM>(&rect));
+  return rect;
+}
+
+SIZE TToolBar::IdealSize() const {
+  SIZE size{};
+  SendMessageA(handle_, TB_GETMAXSIZE, 0, reinterpret_cast<LPARAM>(&size));
+  return size;
+}
+
+std::string TToolBar::Hint(int command) const {
+  auto found = hints_.find(command);
+  return found == hints_.end() ? std::string() : found->second;
+}
+
+std::string TToolBar::ControlHint(HWND control) const {
+  auto found = controlHints_.find(control);
+  return found == controlHints_.end() ? std::string() : found->second;
+}
+
+void TReBar::Create(HWND parent, int id) {
+  handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, REBARCLASSNAMEA, "",
+                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_NODIVIDER | CCS_TOP,
+                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                            GetModuleHandleA(nullptr), nullptr);
+}
+
+int TReBar::AddBand(HWND child, SIZE size) {
+  REBARBANDINFOA band{};
+  band.cbSize = REBARBANDINFOA_V6_SIZE;
+  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_ID | RBBIM_SIZE;
+  band.fStyle = RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS | RBBS_BREAK;
+  band.hwndChild = child;
+  band.cxMinChild = size.cx;
+  band.cyMinChild = size.cy;
+  band.cx = size.cx + 16;
+  band.wID = static_cast<UINT>(nextId_);
+  SendMessageA(handle_, RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band));
+  return nextId_++;
+}
+
+int TReBar::BandIndex(int bandId) const {
+  return static_cast<int>(SendMessageA(handle_, RB_IDTOINDEX, bandId, 0));
+}
+
+void TReBar::ShowBand(int bandId, bool visible) {
+  SendMessageA(handle_, RB_SHOWBAND, BandIndex(bandId), visible);
+}
+
+bool TReBar::BandVisible(int bandId) const {
+  REBARBANDINFOA band{};
+  band.cbSize = REBARBANDINFOA_V6_SIZE;
+  band.fMask = RBBIM_STYLE;
+  SendMessageA(handle_, RB_GETBANDINFOA, BandIndex(bandId), reinterpret_cast<LPARAM>(&band));
+  return (band.fStyle & RBBS_HIDDEN) == 0;
+}
+
+int TReBar::Height() const {
+  RECT rect{};
+  GetWindowRect(handle_, &rect);
+  return rect.bottom - rect.top;
+}
+
+}  // namespace gy::forms

@@ -1,0 +1,49 @@
+// The font list (ltvFonts): the list view plus the TrueType font objects its Folder and
+// Installed entries own. Emptying the list frees them; while the list holds temporary
+// folder fonts, emptying it removes them from the font table first.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "font_descriptions.h"
+#include "font_enum.h"
+#include "list_view.h"
+#include "ttf_font.h"
+
+// The face and style a font-list entry is sampled in.
+struct TSampleFace {
+  std::string Face;
+  TFontStyles Style;
+};
+
+class TFontList {
+ public:
+  gy::forms::TListView& View() { return view_; }
+  const gy::forms::TListView& View() const { return view_; }
+
+  // Empties the list (and frees every entry's font).
+  void Clear();
+  // Adds a Folder or Installed entry owning `font`; its caption is the font's full name.
+  int AddTrueTypeFont(std::unique_ptr<TTrueTypeFont> font, const std::string& fullName,
+                      int image);
+  // The entry's TrueType font, or null for a Screen or Printer entry.
+  const TTrueTypeFont* Font(int index) const;
+  // The entry's sample face and style: the font's family and style name, else the caption.
+  TSampleFace SampleFace(int index) const;
+
+  bool TemporaryFonts() const { return temporaryFonts_; }
+  void SetTemporaryFonts(bool temporary) { temporaryFonts_ = temporary; }
+
+ private:
+  gy::forms::TListView view_;
+  std::vector<std::unique_ptr<TTrueTypeFont>> fonts_;
+  bool temporaryFonts_ = false;
+};
+
+// AddInstalledFontItem: reads the font file `folder` + `fileName` and adds an entry for it
+// unless it holds no usable English full name; its image tells whether `installed` lists it.
+// Returns whether an entry was added.
+bool AddInstalledFontItem(TFontList& fonts, const std::string& folder, const std::string& fileName,
+                          const TInstalledFontsKey& installed);

@@ -1,0 +1,50 @@
+#include "fonts_folder.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <vector>
+
+namespace {
+
+constexpr char kShellFoldersKey[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+std::string ShellFoldersValue() {
+  HKEY key = nullptr;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFoldersKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+    return {};
+  DWORD type = 0, size = 0;
+  std::string value;
+  if (RegQueryValueExA(key, "Fonts", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+      (type == REG_SZ || type == REG_EXPAND_SZ) && size > 0) {
+    std::vector<char> data(size + 1, '\0');
+    if (RegQueryValueExA(key, "Fonts", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
+                         &size) == ERROR_SUCCESS) {
+      value = data.data();
+      if (type == REG_EXPAND_SZ) {
+        char expanded[MAX_PATH] = "";
+        if (ExpandEnvironmentStringsA(value.c_str(), expanded, sizeof expanded) > 0) value = expanded;
+      }
+    }
+  }
+  RegCloseKey(key);
+  return value;
+}
+
+std::string SystemFontsFolder() {
+  char path[MAX_PATH] = "";
+  if (SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_FONTS, nullptr, SHGFP_TYPE_CURRENT, path)) && *path)
+    return path;
+  GetWindowsDirectoryA(path, sizeof path);
+  return std::string(path) + "\\Fonts";
+}
+
+}  // namespace
+
+std::string ReadFontsFolder() {
+  std::string folder = ShellFoldersValue();
+  if (folder.empty()) folder = SystemFontsFolder();
+  if (folder.back() != '\\') folder += '\\';
+  return folder;
+}

@@ -1,0 +1,453 @@
+// TMainForm: creation, settings, layout, drawing and message handling.
+#include "main_form.h"
+
+#include <windowsx.h>
+#include <commctrl.h>
+
+#include "font_enum.h"
+#include "fonts_folder.h"
+#include "hint.h"
+#include "sample_text.h"
+
+using namespace gy::forms;
+
+namespace {
+
+constexpr char kMainClass[] = "TMainForm";
+constexpr char kFolderPanelClass[] = "TGyPanel";
+constexpr int kFolderPathHeight = 22;
+const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                              "20", "22", "24", "26", "28", "36", "48", "72"};
+
+// A plain panel: a window of the button-face colour that only holds other controls.
+void RegisterPanelClass() {
+  WNDCLASSEXA existing{};
+  existing.cbSize = sizeof existing;
+  if (GetClassInfoExA(ModuleInstance(), kFolderPanelClass, &existing)) return;
+  WNDCLASSEXA panel{};
+  panel.cbSize = sizeof panel;
+  panel.lpfnWndProc = DefWindowProcA;
+  panel.hInstance = ModuleInstance();
+  panel.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
+  panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+  panel.lpszClassName = kFolderPanelClass;
+  RegisterClassExA(&panel);
+}
+
+HIMAGELIST LoadImageStrip(int resource) {
+  return ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), 16, 0,
+                              RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+}
+
+std::string ProgramFolder() {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, sizeof path);
+  std::string folder = path;
+  return folder.substr(0, folder.find_last_of('\\'));
+}
+
+}  // namespace
+
+TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* splash)
+    : asker_(asker), store_(store), splash_(splash) {
+  INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
+  InitCommonControlsEx(&init);
+  store_.Read(settings_);
+
+  RegisterClassOnce(kMainClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
+                    LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON)));
+  HMENU menu = LoadMenuA(ModuleInstance(), MAKEINTRESOURCEA(IDR_MAIN_MENU));
+  CreateHandle(kMainClass, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, "Glyphary", settings_.Left,
+               settings_.Top, settings_.Width, settings_.Height, nullptr, menu);
+  accelerators_ = LoadAcceleratorsA(ModuleInstance(), MAKEINTRESOURCEA(IDR_ACCELERATORS));
+
+  // Tahoma is the window's font when that TrueType font is installed.
+  windowFont_ = IsTrueTypeFontInstalled("Tahoma")
+                    ? MakeFont("Tahoma", 8)
+                    : TFontHandle(nullptr);
+  helpFile_ = ProgramFolder() + "\\gy.hlp";
+  TSampleText designed = SampleTextOf(DefaultSampleText());
+  sampleLine_ = designed.Line;
+  sampleLines_ = designed.Lines;
+  fontsFolder_ = ReadFontsFolder();
+
+  CreateControls();
+  splitter_.SetMinSize(3 * GetSystemMetrics(SM_CXVSCROLL));
+  created_ = true;
+  ApplySettings();
+  ChooseFontListFont();
+  FillDefaultText();
+  Layout();
+
+  if (auto viewType = ViewTypeToLoad(settings_.ViewType)) {
+    switch (*viewType) {
+      case TViewType::Printer: SetPrinterViewType(); break;
+      case TViewType::Installed: SetInstalledViewType(); break;
+      default: SetScreenViewType(); break;
+    }
+  }
+}
+
+TMainForm::~TMainForm() {
+  // Destroyed here, while this object can still answer its window's last messages.
+  DestroyHandle();
+  if (toolbarImages_) ImageList_Destroy(toolbarImages_);
+  if (menuImages_) ImageList_Destroy(menuImages_);
+  if (symbolImages_) ImageList_Destroy(symbolImages_);
+  if (backgroundBrush_) DeleteObject(backgroundBrush_);
+}
+
+void TMainForm::CreateControls() {
+  HFONT font = windowFont_ ? windowFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  auto setFont = [font](HWND control) {
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  };
+  toolbarImages_ = LoadImageStrip(IDB_TOOLBAR);
+  menuImages_ = LoadImageStrip(IDB_MENU_IMAGES);
+  symbolImages_ = LoadImageStrip(IDB_SYMBOLS);
+
+  CreateToolbars();
+
+  fonts_.View().Create(Handle(), IDC_FONT_LIST);
+  fonts_.View().SetImageList(symbolImages_);
+  fonts_.View().SetColumns({"Font Name"});
+
+  splitter_.Create(Handle());
+  splitter_.OnMoved = [this](int width) { SetFontListWidth(width); };
+
+  editArea_.Create(Handle(), IDC_EDIT_AREA, settings_.WordWrap);
+  compareList_.Create(Handle(), IDC_COMPARE_LIST);
+  setFont(compareList_.Handle());
+
+  RegisterPanelClass();
+  folderPanel_ = CreateWindowExA(0, kFolderPanelClass, "", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                 Handle(), nullptr, ModuleInstance(), nullptr);
+  folderPath_ = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT |
+                                SS_CENTERIMAGE | SS_PATHELLIPSIS,
+                                0, 0, 0, 0, folderPanel_, nullptr, ModuleInstance(), nullptr);
+  LOGFONTA bold{};
+  GetObjectA(font, sizeof bold, &bold);
+  bold.lfWeight = FW_BOLD;
+  folderPathFont_.reset(CreateFontIndirectA(&bold));
+  SendMessageA(folderPath_, WM_SETFONT, reinterpret_cast<WPARAM>(folderPathFont_.get()), FALSE);
+  boldStatusFont_.reset(CreateFontIndirectA(&bold));
+
+  statusBar_.Create(Handle(), IDC_STATUS_BAR);
+  setFont(statusBar_.Handle());
+  statusBar_.SetPanelWidths({0, 140, 21, 100, GetSystemMetrics(SM_CXHTHUMB) + 2});
+  statusBar_.SetCentred(1);
+  statusBar_.SetOwnerDraw(2);
+  statusBar_.SetOwnerDraw(3);
+  progress_.Create(statusBar_.Handle(), false);
+}
+
+void TMainForm::CreateToolbars() {
+  topDock_.Create(Handle(), IDC_REBAR);
+
+  operationToolbar_.Create(topDock_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_);
+  auto& ops = operationToolbar_;
+  ops.AddButton(IDM_REFRESH, 0, TButtonKind::Plain, ToolbarHint(IDM_REFRESH));
+  ops.AddSeparator();
+  ops.AddButton(IDM_PRINT_PREVIEW, 1, TButtonKind::Plain, ToolbarHint(IDM_PRINT_PREVIEW));
+  ops.AddButton(IDM_PRINT_NOW, 2, TButtonKind::Plain, ToolbarHint(IDM_PRINT_NOW));
+  ops.AddSeparator();
+  ops.AddButton(IDM_MODE_EDIT, 3, TButtonKind::GroupCheck, ToolbarHint(IDM_MODE_EDIT));
+  ops.AddButton(IDM_MODE_COMPARE, 4, TButtonKind::GroupCheck, ToolbarHint(IDM_MODE_COMPARE));
+  ops.AddSeparator();
+  ops.AddButton(IDM_ANSI_TABLE, 5, TButtonKind::Check, ToolbarHint(IDM_ANSI_TABLE));
+  ops.AddButton(IDM_FONT_PROPERTIES, 6, TButtonKind::Plain, ToolbarHint(IDM_FONT_PROPERTIES));
+  ops.AddSeparator();
+  ops.AddButton(IDM_INSTALL, 7, TButtonKind::Plain, ToolbarHint(IDM_INSTALL));
+  ops.AddButton(IDM_DELETE, 8, TButtonKind::Plain, ToolbarHint(IDM_DELETE));
+  ops.AddSeparator();
+  ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown, ToolbarHint(IDM_VIEW_TYPES));
+  SendMessageA(ops.Handle(), TB_AUTOSIZE, 0, 0);
+  operationBand_ = topDock_.AddBand(ops.Handle(), ops.IdealSize());
+
+  textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_);
+  auto& text = textToolbar_;
+  RECT gap = text.AddGap(48);
+  sizeBox_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN,
+                             gap.left + 2, gap.top, gap.right - gap.left - 4, 200, text.Handle(),
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_SIZE_BOX)),
+                             ModuleInstance(), nullptr);
+  HFONT font = windowFont_ ? windowFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  SendMessageA(sizeBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  for (const char* size : kSizes) SendMessageA(sizeBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(size));
+  SendMessageA(sizeBox_, CB_LIMITTEXT, 3, 0);
+  SendMessageA(sizeBox_, CB_SETMINVISIBLE, 5, 0);
+  text.AddControlHint(sizeBox_, ToolbarHint(IDC_SIZE_BOX));
+  text.AddButton(IDM_TEXT_SAMPLES, 9, TButtonKind::WholeDropDown, ToolbarHint(IDM_TEXT_SAMPLES));
+  text.AddSeparator();
+  text.AddButton(IDM_BOLD, 10, TButtonKind::Check, ToolbarHint(IDM_BOLD));
+  text.AddButton(IDM_ITALIC, 11, TButtonKind::Check, ToolbarHint(IDM_ITALIC));
+  text.AddButton(IDM_UNDERLINE, 12, TButtonKind::Check, ToolbarHint(IDM_UNDERLINE));
+  SendMessageA(text.Handle(), TB_AUTOSIZE, 0, 0);
+  SIZE textSize = text.IdealSize();
+  // The combo box is taller than a button: the band takes the taller of the two.
+  RECT box{};
+  GetWindowRect(sizeBox_, &box);
+  textSize.cy = std::max<LONG>(textSize.cy, box.bottom - box.top);
+  textBand_ = topDock_.AddBand(text.Handle(), textSize);
+}
+
+void TMainForm::ApplySettings() {
+  fontListWidth_ = settings_.FontListWidth;
+  SetWindowTextA(sizeBox_, settings_.FontSize.c_str());
+  try {
+    sampleSize_ = std::stoi(settings_.FontSize);
+  } catch (const std::exception&) {
+    // Not a number: the edit area keeps its size.
+  }
+  backgroundBrush_ = CreateSolidBrush(ColorOf(settings_.BackgroundColor));
+
+  HMENU menu = MainMenu();
+  CheckItem(menu, IDM_WORD_WRAP, editArea_.WordWrap());
+  CheckItem(menu, IDM_CONFIRM_DELETE, settings_.ConfirmFontDelete);
+  CheckItem(menu, IDM_COPY_TO_FONTS_FOLDER, settings_.ToFontsFolder);
+  SetCommandChecked(IDM_ANSI_TABLE, settings_.ANSITable);
+  SetCommandChecked(IDM_FONT_LIST, settings_.FontListVisible);
+  SetCommandChecked(IDM_STATUS_BAR, settings_.StatusBarVisible);
+  SetCommandChecked(IDM_OPERATION_TOOLBAR, settings_.OperationToolbarVisible);
+  SetCommandChecked(IDM_TEXT_TOOLBAR, settings_.TextToolbarVisible);
+  fontListVisible_ = settings_.FontListVisible;
+  ShowWindow(fonts_.View().Handle(), fontListVisible_ ? SW_SHOW : SW_HIDE);
+  splitter_.Show(fontListVisible_ ? SW_SHOW : SW_HIDE);
+  statusBar_.SetVisible(settings_.StatusBarVisible);
+  topDock_.ShowBand(operationBand_, settings_.OperationToolbarVisible);
+  topDock_.ShowBand(textBand_, settings_.TextToolbarVisible);
+
+  // Commands whose work is not part of the program yet are disabled from the start.
+  for (int command : LaterCommands()) SetCommandEnabled(command, true);
+  EnableWindow(sizeBox_, CommandAvailable(IDC_SIZE_BOX));
+
+  if (settings_.CompareList)
+    ViewCompareMode();
+  else
+    ViewEditMode();
+}
+
+void TMainForm::ChooseFontListFont() {
+  listFontFace_ = IsTrueTypeFontInstalled("Tahoma")  ? "Tahoma"
+                  : IsTrueTypeFontInstalled("Arial") ? "Arial"
+                                                     : "MS Sans Serif";
+  listFont_ = MakeFont(listFontFace_, 8);
+  fonts_.View().SetFont(listFont_.get());
+}
+
+void TMainForm::FillDefaultText() {
+  // A default-text file that cannot be read falls back to the built-in text.
+  std::string text = DefaultSampleText();
+  if (settings_.DefaultText != ".Default") {
+    HANDLE file = CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      asker_.Ask(settings_.DefaultText + "\r\n\r\nGlyphary could not find the file used as sample "
+                 "text. It has been delete or moved. Using default text instead.",
+                 "Glyphary Messenger", TButtons::Ok, TIcon::Error);
+      settings_.DefaultText = ".Default";
+    } else {
+      std::string content;
+      char buffer[4096];
+      DWORD read = 0;
+      while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+        content.append(buffer, read);
+      CloseHandle(file);
+      text = content;
+    }
+  }
+  editArea_.SetText(text);
+}
+
+void TMainForm::ShowMain() { Show(settings_.Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL); }
+
+bool TMainForm::PreviewMessage(MSG& message) {
+  if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && !stopped_) {
+    stopped_ = true;
+    return true;
+  }
+  return accelerators_ && TranslateAcceleratorA(Handle(), accelerators_, &message);
+}
+
+void TMainForm::SetFontListWidth(int width) {
+  fontListWidth_ = width;
+  Layout();
+}
+
+void TMainForm::Layout() {
+  if (!created_) return;
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  SendMessageA(topDock_.Handle(), WM_SIZE, 0, 0);
+  SendMessageA(statusBar_.Handle(), WM_SIZE, 0, 0);
+  statusBar_.Resize();
+  int top = topDock_.Height();
+  int bottom = client.bottom - statusBar_.Height();
+  int height = std::max(0, bottom - top);
+  int right = 0;
+  if (fontListVisible_) {
+    int width = splitter_.ClampedWidth(fontListWidth_, client.right);
+    MoveWindow(fonts_.View().Handle(), 0, top, width, height, TRUE);
+    MoveWindow(splitter_.Handle(), width, top, TSplitter::kWidth, height, TRUE);
+    right = width + TSplitter::kWidth;
+  }
+  int width = std::max(0, static_cast<int>(client.right) - right);
+  MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
+  MoveWindow(compareList_.Handle(), right, top, width, height, TRUE);
+  MoveWindow(folderPanel_, right, top, width, height, TRUE);
+  MoveWindow(folderPath_, 0, 0, width, kFolderPathHeight, TRUE);
+}
+
+void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
+  HDC dc = item.hDC;
+  RECT rect = item.rcItem;
+  FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
+  int viewType = static_cast<int>(viewType_);
+  if (item.itemID == 2) {
+    ImageList_Draw(menuImages_, viewType, dc, rect.left, rect.top - 1, ILD_TRANSPARENT);
+    return;
+  }
+  HGDIOBJ old = SelectObject(dc, boldStatusFont_.get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+  std::string name = ViewTypeStatusName(viewType_);
+  TextOutA(dc, rect.left + 2, rect.top + 1, name.c_str(), static_cast<int>(name.size()));
+  SelectObject(dc, old);
+  RECT bar = rect;
+  InflateRect(&bar, 1, 1);
+  // Moving the bar repaints the panel under it: move it only when the panel has moved.
+  RECT current{};
+  GetWindowRect(progress_.Handle(), &current);
+  MapWindowPoints(nullptr, statusBar_.Handle(), reinterpret_cast<POINT*>(&current), 2);
+  if (!EqualRect(&current, &bar)) progress_.SetBounds(bar);
+}
+
+LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_COMMAND:
+      if (lParam != 0 && HIWORD(wParam) != 0) {
+        OnControlCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+      }
+      Command(LOWORD(wParam));
+      return 0;
+    case WM_NOTIFY:
+      return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+    case WM_SIZE:
+      Layout();
+      return 0;
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize = {320, 240};
+      return 0;
+    }
+    case WM_SHOWWINDOW:
+      if (wParam && !shownOnce_) {
+        shownOnce_ = true;
+        if (fontListVisible_) SetFocus(fonts_.View().Handle());
+        if (OnFirstShow) OnFirstShow();
+      }
+      break;
+    case WM_MEASUREITEM: {
+      auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+      if (item->CtlID == IDC_COMPARE_LIST) {
+        // The real height is set once the item knows its font (AddCompareItem).
+        item->itemHeight = static_cast<UINT>(TextHeight(listFont_.get(), "Ag") + 8);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_DRAWITEM: {
+      auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+      if (item->CtlID == IDC_STATUS_BAR) {
+        DrawStatusPanel(*item);
+        return TRUE;
+      }
+      if (item->CtlID == IDC_COMPARE_LIST) {
+        DrawCompareItem(*item);
+        return TRUE;
+      }
+      break;
+    }
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+      if (reinterpret_cast<HWND>(lParam) == editArea_.Handle() ||
+          reinterpret_cast<HWND>(lParam) == compareList_.Handle()) {
+        HDC dc = reinterpret_cast<HDC>(wParam);
+        SetTextColor(dc, ColorOf(settings_.FontColor));
+        SetBkColor(dc, ColorOf(settings_.BackgroundColor));
+        return reinterpret_cast<LRESULT>(backgroundBrush_);
+      }
+      break;
+    case WM_CONTEXTMENU:
+      OnContextMenu(reinterpret_cast<HWND>(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      return 0;
+    case WM_MENUSELECT:
+      OnMenuSelect(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HMENU>(lParam));
+      return 0;
+    case WM_EXITMENULOOP:
+      activeMenu_ = TMenuKind::Main;
+      break;
+    case WM_SETCURSOR:
+      if (reinterpret_cast<HWND>(wParam) != Handle()) {
+        TrackHintUnderPointer(reinterpret_cast<HWND>(wParam));
+        return FALSE;
+      }
+      TrackHintUnderPointer(nullptr);
+      break;
+    case WM_CLOSE:
+      DestroyHandle();
+      return 0;
+    case WM_DESTROY:
+      SaveSettings();
+      EmptyFontList();
+      if (QuitOnDestroy) PostQuitMessage(0);
+      return 0;
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}
+
+void TMainForm::TrackHintUnderPointer(HWND control) {
+  if (control == hintControl_) return;
+  hintControl_ = control;
+  std::string hint;
+  if (control && control == splitter_.Handle()) hint = SplitterHint();
+  else if (control && (control == sizeBox_ || GetParent(control) == sizeBox_))
+    hint = LongHint(textToolbar_.ControlHint(sizeBox_));
+  // Toolbar buttons report their own hints as the pointer moves over them.
+  if (control == operationToolbar_.Handle() || control == textToolbar_.Handle()) return;
+  ShowMyHint(hint);
+}
+
+void TMainForm::SaveSettings() {
+  if (settingsSaved_) return;
+  settingsSaved_ = true;
+  WINDOWPLACEMENT placement{};
+  placement.length = sizeof placement;
+  GetWindowPlacement(Handle(), &placement);
+  settings_.Maximized = placement.showCmd == SW_SHOWMAXIMIZED;
+  if (!settings_.Maximized) {
+    const RECT& normal = placement.rcNormalPosition;
+    settings_.Left = normal.left;
+    settings_.Top = normal.top;
+    settings_.Width = normal.right - normal.left;
+    settings_.Height = normal.bottom - normal.top;
+  }
+  settings_.FontListWidth = fontListWidth_;
+  settings_.FontSize = WindowText(sizeBox_).substr(0, 3);
+  HMENU menu = MainMenu();
+  settings_.Bold = ItemChecked(menu, IDM_BOLD);
+  settings_.Italic = ItemChecked(menu, IDM_ITALIC);
+  settings_.Underline = ItemChecked(menu, IDM_UNDERLINE);
+  settings_.WordWrap = editArea_.WordWrap();
+  settings_.FontListVisible = ItemChecked(menu, IDM_FONT_LIST);
+  settings_.StatusBarVisible = ItemChecked(menu, IDM_STATUS_BAR);
+  settings_.CompareList = compareMode_;
+  settings_.ConfirmFontDelete = ItemChecked(menu, IDM_CONFIRM_DELETE);
+  settings_.ToFontsFolder = ItemChecked(menu, IDM_COPY_TO_FONTS_FOLDER);
+  settings_.ANSITable = ItemChecked(menu, IDM_ANSI_TABLE);
+  settings_.ViewType = StoredViewTypeName(viewType_);
+  settings_.OperationToolbarVisible = ItemChecked(menu, IDM_OPERATION_TOOLBAR);
+  settings_.TextToolbarVisible = ItemChecked(menu, IDM_TEXT_TOOLBAR);
+  store_.Write(settings_);
+}

@@ -1,0 +1,214 @@
+// TMainForm, GY's main window: the font list on the left, the edit area, the compare list
+// or the folder panel on the right, two toolbars in the top dock, the status bar, the main
+// menu and the pop-up menus.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "asker.h"
+#include "command_hints.h"
+#include "font_list.h"
+#include "gdi_font.h"
+#include "list_box.h"
+#include "main_settings.h"
+#include "memo.h"
+#include "menu.h"
+#include "resource.h"
+#include "splash.h"
+#include "splitter.h"
+#include "status_bar.h"
+#include "tool_bar.h"
+#include "view_type.h"
+#include "window.h"
+
+class TMainForm : public gy::forms::TWindow {
+ public:
+  // Creates the window and everything in it, reads the settings from `store` and loads the
+  // stored view type. `splash`, when given, is the start-up splash window.
+  TMainForm(gy::forms::TAsker& asker, TSettingsStore& store, const TfmSplash* splash = nullptr);
+  ~TMainForm() override;
+
+  // Shows the window, maximised when the settings say so.
+  void ShowMain();
+  // Called once, when the window is first shown.
+  std::function<void()> OnFirstShow;
+  // Ends the message loop when the window is destroyed (the program's own window).
+  bool QuitOnDestroy = false;
+  // Keyboard preview for the message loop: shortcuts and Esc. True when the message was used.
+  bool PreviewMessage(MSG& message);
+
+  // Runs a command as its menu item, button or shortcut does; disabled commands do nothing.
+  void Command(int command);
+
+  // View types and display modes.
+  void SetScreenViewType();
+  void SetPrinterViewType();
+  void SetFolderViewType();
+  void SetInstalledViewType();
+  void UpdateViewTypeControls(TViewType viewType);
+  void ViewEditMode();
+  void ViewCompareMode();
+  // Puts a long hint into panel 0 of the status bar.
+  void ShowMyHint(const std::string& hint);
+
+  // State shared with the rest of the program.
+  TViewType ViewType() const { return viewType_; }
+  bool CompareMode() const { return compareMode_; }
+  const std::string& FontsFolder() const { return fontsFolder_; }
+  const std::string& HelpFile() const { return helpFile_; }
+  const std::string& SampleLine() const { return sampleLine_; }
+  const std::vector<std::string>& SampleLines() const { return sampleLines_; }
+  bool Stopped() const { return stopped_; }
+  TFontStyles StyleSet() const { return styleSet_; }
+  TSampleFace SampleFace(int index) const { return fonts_.SampleFace(index); }
+
+  // Whether the window's logic wants a command enabled (the Install and Delete table, the
+  // display modes), and whether its menu items and buttons are enabled: a command whose
+  // work is not part of the program yet stays disabled whatever the logic wants.
+  bool CommandWanted(int command) const;
+  bool CommandEnabled(int command) const;
+  static bool CommandAvailable(int command);
+  // The commands that stay disabled until their work becomes part of the program.
+  static const std::vector<int>& LaterCommands();
+
+  // The parts of the window.
+  TFontList& Fonts() { return fonts_; }
+  gy::forms::TOwnerDrawListBox& CompareList() { return compareList_; }
+  gy::forms::TMemo& EditArea() { return editArea_; }
+  gy::forms::TStatusBar& StatusBar() { return statusBar_; }
+  gy::forms::TProgressBar& Progress() { return progress_; }
+  gy::forms::TToolBar& OperationToolbar() { return operationToolbar_; }
+  gy::forms::TToolBar& TextToolbar() { return textToolbar_; }
+  HWND SizeBox() const { return sizeBox_; }
+  HWND FolderPanel() const { return folderPanel_; }
+  HWND FolderPathLabel() const { return folderPath_; }
+  HWND SplitterHandle() const { return splitter_.Handle(); }
+  HMENU MainMenu() const { return GetMenu(Handle()); }
+  HMENU FontListPopup() const { return fontListPopup_.Menu(); }
+  HMENU ViewTypesPopup() const { return viewTypesPopup_.Menu(); }
+  HMENU DockPopup() const { return dockPopup_.Menu(); }
+  HMENU TextPopup() const { return textPopup_.Menu(); }
+  HMENU ComparePopup() const { return comparePopup_.Menu(); }
+  int FontListWidth() const { return fontListWidth_; }
+  void SetFontListWidth(int width);
+
+  // Prepares a pop-up menu as it is prepared when it opens.
+  void PrepareFontListPopup();
+  void PrepareComparePopup();
+
+  // The height of a compare-list item: its label and its sample line, plus 8 pixels.
+  int CompareItemHeight(const std::string& text, int fontIndex) const;
+  // Measures every compare-list item again (after a change of sample size or style).
+  void RefreshCompareList();
+
+ protected:
+  // The View Types button's glyph is the toolbar image kViewTypeGlyphs + view type.
+  static constexpr int kViewTypeGlyphs = 13;
+
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Creation.
+  void CreateControls();
+  void CreateToolbars();
+  void ApplySettings();
+  void ChooseFontListFont();
+  void FillDefaultText();
+
+  // Layout and drawing.
+  void Layout();
+  void DrawStatusPanel(const DRAWITEMSTRUCT& item);
+  void DrawCompareItem(const DRAWITEMSTRUCT& item);
+  LRESULT OnNotify(const NMHDR& header);
+  void OnControlCommand(int id, int code);
+  void OnContextMenu(HWND control, POINT screen);
+  void OnMenuSelect(int command, UINT flags, HMENU menu);
+  void TrackPopup(const gy::forms::TPopupMenu& popup, TMenuKind kind, POINT screen);
+  void TrackHintUnderPointer(HWND control);
+
+  // Views.
+  void BeginLoad(TViewType viewType, const std::vector<std::string>& columns);
+  void FinishLoad(const char* focusError, const std::string& loadedText);
+  void EmptyFontList();
+  void ShowRightPanel(HWND panel);
+  void FontListChanged(int index, bool stateChanged);
+  void SyncCompareList();
+  void AddCompareItem(int fontIndex);
+  void ApplySampleFont(int index);
+  void UpdateSelectionCount();
+  void EditTextChanged();
+
+  // Commands.
+  void SetCommandEnabled(int command, bool enabled);
+  void SetCommandChecked(int command, bool checked);
+  void SelectAll();
+  void InvertSelection();
+  void UnselectCompareItems();
+  void Refresh();
+  void ToggleFontList();
+  void ToggleStatusBar();
+  void ToggleToolbar(int command);
+  void SaveSettings();
+
+  gy::forms::TAsker& asker_;
+  TSettingsStore& store_;
+  const TfmSplash* splash_;
+  TMainSettings settings_;
+
+  TFontList fonts_;
+  gy::forms::TOwnerDrawListBox compareList_;
+  gy::forms::TMemo editArea_;
+  gy::forms::TStatusBar statusBar_;
+  gy::forms::TProgressBar progress_;
+  gy::forms::TReBar topDock_;
+  gy::forms::TToolBar operationToolbar_;
+  gy::forms::TToolBar textToolbar_;
+  int operationBand_ = 0;
+  int textBand_ = 0;
+  HWND sizeBox_ = nullptr;
+  HWND folderPanel_ = nullptr;
+  HWND folderPath_ = nullptr;
+  gy::forms::TSplitter splitter_;
+  gy::forms::TPopupMenu fontListPopup_{IDR_FONT_LIST_POPUP};
+  gy::forms::TPopupMenu viewTypesPopup_{IDR_VIEW_TYPES_POPUP};
+  gy::forms::TPopupMenu dockPopup_{IDR_DOCK_POPUP};
+  gy::forms::TPopupMenu textPopup_{IDR_TEXT_POPUP};
+  gy::forms::TPopupMenu comparePopup_{IDR_COMPARE_POPUP};
+  HACCEL accelerators_ = nullptr;
+  HIMAGELIST toolbarImages_ = nullptr;
+  HIMAGELIST menuImages_ = nullptr;
+  HIMAGELIST symbolImages_ = nullptr;
+
+  TFontHandle windowFont_;
+  TFontHandle boldStatusFont_;
+  TFontHandle listFont_;
+  TFontHandle folderPathFont_;
+  TFontHandle sampleFont_;
+  std::string listFontFace_;
+  std::string appliedFace_;
+  TFontStyles appliedStyle_;
+  HBRUSH backgroundBrush_ = nullptr;
+
+  TViewType viewType_ = TViewType::Screen;
+  bool compareMode_ = false;
+  bool stopped_ = true;
+  bool fontListVisible_ = true;
+  bool shownOnce_ = false;
+  bool settingsSaved_ = false;
+  bool created_ = false;
+  int fontListWidth_ = 170;
+  int sampleSize_ = 14;
+  TFontStyles styleSet_;
+  std::string fontsFolder_;
+  std::string helpFile_;
+  std::string sampleLine_;
+  std::vector<std::string> sampleLines_;
+  std::map<int, bool> wanted_;
+  TMenuKind activeMenu_ = TMenuKind::Main;
+  HWND hintControl_ = nullptr;
+  std::string tipText_;
+};

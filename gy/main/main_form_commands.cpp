@@ -1,0 +1,257 @@
+// TMainForm: the command table, enabling and checking commands, pop-up menus and hints.
+#include <windows.h>
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <algorithm>
+
+#include "hint.h"
+#include "main_form.h"
+
+using namespace gy::forms;
+
+namespace {
+
+INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+    EndDialog(dialog, 0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+}  // namespace
+
+const std::vector<int>& TMainForm::LaterCommands() {
+  // Sample text, printing, installing and deleting, the inspection windows: their menu items
+  // and buttons are in place and disabled until that work is part of the program.
+  static const std::vector<int> commands = {
+      IDM_IMPORT_TEXT,     IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,      IDM_PRINTER_SETUP,
+      IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,   IDM_PRINT_NOW,       IDM_INSTALL,
+      IDM_DELETE,          IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES, IDM_WINDOWS_SAMPLE,
+      IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,           IDM_ITALIC,
+      IDM_UNDERLINE,       IDM_CLEAR_ALL,        IDM_DEFAULT_TEXT,    IDM_ANSI_CHARACTERS,
+      IDM_STANDARD_TEXT,   IDM_WORD_WRAP,        IDM_CHARACTER_MAP,   IDM_TEXT_SAMPLES,
+      IDC_SIZE_BOX,
+  };
+  return commands;
+}
+
+bool TMainForm::CommandAvailable(int command) {
+  const auto& later = LaterCommands();
+  return std::find(later.begin(), later.end(), command) == later.end();
+}
+
+bool TMainForm::CommandWanted(int command) const {
+  auto found = wanted_.find(command);
+  return found == wanted_.end() || found->second;
+}
+
+bool TMainForm::CommandEnabled(int command) const {
+  return CommandWanted(command) && CommandAvailable(command);
+}
+
+void TMainForm::SetCommandEnabled(int command, bool enabled) {
+  wanted_[command] = enabled;
+  bool shown = enabled && CommandAvailable(command);
+  for (HMENU menu : {MainMenu(), FontListPopup(), ViewTypesPopup(), DockPopup(), TextPopup(),
+                     ComparePopup()})
+    if (HasItem(menu, command)) EnableItem(menu, command, shown);
+  operationToolbar_.SetEnabled(command, shown);
+  textToolbar_.SetEnabled(command, shown);
+}
+
+void TMainForm::SetCommandChecked(int command, bool checked) {
+  CheckItem(MainMenu(), command, checked);
+  if (HasItem(DockPopup(), command)) CheckItem(DockPopup(), command, checked);
+  operationToolbar_.SetChecked(command, checked);
+  textToolbar_.SetChecked(command, checked);
+}
+
+void TMainForm::Command(int command) {
+  if (!CommandEnabled(command)) return;
+  switch (command) {
+    case IDM_EXIT: Close(); break;
+    case IDM_CUT: editArea_.Cut(); break;
+    case IDM_COPY: editArea_.Copy(); break;
+    case IDM_PASTE: editArea_.Paste(); break;
+    case IDM_SELECT_ALL: SelectAll(); break;
+    case IDM_INVERT_SELECTION: InvertSelection(); break;
+    case IDM_UNSELECT: UnselectCompareItems(); break;
+    case IDM_VIEW_SCREEN: SetScreenViewType(); break;
+    case IDM_VIEW_PRINTER: SetPrinterViewType(); break;
+    case IDM_VIEW_FOLDER: SetFolderViewType(); break;
+    case IDM_VIEW_INSTALLED: SetInstalledViewType(); break;
+    case IDM_VIEW_TYPES:
+      // The button part reloads the current view type.
+      Command(IDM_VIEW_SCREEN + static_cast<int>(viewType_));
+      break;
+    case IDM_MODE_EDIT: ViewEditMode(); break;
+    case IDM_MODE_COMPARE: ViewCompareMode(); break;
+    case IDM_OPERATION_TOOLBAR:
+    case IDM_TEXT_TOOLBAR: ToggleToolbar(command); break;
+    case IDM_FONT_LIST: ToggleFontList(); break;
+    case IDM_STATUS_BAR: ToggleStatusBar(); break;
+    case IDM_REFRESH: Refresh(); break;
+    case IDM_CONFIRM_DELETE:
+    case IDM_COPY_TO_FONTS_FOLDER:
+      CheckItem(MainMenu(), command, !ItemChecked(MainMenu(), command));
+      break;
+    case IDM_OPEN_FONTS_FOLDER:
+      ShellExecuteA(Handle(), "open", fontsFolder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+      break;
+    case IDM_HELP_CONTENTS: WinHelpA(Handle(), helpFile_.c_str(), HELP_FINDER, 0); break;
+    case IDM_HELP_ON_HELP: WinHelpA(Handle(), nullptr, HELP_HELPONHELP, 0); break;
+    case IDM_ABOUT:
+      DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
+      break;
+  }
+}
+
+void TMainForm::OnControlCommand(int id, int code) {
+  if (id == IDC_EDIT_AREA && code == EN_CHANGE) EditTextChanged();
+  if (id == IDC_COMPARE_LIST && code == LBN_DBLCLK) Command(IDM_FONT_PROPERTIES);
+}
+
+void TMainForm::SelectAll() {
+  if (GetFocus() == fonts_.View().Handle()) {
+    fonts_.View().BeginUpdate();
+    compareList_.BeginUpdate();
+    fonts_.View().SelectAll(true);
+    compareList_.EndUpdate();
+    fonts_.View().EndUpdate();
+  } else if (IsWindowVisible(editArea_.Handle())) {
+    editArea_.SelectAll();
+  }
+}
+
+void TMainForm::InvertSelection() {
+  fonts_.View().BeginUpdate();
+  fonts_.View().InvertSelection();
+  fonts_.View().EndUpdate();
+}
+
+void TMainForm::UnselectCompareItems() {
+  std::vector<int> selected = compareList_.SelectedIndices();
+  for (auto item = selected.rbegin(); item != selected.rend(); ++item)
+    fonts_.View().SetSelected(static_cast<int>(compareList_.Object(*item)), false);
+}
+
+void TMainForm::Refresh() {
+  RedrawWindow(Handle(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  if (fonts_.View().SelectedCount() > 0 && compareMode_) SyncCompareList();
+}
+
+void TMainForm::ToggleFontList() {
+  fontListVisible_ = !ItemChecked(MainMenu(), IDM_FONT_LIST);
+  SetCommandChecked(IDM_FONT_LIST, fontListVisible_);
+  ShowWindow(fonts_.View().Handle(), fontListVisible_ ? SW_SHOW : SW_HIDE);
+  splitter_.Show(fontListVisible_ ? SW_SHOW : SW_HIDE);
+  Layout();
+}
+
+void TMainForm::ToggleStatusBar() {
+  bool visible = !ItemChecked(MainMenu(), IDM_STATUS_BAR);
+  SetCommandChecked(IDM_STATUS_BAR, visible);
+  statusBar_.SetVisible(visible);
+  Layout();
+}
+
+void TMainForm::ToggleToolbar(int command) {
+  bool visible = !ItemChecked(MainMenu(), command);
+  SetCommandChecked(command, visible);
+  topDock_.ShowBand(command == IDM_OPERATION_TOOLBAR ? operationBand_ : textBand_, visible);
+  Layout();
+}
+
+void TMainForm::PrepareFontListPopup() {
+  bool several = fonts_.View().SelectedCount() >= 2;
+  SetItemCaption(FontListPopup(), IDM_INSTALL, several ? "I&nstall Fonts" : "I&nstall Font");
+  SetItemCaption(FontListPopup(), IDM_DELETE, several ? "&Delete Fonts" : "&Delete Font");
+  SetFocus(fonts_.View().Handle());
+}
+
+void TMainForm::PrepareComparePopup() {
+  SetCommandEnabled(IDM_UNSELECT, compareList_.SelectedCount() > 0);
+}
+
+void TMainForm::TrackPopup(const TPopupMenu& popup, TMenuKind kind, POINT screen) {
+  activeMenu_ = kind;
+  popup.Track(Handle(), screen);
+  activeMenu_ = TMenuKind::Main;
+}
+
+void TMainForm::OnContextMenu(HWND control, POINT screen) {
+  if (screen.x == -1 && screen.y == -1) {  // from the keyboard: at the control's corner
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    screen = {rect.left + 8, rect.top + 8};
+  }
+  if (control == fonts_.View().Handle()) {
+    PrepareFontListPopup();
+    TrackPopup(fontListPopup_, TMenuKind::FontListPopup, screen);
+  } else if (control == compareList_.Handle()) {
+    PrepareComparePopup();
+    TrackPopup(comparePopup_, TMenuKind::ComparePopup, screen);
+  } else if (control == topDock_.Handle() || control == operationToolbar_.Handle() ||
+             control == textToolbar_.Handle()) {
+    TrackPopup(dockPopup_, TMenuKind::DockPopup, screen);
+  }
+}
+
+void TMainForm::OnMenuSelect(int command, UINT flags, HMENU menu) {
+  if (flags == 0xFFFF && menu == nullptr) {  // the menu closed
+    ShowMyHint("");
+    return;
+  }
+  ShowMyHint((flags & MF_POPUP) ? std::string() : MenuHint(activeMenu_, command));
+}
+
+void TMainForm::ShowMyHint(const std::string& hint) { statusBar_.SetText(0, hint); }
+
+LRESULT TMainForm::OnNotify(const NMHDR& header) {
+  if (header.hwndFrom == fonts_.View().Handle()) {
+    if (header.code == LVN_ITEMCHANGED) {
+      const auto& change = reinterpret_cast<const NMLISTVIEW&>(header);
+      if (change.uChanged & LVIF_STATE)
+        FontListChanged(change.iItem, ((change.uOldState ^ change.uNewState) & LVIS_SELECTED) != 0);
+    } else if (header.code == NM_DBLCLK) {
+      Command(IDM_FONT_PROPERTIES);
+    }
+    return 0;
+  }
+  switch (header.code) {
+    case TTN_GETDISPINFOA: {
+      auto& info = const_cast<NMTTDISPINFOA&>(reinterpret_cast<const NMTTDISPINFOA&>(header));
+      std::string hint = (info.uFlags & TTF_IDISHWND)
+                             ? textToolbar_.ControlHint(reinterpret_cast<HWND>(header.idFrom))
+                             : ToolbarHint(static_cast<int>(header.idFrom));
+      tipText_ = ShortHint(hint);
+      info.lpszText = tipText_.data();
+      return 0;
+    }
+    case TBN_HOTITEMCHANGE: {
+      const auto& hot = reinterpret_cast<const NMTBHOTITEM&>(header);
+      ShowMyHint((hot.dwFlags & HICF_LEAVING) ? std::string() : LongHint(ToolbarHint(hot.idNew)));
+      return 0;
+    }
+    case TBN_DROPDOWN: {
+      const auto& button = reinterpret_cast<const NMTOOLBARA&>(header);
+      RECT rect{};
+      SendMessageA(header.hwndFrom, TB_GETRECT, button.iItem, reinterpret_cast<LPARAM>(&rect));
+      POINT corner{rect.left, rect.bottom};
+      ClientToScreen(header.hwndFrom, &corner);
+      if (button.iItem == IDM_VIEW_TYPES)
+        TrackPopup(viewTypesPopup_, TMenuKind::ViewTypesPopup, corner);
+      else if (button.iItem == IDM_TEXT_SAMPLES && CommandEnabled(IDM_TEXT_SAMPLES))
+        TrackPopup(textPopup_, TMenuKind::TextPopup, corner);
+      return TBDDRET_DEFAULT;
+    }
+    case RBN_HEIGHTCHANGE:
+      Layout();
+      return 0;
+  }
+  return 0;
+}

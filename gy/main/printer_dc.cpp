@@ -1,0 +1,13 @@
+#include "printer_dc.h"
+
+#include <winspool.h>
+
+TPrinterDC::TPrinterDC() {
+  char name[512] = "";
+  DWORD size = sizeof name;
+  if (GetDefaultPrinterA(name, &size) && *name) dc_ = CreateDCA(nullptr, name, nullptr, nullptr);
+}
+
+TPrinterDC::~TPrinterDC() {
+  if (dc_) DeleteDC(dc_);
+}

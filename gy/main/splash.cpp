@@ -1,0 +1,118 @@
+#include "splash.h"
+
+#include <commctrl.h>
+
+namespace {
+
+constexpr UINT_PTR kCloseTimer = 1;
+
+HFONT MakeFont(const char* face, int height, int weight, bool italic) {
+  return CreateFontA(-height, 0, 0, 0, weight, italic, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face);
+}
+
+}  // namespace
+
+TfmSplash::TfmSplash() {
+  RegisterClassOnce("TfmSplash", 0, nullptr);
+  int left = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
+  int top = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  CreateHandle("TfmSplash", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP | WS_BORDER, "",
+               left, top, kWidth, kHeight, nullptr);
+}
+
+void TfmSplash::ShowNow() {
+  Show(SW_SHOWNOACTIVATE);
+  UpdateWindow(Handle());
+}
+
+void TfmSplash::EnableTimer() {
+  if (Exists()) SetTimer(Handle(), kCloseTimer, kCloseDelayMs, nullptr);
+}
+
+RECT TfmSplash::Bounds() const {
+  RECT rect{};
+  GetWindowRect(Handle(), &rect);
+  return rect;
+}
+
+LRESULT TfmSplash::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_TIMER:
+      KillTimer(Handle(), kCloseTimer);
+      DestroyHandle();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      HDC dc = BeginPaint(Handle(), &paint);
+      Paint(dc);
+      EndPaint(Handle(), &paint);
+      return 0;
+    }
+  }
+  return TWindow::HandleMessage(message, wParam, lParam);
+}
+
+// A deep blue band fading into paper, the program's name in a large serif face, a row of
+// sample letters in several faces, and a line naming what the program is.
+void TfmSplash::Paint(HDC dc) const {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  for (int y = 0; y < client.bottom; ++y) {
+    int t = y * 255 / (client.bottom ? client.bottom : 1);
+    HBRUSH brush = CreateSolidBrush(RGB(31 + t * 200 / 255, 63 + t * 180 / 255, 143 + t * 110 / 255));
+    RECT row{0, y, client.right, y + 1};
+    FillRect(dc, &row, brush);
+    DeleteObject(brush);
+  }
+  SetBkMode(dc, TRANSPARENT);
+
+  HFONT title = MakeFont("Times New Roman", 64, FW_BOLD, true);
+  HGDIOBJ old = SelectObject(dc, title);
+  SetTextColor(dc, RGB(20, 30, 70));
+  TextOutA(dc, 26, 18, "Glyphary", 8);
+  SetTextColor(dc, RGB(255, 255, 255));
+  TextOutA(dc, 24, 16, "Glyphary", 8);
+
+  const char* faces[] = {"Times New Roman", "Arial", "Courier New", "Tahoma", "Georgia"};
+  int x = 28;
+  for (const char* face : faces) {
+    HFONT letter = MakeFont(face, 30, FW_NORMAL, false);
+    SelectObject(dc, letter);
+    SetTextColor(dc, RGB(31, 63, 143));
+    TextOutA(dc, x, 104, "Aa", 2);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, "Aa", 2, &size);
+    x += size.cx + 18;
+    SelectObject(dc, title);
+    DeleteObject(letter);
+  }
+
+  HFONT small = MakeFont("Tahoma", 12, FW_NORMAL, false);
+  SelectObject(dc, small);
+  SetTextColor(dc, RGB(60, 60, 60));
+  const char line[] = "Font manager  -  loading your fonts...";
+  TextOutA(dc, 28, 152, line, sizeof line - 1);
+  SelectObject(dc, old);
+  DeleteObject(small);
+  DeleteObject(title);
+}
+
+TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
+  RegisterClassOnce("TfmRetrievingFonts", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  // A 20-pixel bar under a tool-window caption.
+  RECT frame{0, 0, 0, 20};
+  AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  CreateHandle("TfmRetrievingFonts", WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_CAPTION,
+               "Retrieving Fonts...", splash.left, splash.bottom + 2, splash.right - splash.left,
+               frame.bottom - frame.top, nullptr);
+  progress_.Create(Handle(), true);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  progress_.SetBounds(client);
+  SendMessageA(progress_.Handle(), PBM_SETBARCOLOR, 0, GetSysColor(COLOR_HIGHLIGHT));
+  progress_.SetMax(max);
+  progress_.SetVisible(true);
+  Show(SW_SHOWNOACTIVATE);
+  UpdateWindow(Handle());
+}

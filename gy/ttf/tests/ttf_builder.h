@@ -1,0 +1,76 @@
+// Builds small TrueType files for tests: an offset table, table records and a naming
+// table with chosen name records, every field written big-endian by hand.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using Bytes = std::vector<unsigned char>;
+
+// UTF-16 big-endian bytes of `text`, as Microsoft-platform names store it.
+Bytes Utf16BE(std::u16string_view text);
+Bytes AsciiBytes(std::string_view text);
+
+class TrueTypeFileBuilder {
+ public:
+  static constexpr std::uint32_t kVersion1 = 0x00010000;
+
+  TrueTypeFileBuilder& Version(std::uint32_t version);
+  // Table records with other tags before the "name" record (0: it comes first).
+  TrueTypeFileBuilder& TablesBeforeName(int count);
+  // Leaves the "name" record out; the file then has only the other table records.
+  TrueTypeFileBuilder& WithoutNameTable();
+  // Writes this numTables instead of the real count of table records.
+  TrueTypeFileBuilder& NumTables(std::uint16_t count);
+  // Writes this count into the naming table header instead of the real number of records.
+  TrueTypeFileBuilder& NameCount(std::uint16_t count);
+  // Writes this naming table offset into the "name" record instead of the real one.
+  TrueTypeFileBuilder& NameTableOffset(std::uint32_t offset);
+
+  // A name record whose string is `bytes`, stored in the string storage.
+  TrueTypeFileBuilder& Name(std::uint16_t platformID, std::uint16_t encodingID,
+                            std::uint16_t languageID, std::uint16_t nameID, const Bytes& bytes);
+  // Macintosh Roman English and Microsoft Unicode US English names.
+  TrueTypeFileBuilder& MacName(std::uint16_t nameID, std::string_view text);
+  TrueTypeFileBuilder& MicrosoftName(std::uint16_t nameID, std::u16string_view text);
+  // A name record with a length and offset of the test's choosing (offset counted from
+  // the start of the string storage); no string is stored for it.
+  TrueTypeFileBuilder& RawName(std::uint16_t platformID, std::uint16_t languageID,
+                               std::uint16_t nameID, std::uint16_t length, std::uint16_t offset);
+
+  Bytes Build() const;
+  // Where the string storage starts in the built file.
+  std::size_t StringStorageOffset() const;
+
+ private:
+  struct Record {
+    std::uint16_t platformID, encodingID, languageID, nameID, length, offset;
+  };
+
+  std::size_t TableRecordCount() const;
+  std::size_t NamingTableOffset() const;
+
+  std::uint32_t version_ = kVersion1;
+  int tablesBeforeName_ = 0;
+  bool hasNameTable_ = true;
+  int numTablesOverride_ = -1;
+  int nameCountOverride_ = -1;
+  std::int64_t nameTableOffsetOverride_ = -1;
+  std::vector<Record> records_;
+  Bytes storage_;
+};
+
+// A file in the system's temporary folder, removed when the object goes.
+class TemporaryFile {
+ public:
+  explicit TemporaryFile(const Bytes& contents);
+  ~TemporaryFile();
+  TemporaryFile(const TemporaryFile&) = delete;
+  TemporaryFile& operator=(const TemporaryFile&) = delete;
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
