@@ -32,6 +32,8 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   m_nFormat = magic == kDumpIndexMagic2 ? 0 : 1;
   m_strDumpDirectory = DirectoryOfPath(path);
   SetCacheDirectory(m_strDumpDirectory);
+  // Index lines are rarely shorter than 60 bytes.
+  if (std::optional<FileStatus> status = StatPath(path)) ReserveEntries(static_cast<std::size_t>(status->size / 60));
   std::unique_ptr<CCacheEntry> entry;
   for (;;) {
     CIndexFileReader::Line line = reader.ReadEntry(m_strDumpDirectory, entry);

@@ -22,9 +22,14 @@ std::unique_ptr<CCacheEntry> ParseIndexLine(std::string_view line, const std::st
   std::string_view file = fields.WordOrEmpty(2);
   if (!IsPlainBaseName(file)) return nullptr;
   const int type = ContentTypeFromNumber(ParseSigned32(fields.WordOrEmpty(1)));
-  auto entry = std::make_unique<CCacheEntry>(fields.WordOrEmpty(3), type, directory + std::string(file),
+  auto entry = std::make_unique<CCacheEntry>(fields.WordOrEmpty(3), type, std::string_view(),
                                              fields.WordOrEmpty(5), fields.WordOrEmpty(4),
                                              fields.WordOrEmpty(6));
+  // The path is built in place; filling from the file waits until it is there.
+  entry->m_pszLocalFile.reserve(directory.size() + file.size());
+  entry->m_pszLocalFile = directory;
+  entry->m_pszLocalFile += file;
+  entry->FillFromFile();
   entry->m_nWidth = static_cast<std::int16_t>(ParseSigned32(fields.WordOrEmpty(7)));
   entry->m_nHeight = static_cast<std::int16_t>(ParseSigned32(fields.WordOrEmpty(8)));
   if (std::optional<std::string_view> title = fields.Word(9)) entry->SetTitle(*title);

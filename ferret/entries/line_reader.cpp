@@ -1,6 +1,5 @@
 #include "line_reader.h"
 
-#include <cstring>
 
 int CLineReader::NextByte() {
   if (m_nNext == m_nFilled) {
@@ -12,31 +11,36 @@ int CLineReader::NextByte() {
   return m_buffer[m_nNext++];
 }
 
-bool CLineReader::ReadLine(char* line, std::size_t size) {
+template <typename Append>
+bool CLineReader::ReadInto(std::size_t size, Append append) {
   std::size_t length = 0;
-  line[0] = '\0';
   for (;;) {
     int c = NextByte();
-    if (c == EOF) {
-      line[0] = '\0';
-      return false;
-    }
+    if (c == EOF) return false;
     if (c == '\r') continue;
-    if (c == '\n') break;
+    if (c == '\n') return true;
     if (length == size - 1) {
       // Full: this byte starts the next call's line.
       PutBack();
-      break;
+      return true;
     }
-    line[length++] = static_cast<char>(c);
+    append(length++, static_cast<char>(c));
   }
-  line[length] = '\0';
-  return true;
+}
+
+bool CLineReader::ReadLine(char* line, std::size_t size) {
+  std::size_t end = 0;
+  bool more = ReadInto(size, [&](std::size_t at, char c) {
+    line[at] = c;
+    end = at + 1;
+  });
+  line[more ? end : 0] = '\0';
+  return more;
 }
 
 bool CLineReader::ReadLine(std::string& line, std::size_t size) {
-  line.resize(size);
-  bool more = ReadLine(line.data(), size);
-  line.resize(std::strlen(line.c_str()));
+  line.clear();
+  bool more = ReadInto(size, [&](std::size_t, char c) { line += c; });
+  if (!more) line.clear();
   return more;
 }

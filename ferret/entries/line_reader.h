@@ -25,6 +25,8 @@ class CLineReader {
   std::uint64_t Position() const { return m_nConsumed; }
 
  private:
+  template <typename Append>
+  bool ReadInto(std::size_t size, Append append);
   int NextByte();
   void PutBack() { --m_nNext, --m_nConsumed; }
 

@@ -3,6 +3,7 @@
 CWordSplitter::CWordSplitter(std::string_view line, Mode mode, bool quoting) {
   const unsigned char limit = mode == Mode::kBlanks ? 32 : 31;
   auto isSeparator = [limit](char c) { return static_cast<unsigned char>(c) <= limit; };
+  m_words.reserve(12);
   std::size_t i = 0;
   while (i < line.size()) {
     while (i < line.size() && isSeparator(line[i])) ++i;
