@@ -34,15 +34,6 @@ bool CProgressDlg::OnInitDialog() {
   SetItemText(IDC_PROGRESS_STAT_LABEL, m_strStatisticLabel);
   SendMessageA(Item(IDC_PROGRESS_BAR), PBM_SETRANGE32, 0, 100);
   SetItemText(IDC_PROGRESS_BUTTON, "Cancel");
-  // Centred over the owner.
-  if (m_hOwner) {
-    RECT owner, own;
-    GetWindowRect(m_hOwner, &owner);
-    GetWindowRect(m_hWnd, &own);
-    int width = own.right - own.left, height = own.bottom - own.top;
-    SetWindowPos(m_hWnd, nullptr, owner.left + (owner.right - owner.left - width) / 2,
-                 owner.top + (owner.bottom - owner.top - height) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  }
   return true;
 }
 

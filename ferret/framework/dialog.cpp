@@ -83,7 +83,11 @@ bool CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
 
 LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The value returned here is the dialog procedure's: TRUE when the message was handled.
-  if (message == WM_INITDIALOG) return OnInitDialog() ? TRUE : FALSE;
+  if (message == WM_INITDIALOG) {
+    // A dialog opens centred over its owner; pages place themselves in their sheet.
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) CenterWindowOver(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
+    return OnInitDialog() ? TRUE : FALSE;
+  }
   if (message == WM_COMMAND)
     return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
   LRESULT result = 0;

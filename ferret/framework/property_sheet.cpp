@@ -4,10 +4,32 @@
 
 namespace {
 
+// The leading fields of an extended dialog template.
+struct DLGTEMPLATEEX_HEADER {
+  WORD dlgVer;
+  WORD signature;
+  DWORD helpID;
+  DWORD exStyle;
+  DWORD style;
+};
+
 // Help contexts: pop-up help of a control, and the topic of a dialog.
 constexpr DWORD kControlHelpBase = 0x50000;
 constexpr DWORD kDialogHelpBase = 0x20000;
 constexpr int kApplyButton = 0x3021;
+
+// Before the sheet is created: it gets the title-bar help button.
+int CALLBACK SheetCallback(HWND, UINT message, LPARAM lParam) {
+  if (message != PSCB_PRECREATE || !lParam) return 0;
+  // An extended template starts with version 1 and the signature 0xFFFF; its extended
+  // style follows the help id.
+  auto* words = reinterpret_cast<WORD*>(lParam);
+  if (words[0] == 1 && words[1] == 0xFFFF)
+    reinterpret_cast<DLGTEMPLATEEX_HEADER*>(lParam)->exStyle |= WS_EX_CONTEXTHELP;
+  else
+    reinterpret_cast<DLGTEMPLATE*>(lParam)->dwExtendedStyle |= WS_EX_CONTEXTHELP;
+  return 0;
+}
 
 }  // namespace
 
@@ -126,7 +148,8 @@ PROPSHEETHEADERA CPropertySheet::Describe(HWND parent, DWORD flags) {
   }
   PROPSHEETHEADERA header{};
   header.dwSize = sizeof header;
-  header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | flags;
+  header.dwFlags = PSH_PROPSHEETPAGE | PSH_HASHELP | PSH_USECALLBACK | flags;
+  header.pfnCallback = SheetCallback;
   header.hwndParent = parent;
   header.hInstance = AfxGetResourceHandle();
   header.pszCaption = m_strCaption.c_str();
@@ -165,9 +188,7 @@ void CPropertySheet::PressButton(int button) {
 
 void CPropertySheet::AttachSheetWindow(HWND sheet) {
   Subclass(sheet);
-  SetWindowLongPtrA(sheet, GWL_EXSTYLE, GetWindowLongPtrA(sheet, GWL_EXSTYLE) | WS_EX_CONTEXTHELP);
-  SetWindowPos(sheet, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  CenterWindowOver(sheet, ::GetWindow(sheet, GW_OWNER));
   // The "Defaults" button takes the Apply button's place, font and tab position.
   HWND apply = GetDlgItem(sheet, kApplyButton);
   if (!apply) return;

@@ -20,18 +20,6 @@ constexpr UINT kFileMruLast = 57631;
 constexpr UINT kAppExit = 57665;
 constexpr UINT kHelpFinder = 57667;
 
-// A message that is worth another round of idle processing (not the mouse resting or a
-// repaint, which idle processing itself may cause).
-bool IsIdleMessage(const MSG& message) {
-  static POINT lastMouse{-1, -1};
-  if (message.message == WM_MOUSEMOVE || message.message == WM_NCMOUSEMOVE) {
-    if (message.pt.x == lastMouse.x && message.pt.y == lastMouse.y) return false;
-    lastMouse = message.pt;
-    return true;
-  }
-  return message.message != WM_PAINT && message.message != 0x0118;  // the system timer of carets
-}
-
 std::string FullPath(const std::string& path) {
   char buffer[MAX_PATH];
   DWORD length = GetFullPathNameA(path.c_str(), MAX_PATH, buffer, nullptr);
@@ -73,6 +61,17 @@ CWinApp::~CWinApp() {
 int CWinApp::ExitInstance() {
   SaveStdProfileSettings();
   return 0;
+}
+
+bool CWinApp::IsIdleMessage(const MSG& message) {
+  // The mouse resting, a repaint or the caret's blink (which idle processing may itself
+  // cause) is not worth another round of idle processing.
+  if (message.message == WM_MOUSEMOVE || message.message == WM_NCMOUSEMOVE) {
+    if (message.pt.x == m_ptLastMouse.x && message.pt.y == m_ptLastMouse.y) return false;
+    m_ptLastMouse = message.pt;
+    return true;
+  }
+  return message.message != WM_PAINT && message.message != 0x0118;  // the caret's system timer
 }
 
 int CWinApp::Run() {

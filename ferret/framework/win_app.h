@@ -122,11 +122,13 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
 
  private:
   bool PreTranslateMessage(MSG& message);
+  bool IsIdleMessage(const MSG& message);
 
   std::vector<std::unique_ptr<CMultiDocTemplate>> m_templates;
   std::vector<CDocument*> m_pendingCloses;
   std::vector<HWND> m_modeless;
   CRecentFileList m_recentFiles;
+  POINT m_ptLastMouse{-1, -1};
 };
 
 // The application object (there is one per program).

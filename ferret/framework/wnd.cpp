@@ -136,3 +136,26 @@ std::string AfxLoadString(UINT id) {
   int length = LoadStringA(AfxGetResourceHandle(), id, buffer.data(), static_cast<int>(buffer.size()));
   return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
+
+void CenterWindowOver(HWND window, HWND over) {
+  RECT own, target;
+  GetWindowRect(window, &own);
+  if (over && IsWindowVisible(over) && !IsIconic(over))
+    GetWindowRect(over, &target);
+  else
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &target, 0);
+  const LONG width = own.right - own.left, height = own.bottom - own.top;
+  LONG x = target.left + (target.right - target.left - width) / 2;
+  LONG y = target.top + (target.bottom - target.top - height) / 2;
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  RECT landing{x, y, x + width, y + height};
+  if (GetMonitorInfoA(MonitorFromRect(&landing, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    const RECT& work = monitor.rcWork;
+    if (x + width > work.right) x = work.right - width;
+    if (y + height > work.bottom) y = work.bottom - height;
+    if (x < work.left) x = work.left;
+    if (y < work.top) y = work.top;
+  }
+  SetWindowPos(window, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}

@@ -57,6 +57,10 @@ class CWnd {
   WNDPROC m_pfnSuper = nullptr;  // the subclassed control's procedure
 };
 
+// Centres `window` over `over` (the screen when none), kept inside the work area of the
+// monitor it lands on.
+void CenterWindowOver(HWND window, HWND over);
+
 // The module whose resources the framework loads (the program, or a test program that links
 // the program's resources).
 HINSTANCE AfxGetResourceHandle();

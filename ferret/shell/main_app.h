@@ -38,6 +38,9 @@ class CMainApp : public CWinApp {
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
   const std::string& GetTempDirectory() const { return m_strTempDirectory; }
 
+  // Reads the four strings below from the program's version resource.
+  void ReadVersionStrings();
+
   // From the version resource.
   std::string m_strInternalName;
   std::string m_strProductName;
@@ -52,7 +55,6 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* m_pGrabCacheType = nullptr;
 
  private:
-  void ReadVersionStrings();
   void StartJournal();
   void RegisterDocumentTypes();
   int SettleBrowserType();

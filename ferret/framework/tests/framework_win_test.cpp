@@ -102,7 +102,13 @@ class FrameworkTest : public testing::Test {
         IDR_DUMPTYPE, [] { return std::make_unique<TestDocument>(); },
         [] { return std::make_unique<CMDIChildWnd>(); }, [] { return std::make_unique<TestView>(); }));
   }
-  void TearDown() override { app.DestroyMainFrame(); }
+  void TearDown() override {
+    app.DestroyMainFrame();
+    // The main frame's end posted WM_QUIT; the next test's frame must not see it.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+  }
 
   // Opens a new test document with its frame and view.
   TestDocument* OpenDocument() {

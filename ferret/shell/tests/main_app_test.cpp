@@ -1,0 +1,278 @@
+// The application's start-up, opening files, commands and shutdown, in-process under Wine
+// with a scratch profile; every question is answered by a script.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "command_ids.h"
+#include "doc_template.h"
+#include "dump_doc.h"
+#include "journal.h"
+#include "main_app.h"
+#include "resource.h"
+#include "scratch_directory.h"
+#include "scripted_modal_runner.h"
+#include "scripted_prompt.h"
+#include "settings_store.h"
+#include "show_frame.h"
+
+namespace {
+
+const char kDumpIndex[] =
+    "Cache-Ferret-dump-index-format-3\r\n"
+    "0\t4\tA.HTM\thttp://www.example.com/\t900000000\t890000000\t120\t-1\t-1\tHome\r\n"
+    "0\t2\tB.GIF\thttp://www.example.com/b.gif\t900000000\t890000000\t64\t16\t16\t\r\n";
+
+class MainAppTest : public testing::Test {
+ protected:
+  void TearDown() override {
+    if (app) {
+      app->DestroyMainFrame();
+      MSG quit;
+      while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+      }
+      app.reset();
+    }
+    Journal().Close();
+  }
+
+  // Starts the application on `profile` with `commandLine`; returns InitInstance's answer.
+  bool Start(const std::string& profile, const std::string& commandLine = "") {
+    scratch.Write("FERRET.INI", profile);
+    app = std::make_unique<CMainApp>();
+    app->m_strProfileName = scratch.Path("FERRET.INI");
+    app->m_strCommandLine = commandLine;
+    app->m_nCmdShow = SW_SHOWNORMAL;
+    return app->InitInstance();
+  }
+  // A profile with a cache file and a temporary folder, so that start-up asks nothing (unless
+  // `loadCacheAtStart` says to ask), then `more` sections.
+  std::string QuietProfile(const std::string& more = "", int loadCacheAtStart = 2, int browserType = 1) const {
+    return "[browser]\r\nbrowsertype=" + std::to_string(browserType) + "\r\ncachefile=" + scratch.Path("fat.db") +
+           "\r\n[misc]\r\nloadcacheatstart=" + std::to_string(loadCacheAtStart) + "\r\n[paths]\r\ntemp=" +
+           scratch.Directory() + "\r\n" + more;
+  }
+  std::string WriteDump(const std::string& name) { return scratch.Write(name, kDumpIndex); }
+  std::string Value(const char* section, const char* key) {
+    std::string value;
+    Settings().GetString(section, key, value);
+    return value;
+  }
+  UINT ToolBarShown() { return app->GetFrame()->GetToolBar().GetResourceId(); }
+
+  ScratchDirectory scratch;
+  CScriptedPrompt prompt;
+  CScopedPrompt asking{prompt};
+  CScriptedModalRunner runner;
+  std::unique_ptr<CMainApp> app;
+};
+
+TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
+  ASSERT_TRUE(Start(""));
+  EXPECT_EQ(app->GetDocTemplates().size(), 9u);
+  std::vector<UINT> order;
+  for (const auto& type : app->GetDocTemplates()) order.push_back(type->GetResourceId());
+  EXPECT_EQ(order, (std::vector<UINT>{129, 134, 131, 138, 139, 130, 132, 137, 141}));
+  EXPECT_EQ(Value("browser", "browsertype"), "1") << "no browser found: Netscape is written";
+  EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
+  ASSERT_EQ(prompt.Questions().size(), 3u);
+  EXPECT_EQ(prompt.Questions()[0].text, "Please specify a directory in which Cache Ferret can place temporary files");
+  EXPECT_EQ(prompt.Questions()[1].text,
+            "Certain functions may not be available as you have not specified a temporary directory");
+  EXPECT_EQ(prompt.Questions()[2].text,
+            "Cache Ferret is unable to determine the location of the cache directory. Use the options dialog to set "
+            "it manually");
+  EXPECT_TRUE(app->GetOpenDocuments().empty());
+  EXPECT_FALSE(app->GetFrame()->GetShowFrame() == nullptr);
+  EXPECT_FALSE(IsWindowVisible(*app->GetFrame()->GetShowFrame())) << "the Next window starts hidden";
+}
+
+TEST_F(MainAppTest, TheOpenDialogListsEveryDocumentTypesFilter) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  prompt.QueueChoice(std::nullopt);
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileOpen, 0);
+  ASSERT_EQ(prompt.Questions().size(), 1u);
+  const FileDialogRequest& asked = prompt.Questions()[0].file;
+  EXPECT_EQ(asked.filter,
+            "Cache Ferret dump (*.idx)|*.idx|Netscape 1 cache (fat.)|*.|Netscape cache (fat.db)|*.db|"
+            "Opera cache (*.url)|*.url|Mosaic cache (*.csh)|*.csh|Internet Explorer cache (*.cif)|*.cif|"
+            "Internet Explorer cache (*.ndx)|*.ndx|Cache Ferret queue (*.qdx)|*.qdx|"
+            "Cache Ferret grab cache (fat.sac)|*.sac|All Files (*.*)|*.*||");
+  EXPECT_TRUE(asked.fileMustExist);
+}
+
+TEST_F(MainAppTest, WithACacheFileItAsksBeforeLoadingIt) {
+  prompt.QueueAnswer(PromptAnswer::kNo);
+  ASSERT_TRUE(Start(QuietProfile("", 1)));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Do you wish to examine the information in the browser cache?"});
+  EXPECT_EQ(prompt.Questions()[0].buttons, PromptButtons::kYesNo);
+  EXPECT_TRUE(app->GetOpenDocuments().empty());
+}
+
+TEST_F(MainAppTest, TheCommandLineOpensItsDocumentAndTheGrabFlagPostsGrabPages) {
+  const std::string dump = WriteDump("CMDLINE.IDX");
+  prompt.QueueAnswer(PromptAnswer::kYes);  // nothing must ask: a command line skips the cache
+  ASSERT_TRUE(Start(QuietProfile("", 1), "\"" + dump + "\" /grab"));
+  EXPECT_TRUE(prompt.Questions().empty());
+  ASSERT_EQ(app->GetOpenDocuments().size(), 1u);
+  auto* opened = dynamic_cast<CDumpDoc*>(app->GetOpenDocuments().front());
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->GetEntryCount(), 2u);
+  MSG message;
+  EXPECT_TRUE(PeekMessageA(&message, *app->GetFrame(), WM_COMMAND, WM_COMMAND, PM_NOREMOVE));
+  EXPECT_EQ(LOWORD(message.wParam), cmd::kGrabPages);
+}
+
+TEST_F(MainAppTest, ACommandLineThatCannotBeOpenedEndsTheStart) {
+  EXPECT_FALSE(Start(QuietProfile(), "\"" + scratch.Path("MISSING.IDX") + "\""));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open dump index " + scratch.Path("MISSING.IDX")});
+}
+
+TEST_F(MainAppTest, OpeningTheSameFileAgainActivatesItsDocument) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  const std::string dump = WriteDump("TWICE.IDX");
+  CDocument* first = app->OpenDocumentFile(dump);
+  ASSERT_NE(first, nullptr);
+  std::string otherCase = dump;
+  for (char& c : otherCase) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  EXPECT_EQ(app->OpenDocumentFile(otherCase), first);
+  EXPECT_EQ(app->GetFrame()->GetChildren().size(), 1u);
+  EXPECT_EQ(app->GetRecentFileList().GetPaths().front(), dump);
+}
+
+TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtension) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  // "MAIN.IDX" belongs to the 16-bit Explorer type; without its reader the extension decides.
+  CDocument* document = app->OpenDocumentFile(WriteDump("MAIN.IDX"));
+  EXPECT_NE(dynamic_cast<CDumpDoc*>(document), nullptr);
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("fat.", "not a cache")), nullptr);
+  ASSERT_FALSE(prompt.MessageTexts().empty()) << "a Netscape 1 name without its reader is tried as a dump";
+  EXPECT_EQ(prompt.MessageTexts().back().rfind(scratch.Path("fat"), 0), 0u);
+  EXPECT_NE(prompt.MessageTexts().back().find(" is not a recognised CF dump"), std::string::npos);
+}
+
+TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
+  ASSERT_TRUE(Start("[misc]\r\nloadcacheatstart=2\r\n[browser]\r\ncachefile=x\r\n[paths]\r\ntemp=" + scratch.Directory() + "\r\n"));
+  Settings().Write(settings::kCacheFile, "");
+  prompt.Clear();
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kBrowserCache, 0);
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Location of cache file unknown. Please specify through the Options dialog"});
+}
+
+TEST_F(MainAppTest, TheToolbarFollowsTheBrowserTypeAlsoWhenTheSettingsChangeIt) {
+  ASSERT_TRUE(Start(QuietProfile("", 2, 2)));
+  EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_OPERA));
+  runner.Queue([](HWND sheet) {
+    SendMessageA(sheet, PSM_SETCURSEL, 3, 0);
+    HWND page = reinterpret_cast<HWND>(SendMessageA(sheet, PSM_GETCURRENTPAGEHWND, 0, 0));
+    SendMessageA(GetDlgItem(page, IDC_ACTIVE_BROWSER), CB_SETCURSEL, 0, 0);  // Internet Explorer
+    SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
+  });
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kSettings, 0);
+  EXPECT_EQ(Value("browser", "browsertype"), "0");
+  EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_EXPLORER));
+  EXPECT_EQ(CMainFrame::ToolBarResourceFor(3), static_cast<UINT>(IDR_TOOLBAR_MOSAIC));
+  EXPECT_EQ(CMainFrame::ToolBarResourceFor(1), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
+  EXPECT_EQ(CMainFrame::ToolBarResourceFor(-1), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
+}
+
+TEST_F(MainAppTest, ClosingWhileMaximisedKeepsTheLastNormalRectangle) {
+  ASSERT_TRUE(Start(QuietProfile("[window]\r\nposition=-2000,-1500,-1400,-1100\r\nstate=1\r\n")));
+  RECT placed;
+  GetWindowRect(*app->GetFrame(), &placed);
+  EXPECT_EQ(placed.left, -2000) << "a position off the screen is used as stored";
+  EXPECT_EQ(placed.top, -1500);
+  MoveWindow(*app->GetFrame(), 30, 40, 640, 480, TRUE);
+  ShowWindow(*app->GetFrame(), SW_MAXIMIZE);
+  app->OpenDocumentFile(WriteDump("CLOSE.IDX"));
+  SendMessageA(*app->GetFrame(), WM_CLOSE, 0, 0);
+  EXPECT_EQ(Value("window", "state"), "3");
+  EXPECT_EQ(Value("window", "position"), "30,40,670,520");
+  EXPECT_EQ(Value("window", "mdistate"), "3");
+  EXPECT_FALSE(Value("window", "showbarpos").empty());
+  EXPECT_TRUE(app->GetOpenDocuments().empty());
+}
+
+TEST_F(MainAppTest, AStoredMaximisedStateStartsMaximised) {
+  ASSERT_TRUE(Start(QuietProfile("[window]\r\nstate=3\r\n")));
+  EXPECT_TRUE(IsZoomed(*app->GetFrame()));
+}
+
+TEST_F(MainAppTest, TheNextWindowStaysOnTheScreen) {
+  Settings().SetFile(scratch.Path("FERRET.INI"));
+  const struct {
+    const char* stored;
+    POINT expected;
+  } cases[] = {
+      {"-30,-5,100,100", {0, 0}},
+      {"5000,700,5100,800", {770, 570}},
+      {"200,4000,300,4100", {200, 570}},
+      {"", {50, 50}},
+  };
+  for (const auto& c : cases) {
+    scratch.Write("FERRET.INI", std::string("[window]\r\nshowbarpos=") + c.stored + "\r\n");
+    POINT place = CShowFrame::PlaceFromSettings(800, 600);
+    EXPECT_EQ(place.x, c.expected.x) << c.stored;
+    EXPECT_EQ(place.y, c.expected.y) << c.stored;
+  }
+}
+
+TEST_F(MainAppTest, TheJournalStartsWithTheVersionLineWhenTheTraceIsOn) {
+  const std::string journal = scratch.Path("journal.txt");
+  ASSERT_TRUE(Start(QuietProfile("[journal]\r\ndebug=TRUE\r\nfile=" + journal + "\r\n")));
+  EXPECT_TRUE(Journal().IsOpen());
+  EXPECT_TRUE(Journal().DebugOutput());
+  Journal().Close();
+  const std::string text = ScratchDirectory::Read(journal);
+  EXPECT_NE(text.find(" INFO: Cache Ferret version 1.2 built Jun 24 1998\r\n"), std::string::npos) << text;
+}
+
+TEST_F(MainAppTest, TheAboutBoxShowsTheVersionResource) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  EXPECT_EQ(app->m_strProductName, "Cache Ferret");
+  EXPECT_EQ(app->m_strProductVersion, "1.2");
+  EXPECT_EQ(app->m_strInternalName, "Cache Ferret");
+  std::vector<std::string> shown;
+  LOGFONTA productFont{};
+  runner.Queue([&](HWND about) {
+    for (int id : {IDC_ABOUT_PRODUCT, IDC_ABOUT_VERSION, IDC_ABOUT_COPYRIGHT}) shown.push_back(ControlText(about, id));
+    HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(about, IDC_ABOUT_PRODUCT), WM_GETFONT, 0, 0));
+    GetObjectA(font, sizeof productFont, &productFont);
+    PressButton(about, IDOK);
+  });
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kAbout, 0);
+  EXPECT_EQ(runner.Captions(), std::vector<std::string>{"About Cache Ferret"});
+  EXPECT_EQ(shown, (std::vector<std::string>{"Cache Ferret", "Version: 1.2", app->m_strLegalCopyright}));
+  EXPECT_EQ(productFont.lfWeight, FW_BOLD);
+}
+
+TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  app->OpenDocumentFile(WriteDump("MENU.IDX"));
+  HMENU bar = GetMenu(*app->GetFrame());
+  std::function<void(HMENU)> update = [&](HMENU menu) {
+    app->GetFrame()->UpdateMenuItems(menu);
+    for (int i = 0; i < GetMenuItemCount(menu); ++i)
+      if (HMENU popup = GetSubMenu(menu, i)) update(popup);
+  };
+  for (int i = 0; i < GetMenuItemCount(bar); ++i) update(GetSubMenu(bar, i));
+  auto enabled = [&](UINT id) {
+    UINT state = GetMenuState(bar, id, MF_BYCOMMAND);
+    EXPECT_NE(state, static_cast<UINT>(-1)) << "command " << id << " is in the menu";
+    return !(state & MF_GRAYED);
+  };
+  for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY, ID_SEARCH})
+    EXPECT_FALSE(enabled(id)) << id;
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL,
+                  ID_EDIT_FIND, ID_REMOVE_SITE})
+    EXPECT_TRUE(enabled(id)) << id;
+}
+
+}  // namespace
