@@ -1,11 +1,19 @@
 #include "dump_doc.h"
 
+#include "atomic_file.h"
+#include "command_ids.h"
 #include "content_type.h"
+#include "dump_naming.h"
 #include "file_system.h"
+#include "generated_pages.h"
+#include "image_pages.h"
 #include "index_file.h"
 #include "journal.h"
+#include "notifications.h"
 #include "prompt.h"
+#include "relink_run.h"
 #include "string_routines.h"
+#include "web_page_index.h"
 
 namespace {
 
@@ -14,6 +22,12 @@ bool FailOpen(const std::string& message) {
   Journal().Log(CJournal::kError, "%s", message.c_str());
   Prompt().Message(message, PromptButtons::kOk, PromptIcon::kWarning);
   return false;
+}
+
+// The entry stored under exactly `url` (FindEntry also accepts the URL with a "/" added).
+CCacheEntry* FindExactly(const CIndexDoc& document, const std::string& url) {
+  CCacheEntry* entry = document.FindEntry(url, 0);
+  return entry != nullptr && entry->m_pszUrl == url ? entry : nullptr;
 }
 
 }  // namespace
@@ -46,7 +60,19 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   }
   m_bIndexPagesBuilt = true;
   SetModifiedFlag(false);
+  if (m_nFormat == 0 &&
+      Prompt().Message("Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but "
+                       "will not be backward compatible.)",
+                       PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
+    StartRelink();
+  }
   return true;
+}
+
+void CDumpDoc::SetPath(const std::string& indexPath) {
+  SetPathName(indexPath);
+  m_strDumpDirectory = DirectoryOfPath(indexPath);
+  SetCacheDirectory(m_strDumpDirectory);
 }
 
 bool CDumpDoc::SaveIndex() {
@@ -56,6 +82,8 @@ bool CDumpDoc::SaveIndex() {
     return false;
   }
   SetModifiedFlag(false);
+  m_additions.clear();
+  m_replaced.clear();
   return true;
 }
 
@@ -63,6 +91,124 @@ void CDumpDoc::OnCloseDocument() {
   if (IsModified()) SaveIndex();
   CIndexDoc::OnCloseDocument();
 }
+
+bool CDumpDoc::OnCommand(unsigned id) {
+  switch (id) {
+    case cmd::kRemoveAllDump:
+      if (GetState() == kIdle &&
+          Prompt().Message("Are you sure you wish to delete this dump and all the files associated with it?",
+                           PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
+        DeleteDump();
+      }
+      return true;
+    case cmd::kDemoDeleteDump:
+      if (GetState() == kIdle) DeleteDump();
+      return true;
+    case cmd::kRelink:
+      if (GetState() == kIdle) StartRelink();
+      return true;
+  }
+  return CIndexDoc::OnCommand(id);
+}
+
+bool CDumpDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
+  switch (id) {
+    case cmd::kRemoveAllDump:
+    case cmd::kDemoDeleteDump:
+    case cmd::kRelink:
+      ui.Enable(GetState() == kIdle);
+      return true;
+  }
+  return CIndexDoc::OnUpdateCommand(id, ui);
+}
+
+CCacheEntry* CDumpDoc::AddAddition(std::unique_ptr<CCacheEntry> entry) {
+  if (m_additions.empty()) m_bModifiedBeforeAdditions = IsModified();
+  const std::string url = entry->m_pszUrl;
+  if (CCacheEntry* old = FindExactly(*this, url)) {
+    bool oldIsAddition = false;
+    for (const std::string& added : m_additions) oldIsAddition = oldIsAddition || added == url;
+    if (!oldIsAddition) m_replaced.push_back(std::make_unique<CCacheEntry>(*old));
+  }
+  CCacheEntry* added = AddEntry(std::move(entry));
+  m_additions.push_back(url);
+  SetModifiedFlag(true);
+  return added;
+}
+
+CCacheEntry* CDumpDoc::AddCopy(const CCacheEntry& source) {
+  auto copy = std::make_unique<CCacheEntry>(source.m_pszUrl, std::to_string(source.m_nType), source.m_pszDumpName,
+                                            source.m_tModified, source.m_tAccessed, source.m_nSize);
+  if (source.m_nType == kTypeHtml || source.m_nType == kTypeGenerated) {
+    copy->m_pszTitle = source.m_pszTitle;
+  } else {
+    copy->m_nWidth = source.m_nWidth;
+    copy->m_nHeight = source.m_nHeight;
+  }
+  return AddAddition(std::move(copy));
+}
+
+CCacheEntry* CDumpDoc::AddGenerated(std::unique_ptr<CCacheEntry> entry) { return AddAddition(std::move(entry)); }
+
+void CDumpDoc::DiscardUnsavedAdditions() {
+  if (m_additions.empty()) return;
+  for (auto url = m_additions.rbegin(); url != m_additions.rend(); ++url) {
+    CCacheEntry* entry = FindExactly(*this, *url);
+    if (entry == nullptr) continue;
+    RemoveEntryFile(*entry);
+    UpdateAllViews(nullptr, notify::kDeleteItem, entry);
+    RemoveEntry(entry);
+  }
+  for (std::unique_ptr<CCacheEntry>& old : m_replaced) AddEntry(std::move(old));
+  m_additions.clear();
+  m_replaced.clear();
+  SetModifiedFlag(m_bModifiedBeforeAdditions);
+  UpdateAllViews(nullptr, notify::kRebuildList);
+}
+
+CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind) {
+  const bool link = kind == MissingPageKind::kLink;
+  const std::string url = link ? kMissingPageUrl : kMissingFramePageUrl;
+  if (CCacheEntry* existing = FindExactly(*this, url)) return existing;
+  auto page = std::make_unique<CCacheEntry>(url, std::to_string(kTypeMissing),
+                                            m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
+  MakeLocalNameUnique(*this, *page);
+  WriteFileAtomically(page->m_pszLocalFile, MissingPageText(kind));  // the page is entered either way
+  page->FillFromFile();
+  return AddGenerated(std::move(page));
+}
+
+void CDumpDoc::BuildIndexPages() {
+  if (m_bIndexPagesBuilt) return;
+  const CWebIndexResult index = WriteWebPageIndex(*this);
+  if (index != CWebIndexResult::kFailed && WriteSummaryPages(*this, nullptr, kTypeGif) != -2) {
+    WriteSummaryPages(*this, nullptr, kTypeJpeg);
+  }
+  m_bIndexPagesBuilt = true;
+  SetModifiedFlag(true);
+}
+
+std::string CDumpDoc::GeneratedPageBase() const {
+  const std::string& path = GetPathName();
+  std::string name = UpperCased(BaseNameOfPath(path));
+  const std::size_t dot = name.rfind('.');
+  if (dot != std::string::npos) name.resize(dot);
+  return DirectoryOfPath(path) + name;
+}
+
+void CDumpDoc::DeleteDump() {
+  for (CCacheEntry* entry : Entries()) RemoveEntryFile(*entry);
+  DeleteContents();
+  m_additions.clear();
+  m_replaced.clear();
+  UpdateAllViews(nullptr, notify::kRebuildList);
+  RemoveFileAt(GetPathName());
+  if (GetHost()) GetHost()->RemoveFromRecentFileList(GetPathName());
+  SetModifiedFlag(false);
+  OnCloseDocument();
+}
+
+void CDumpDoc::StartRelink() { StartOperation(kRelinking, std::make_unique<CRelinkRun>(*this)); }
 
 void CDumpDoc::OnEntriesRemoved() {
   for (const CCacheEntry* entry : Entries()) {

@@ -1,11 +1,21 @@
-// CDumpDoc: a dump, a directory holding copies of cache entries and their index file.
-// Opening reads the index file; entries whose files are removed are deleted from the
-// dump's directory; a modified dump saves its index when it closes.
+// CDumpDoc: a dump, a directory holding copies of cache entries, its index file and the pages
+// FERRET generates for it (the web page index, image summary pages, missing pages).
+//
+// Opening reads the index file; a dump of the old index format offers to convert itself by a
+// relink. Entries added by a dump run stay "unsaved additions" until the index is saved, so a
+// cancelled run can take them back (files included) and restore what they replaced. A
+// modified dump saves its index when it closes. Every file of a dump lies in its directory.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "index_doc.h"
+#include "relinker.h"
+
+inline constexpr std::uint32_t kGeneratedPageAccessed = 4294967295u;  // all bits set
 
 class CDumpDoc : public CIndexDoc {
  public:
@@ -14,18 +24,48 @@ class CDumpDoc : public CIndexDoc {
 
   // Reads the index at `path`: "Unable to open dump index %s" or "%s is not a recognised
   // CF dump" (journal ERROR and a message box) fail the open; bad lines are journalled as
-  // "Bad entry in dump file %s" and skipped.
+  // "Bad entry in dump file %s" and skipped. A format-2 dump then offers its conversion.
   bool OnOpenDocument(const std::string& path) override;
   void OnCloseDocument() override;
   bool IsDumpDocument() const override { return true; }
+  bool OnCommand(unsigned id) override;
+  bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;
 
-  // Writes the index file in the dump's format; clears the modified flag. "Unable to
-  // create index file %s" goes to the journal when it cannot be written.
+  // A new dump: its index path and, from it, its directory.
+  void SetPath(const std::string& indexPath);
+
+  // Writes the index file in the dump's format; clears the modified flag and the unsaved
+  // additions. "Unable to create index file %s" goes to the journal when it cannot be written.
   virtual bool SaveIndex();
 
   // The index file's directory, with its trailing separator.
   const std::string& GetDumpDirectory() const { return m_strDumpDirectory; }
   void SetDumpDirectory(const std::string& directory) { m_strDumpDirectory = directory; }
+
+  // Adds the dumped copy of `source` (its dump name becomes the copy's local file): URL,
+  // type, dates and size; a page keeps its title, anything else its image size.
+  CCacheEntry* AddCopy(const CCacheEntry& source);
+  // Adds an entry this dump generated (a missing page), as an unsaved addition.
+  CCacheEntry* AddGenerated(std::unique_ptr<CCacheEntry> entry);
+  bool HasUnsavedAdditions() const { return !m_additions.empty(); }
+  // Removes every entry added since the last save, deleting its file, and restores the entries
+  // they replaced and the modified flag of that time.
+  void DiscardUnsavedAdditions();
+
+  // The missing page of `kind`, created in the dump directory (with its file) when absent.
+  CCacheEntry* MissingPage(MissingPageKind kind);
+
+  // Writes the web page index and the image summary pages unless they are built.
+  virtual void BuildIndexPages();
+  // The start of the generated pages' paths: the index path without its extension, its file
+  // name in upper case (C:\DUMP\MYDUMP for C:\DUMP\mydump.idx).
+  virtual std::string GeneratedPageBase() const;
+
+  // Deletes every entry's file and the index file, leaves the recent-file list and closes.
+  void DeleteDump();
+
+  // The Relink command: rewrites every page of the dump, one per idle step.
+  void StartRelink();
 
   // 1 for index format 3 (a new dump, or one converted), 0 for a dump read from format 2.
   int m_nFormat = 1;
@@ -39,5 +79,11 @@ class CDumpDoc : public CIndexDoc {
   void OnEntriesRemoved() override;
 
  private:
+  CCacheEntry* AddAddition(std::unique_ptr<CCacheEntry> entry);
+
   std::string m_strDumpDirectory;
+  // Unsaved additions: their URLs, the saved entries they replaced, the modified flag before.
+  std::vector<std::string> m_additions;
+  std::vector<std::unique_ptr<CCacheEntry>> m_replaced;
+  bool m_bModifiedBeforeAdditions = false;
 };

@@ -24,6 +24,30 @@
 #include "progress_info.h"
 
 class CEntryView;
+class CIndexDoc;
+
+// A long operation of a document that runs one step per idle pass in one of the document's
+// states (a dump, a relink, a search, writing image pages). Its code lives with the feature
+// (ferret/dump, ferret/tools); the document owns it while it runs and forwards its idle steps
+// and the progress dialog's Cancel to it.
+class CIndexOperation {
+ public:
+  virtual ~CIndexOperation() = default;
+  virtual void Step(CIndexDoc& document) = 0;
+  virtual void Cancel(CIndexDoc& document) = 0;
+};
+
+// The commands of entry documents whose code lives above this library (dumps, search, export,
+// image summaries). The program installs one handler; a document offers it every command it
+// does not handle itself.
+class CIndexCommandHandler {
+ public:
+  virtual ~CIndexCommandHandler() = default;
+  virtual bool OnCommand(CIndexDoc& document, unsigned id) = 0;
+  virtual bool OnUpdateCommand(CIndexDoc& document, unsigned id, CCmdUI& ui) = 0;
+};
+// Installs `handler` (none: no such commands) and returns the previous one.
+CIndexCommandHandler* SetIndexCommandHandler(CIndexCommandHandler* handler);
 
 class CIndexDoc : public CDocument {
   using EntryList = std::list<std::unique_ptr<CCacheEntry>>;
@@ -156,6 +180,12 @@ class CIndexDoc : public CDocument {
   // True for dumps (question texts, relinking).
   virtual bool IsDumpDocument() const { return false; }
 
+  // The running operation: StartOperation enters `state` with it; EndOperation returns to
+  // idle and destroys it once its current step has returned (an operation may end itself).
+  void StartOperation(int state, std::unique_ptr<CIndexOperation> operation);
+  CIndexOperation* GetOperation() const { return m_pOperation.get(); }
+  void EndOperation();
+
   bool OnNewDocument() override;
   bool OnOpenDocument(const std::string& path) override;
 
@@ -197,6 +227,8 @@ class CIndexDoc : public CDocument {
 
  private:
   void Count(const CCacheEntry& entry, int sign);
+  void StepOperation();
+  void CancelOperationRun();
   EntryList::iterator Locate(const CCacheEntry* entry) const;
 
   EntryList m_entries;
@@ -212,4 +244,6 @@ class CIndexDoc : public CDocument {
   std::int64_t m_tLoadStart = 0;
   std::string m_strCacheDirectory;
   std::unique_ptr<CDirList> m_pDirList;
+  std::unique_ptr<CIndexOperation> m_pOperation;
+  std::unique_ptr<CIndexOperation> m_pEndedOperation;
 };

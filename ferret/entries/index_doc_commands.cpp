@@ -27,7 +27,15 @@ std::string ProposedFileName(const std::string& url) {
   return name.empty() ? "index.htm" : name;
 }
 
+CIndexCommandHandler* g_pCommandHandler = nullptr;
+
 }  // namespace
+
+CIndexCommandHandler* SetIndexCommandHandler(CIndexCommandHandler* handler) {
+  CIndexCommandHandler* previous = g_pCommandHandler;
+  g_pCommandHandler = handler;
+  return previous;
+}
 
 bool CIndexDoc::OnCommand(unsigned id) {
   switch (id) {
@@ -47,6 +55,7 @@ bool CIndexDoc::OnCommand(unsigned id) {
       CancelOperation();
       return true;
   }
+  if (g_pCommandHandler && g_pCommandHandler->OnCommand(*this, id)) return true;
   return CDocument::OnCommand(id);
 }
 
@@ -66,6 +75,7 @@ bool CIndexDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
       ui.Enable(true);
       return true;
   }
+  if (g_pCommandHandler && g_pCommandHandler->OnUpdateCommand(*this, id, ui)) return true;
   return CDocument::OnUpdateCommand(id, ui);
 }
 

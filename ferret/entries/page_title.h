@@ -2,7 +2,7 @@
 // TITLE, take the text up to the next tag, trim bytes below 33 and from 128 upward at both
 // ends, drop control bytes (a tab becomes a blank), byte 127 and bytes from 128 upward, and
 // decode entities. A byte 26 ends the input. Empty when there is no TITLE tag or the file
-// cannot be read. The text between the two tags is held only up to a fixed bound.
+// cannot be read. Both read through CHtmlStream, the scanner that relinks pages.
 #pragma once
 
 #include <string>

@@ -1,37 +1,12 @@
 #include "url_site.h"
 
 #include "string_routines.h"
+#include "url_parts.h"
 
 UrlSite SiteOfUrl(std::string_view url) {
-  std::string copy;
-  copy.reserve(url.size());
-  for (char c : url) {
-    if (static_cast<unsigned char>(c) < 32) continue;
-    copy += c == '\\' ? '/' : c;
-  }
-  std::size_t hash = copy.rfind('#');
-  if (hash != std::string::npos) copy.resize(hash);
-
-  UrlSite site;
-  std::string rest;
-  std::size_t slashes = copy.find("//");
-  if (slashes != std::string::npos) {
-    std::size_t hostEnd = copy.find('/', slashes + 2);
-    if (hostEnd == std::string::npos) {
-      site.host = copy.substr(slashes);
-    } else {
-      site.host = copy.substr(slashes, hostEnd - slashes);
-      rest = copy.substr(hostEnd + 1);
-    }
-    std::size_t port = site.host.find(':');
-    if (port != std::string::npos) site.host.resize(port);
-  } else {
-    std::size_t colon = copy.find(':');
-    rest = colon == std::string::npos ? copy : copy.substr(colon + 1);
-  }
-  std::size_t lastSlash = rest.rfind('/');
-  if (lastSlash != std::string::npos) site.path = rest.substr(0, lastSlash + 1);
-  return site;
+  CUrlParts parts;
+  parts.Parse(url);
+  return {parts.m_host, parts.m_path};
 }
 
 std::string HostNameOfUrl(std::string_view url) {

@@ -40,6 +40,14 @@ struct InformationFacts {
   std::uint32_t totalSize = 0;
 };
 
+// The "Search" dialog of entry documents: the words to look for and the three options.
+struct SearchRequest {
+  std::string words;
+  bool allWords = false;
+  bool matchCase = false;
+  bool wholeWord = false;
+};
+
 class CPrompt {
  public:
   virtual ~CPrompt() = default;
@@ -57,6 +65,11 @@ class CPrompt {
   virtual std::optional<std::string> AskSiteName(const SiteNameRequest& request) = 0;
   // Shows the Information dialog until the user closes it.
   virtual void ShowInformation(const InformationFacts& facts) = 0;
+  // The Search dialog filled from `initial`: the user's choice on OK, nothing on Cancel.
+  virtual std::optional<SearchRequest> AskSearch(const SearchRequest& initial) {
+    (void)initial;
+    return std::nullopt;
+  }
 };
 
 // The prompt in use. Until one is installed, a silent prompt answers every question with

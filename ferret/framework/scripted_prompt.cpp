@@ -11,12 +11,13 @@ std::vector<std::string> CScriptedPrompt::MessageTexts() const {
 void CScriptedPrompt::Clear() {
   m_answers.clear();
   m_choices.clear();
+  m_searches.clear();
   m_questions.clear();
 }
 
 PromptAnswer CScriptedPrompt::Message(const std::string& text, PromptButtons buttons,
                                       PromptIcon icon, const std::string& caption) {
-  Question question{Kind::kMessage, text, caption, buttons, icon, {}, {}, {}};
+  Question question{Kind::kMessage, text, caption, buttons, icon, {}, {}, {}, {}};
   m_questions.push_back(question);
   if (m_answers.empty()) return CautiousAnswer(buttons);
   PromptAnswer answer = m_answers.front();
@@ -32,30 +33,39 @@ std::optional<std::string> CScriptedPrompt::NextChoice() {
 }
 
 std::optional<std::string> CScriptedPrompt::ChooseOpenFile(const FileDialogRequest& request) {
-  Question question{Kind::kOpenFile, request.title, {}, {}, {}, request, {}, {}};
+  Question question{Kind::kOpenFile, request.title, {}, {}, {}, request, {}, {}, {}};
   m_questions.push_back(question);
   return NextChoice();
 }
 
 std::optional<std::string> CScriptedPrompt::ChooseSaveFile(const FileDialogRequest& request) {
-  Question question{Kind::kSaveFile, request.title, {}, {}, {}, request, {}, {}};
+  Question question{Kind::kSaveFile, request.title, {}, {}, {}, request, {}, {}, {}};
   m_questions.push_back(question);
   return NextChoice();
 }
 
 std::optional<std::string> CScriptedPrompt::ChooseFolder(const std::string& heading) {
-  Question question{Kind::kFolder, heading, {}, {}, {}, {}, {}, {}};
+  Question question{Kind::kFolder, heading, {}, {}, {}, {}, {}, {}, {}};
   m_questions.push_back(question);
   return NextChoice();
 }
 
 std::optional<std::string> CScriptedPrompt::AskSiteName(const SiteNameRequest& request) {
-  Question question{Kind::kSiteName, request.caption, {}, {}, {}, {}, request, {}};
+  Question question{Kind::kSiteName, request.caption, {}, {}, {}, {}, request, {}, {}};
   m_questions.push_back(question);
   return NextChoice();
 }
 
 void CScriptedPrompt::ShowInformation(const InformationFacts& facts) {
-  Question question{Kind::kInformation, facts.source, {}, {}, {}, {}, {}, facts};
+  Question question{Kind::kInformation, facts.source, {}, {}, {}, {}, {}, facts, {}};
   m_questions.push_back(question);
+}
+
+std::optional<SearchRequest> CScriptedPrompt::AskSearch(const SearchRequest& initial) {
+  Question question{Kind::kSearch, initial.words, {}, {}, {}, {}, {}, {}, initial};
+  m_questions.push_back(question);
+  if (m_searches.empty()) return std::nullopt;
+  std::optional<SearchRequest> search = std::move(m_searches.front());
+  m_searches.pop_front();
+  return search;
 }

@@ -57,9 +57,22 @@ TEST_F(DumpDocTest, OpensAnIndexAndListsItsEntries) {
   EXPECT_TRUE(prompt.Questions().empty());
 }
 
-TEST_F(DumpDocTest, AFormat2DumpIsMarked) {
+constexpr const char* kConvertQuestion =
+    "Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but will not be backward "
+    "compatible.)";
+
+TEST_F(DumpDocTest, AFormat2DumpIsMarkedAndOffersItsConversion) {
+  prompt.QueueAnswer(PromptAnswer::kNo);
   ASSERT_TRUE(document.OnOpenDocument(WriteDump(kDumpIndexMagic2, {Line("A.HTM", "http://a/")})));
   EXPECT_EQ(document.m_nFormat, 0);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{kConvertQuestion});
+  EXPECT_EQ(prompt.Questions().front().buttons, PromptButtons::kYesNo);
+  EXPECT_EQ(document.GetState(), CIndexDoc::kIdle);
+
+  CDumpDoc converted;
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  ASSERT_TRUE(converted.OnOpenDocument(WriteDump(kDumpIndexMagic2, {Line("A.HTM", "http://a/")})));
+  EXPECT_EQ(converted.GetState(), CIndexDoc::kRelinking);
 }
 
 TEST_F(DumpDocTest, FailedOpensAreJournalledAndShown) {
@@ -89,13 +102,14 @@ TEST_F(DumpDocTest, RemoveSelectedDeletesTheFilesAndSavesTheIndexOnClose) {
   std::string a = state.scratch.Write("A.HTM", "a");
   std::string b = state.scratch.Write("B.HTM", "b");
   std::string path = WriteDump(kDumpIndexMagic2, {Line("A.HTM", "http://a/"), Line("B.HTM", "http://b/")});
+  prompt.QueueAnswer(PromptAnswer::kNo);  // no conversion
   ASSERT_TRUE(document.OnOpenDocument(path));
   document.SetPathName(path);
   view.selected = {document.FindEntry("http://a/", 0)};
   prompt.QueueAnswer(PromptAnswer::kYes);
   document.OnCommand(cmd::kRemoveSelected);
-  EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{"Are you sure you wish to remove these 1 entries from this dump?"});
+  EXPECT_EQ(prompt.MessageTexts(), (std::vector<std::string>{
+                                       kConvertQuestion, "Are you sure you wish to remove these 1 entries from this dump?"}));
   EXPECT_FALSE(PathIsFile(a));
   EXPECT_TRUE(PathIsFile(b));
   EXPECT_TRUE(document.IsModified());

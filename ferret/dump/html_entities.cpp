@@ -1,8 +1,10 @@
 #include "html_entities.h"
 
+#include <array>
+
 namespace {
 
-const HtmlEntity kEntities[] = {
+constexpr std::array<HtmlEntity, 68> kEntities = {{
     {"quot", 34},    {"amp", 38},     {"lt", 60},      {"gt", 62},      {"reg", 174},
     {"copy", 169},   {"Agrave", 192}, {"Aacute", 193}, {"Acirc", 194},  {"Atilde", 195},
     {"Auml", 196},   {"Aring", 197},  {"AElig", 198},  {"Ccedil", 199}, {"Egrave", 200},
@@ -17,7 +19,16 @@ const HtmlEntity kEntities[] = {
     {"ograve", 242}, {"oacute", 243}, {"ocirc", 244},  {"otilde", 245}, {"ouml", 246},
     {"oslash", 248}, {"ugrave", 249}, {"uacute", 250}, {"ucirc", 251},  {"uuml", 252},
     {"yacute", 253}, {"thorn", 254},  {"yuml", 255},
+}};
+
+// The entity name of each byte, or an empty view.
+struct CEncodeTable {
+  std::array<std::string_view, 256> names{};
+  constexpr CEncodeTable() {
+    for (const HtmlEntity& entity : kEntities) names[entity.character] = entity.name;
+  }
 };
+constexpr CEncodeTable kEncodeTable;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -25,62 +36,57 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::span<const HtmlEntity> HtmlEntities() { return kEntities; }
 
-std::string DecodeEntities(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (text[i] != '&') {
-      out += text[i++];
+std::string DecodeEntities(std::string_view source) {
+  std::string text(source);
+  std::size_t out = 0;
+  std::size_t in = 0;
+  const std::size_t size = text.size();
+  while (in < size) {
+    if (text[in] != '&') {
+      text[out++] = text[in++];
       continue;
     }
-    std::string_view rest = text.substr(i + 1);
-    if (!rest.empty() && rest.front() == '#') {
-      std::size_t j = 1;
+    if (in + 1 < size && text[in + 1] == '#') {
+      std::size_t pos = in + 2;
       unsigned value = 0;
-      while (j < rest.size() && IsDigit(rest[j])) value = (value * 10 + (rest[j++] - '0')) % 256;
-      if (j == 1 || value == 0) break;  // byte 0 ends the text
-      out += static_cast<char>(value);
-      if (j < rest.size() && rest[j] == ';') ++j;
-      i += 1 + j;
+      while (pos < size && IsDigit(text[pos])) value = (value * 10 + static_cast<unsigned>(text[pos++] - '0')) % 256;
+      if (value == 0) break;  // "&#" without digits, or a reference to the byte 0: the text ends
+      if (pos < size && text[pos] == ';') ++pos;
+      text[out++] = static_cast<char>(value);
+      in = pos;
       continue;
     }
+    const std::string_view following = std::string_view(text).substr(in + 1);
     const HtmlEntity* match = nullptr;
     for (const HtmlEntity& entity : kEntities) {
-      if (rest.substr(0, std::char_traits<char>::length(entity.name)) == entity.name) {
+      if (following.starts_with(entity.name)) {
         match = &entity;
         break;
       }
     }
-    if (!match) {
-      out += text[i++];
+    if (match == nullptr) {
+      text[out++] = text[in++];
       continue;
     }
-    out += static_cast<char>(match->character);
-    std::size_t j = std::char_traits<char>::length(match->name);
-    if (j < rest.size() && rest[j] == ';') ++j;
-    i += 1 + j;
+    in += 1 + std::char_traits<char>::length(match->name);
+    if (in < size && text[in] == ';') ++in;
+    text[out++] = static_cast<char>(match->character);
   }
-  return out;
+  text.resize(out);
+  return text;
 }
 
 std::string EncodeEntities(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (char c : text) {
-    const HtmlEntity* match = nullptr;
-    for (const HtmlEntity& entity : kEntities) {
-      if (entity.character == static_cast<unsigned char>(c)) {
-        match = &entity;
-        break;
-      }
-    }
-    if (match) {
-      out += '&';
-      out += match->name;
-      out += ';';
+    const std::string_view name = kEncodeTable.names[static_cast<unsigned char>(c)];
+    if (name.empty()) {
+      out.push_back(c);
     } else {
-      out += c;
+      out.push_back('&');
+      out.append(name);
+      out.push_back(';');
     }
   }
   return out;

@@ -1,0 +1,172 @@
+#include "dump_naming.h"
+
+#include <algorithm>
+
+#include "cache_entry.h"
+#include "content_type.h"
+#include "file_system.h"
+#include "index_doc.h"
+#include "string_routines.h"
+
+namespace {
+
+constexpr std::string_view kStemCharacters =
+    "_^$~!&-{}@'`()zyxwvutsrqponmlkjihgfedcba9876543210";
+
+constexpr std::string_view kCounterDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+char SafeNameCharacter(char c) {
+  return kStemCharacters.find(c) == std::string_view::npos ? '$' : c;
+}
+
+}  // namespace
+
+std::string NameForUrl(std::string_view url, int contentType) {
+  std::string_view name = "index.htm";
+  const std::size_t slash = url.find_last_of("/\\");
+  if (slash != std::string_view::npos && slash + 1 < url.size()) name = url.substr(slash + 1);
+
+  name = name.substr(0, name.find('?'));
+  const std::size_t hash = name.rfind('#');
+  if (hash != std::string_view::npos) name = name.substr(0, hash);
+  const std::string lower = LowerCased(name);
+
+  const std::size_t dot = lower.rfind('.');
+  std::string result = lower.substr(0, std::min<std::size_t>(dot, 8));
+  for (char& c : result) c = SafeNameCharacter(c);
+
+  if (contentType > 0 && contentType < kContentTypeCount) {
+    result.append(ContentTypeExtension(contentType));
+  } else if (dot != std::string::npos) {
+    // An extension taken from the URL keeps only file-name characters: a ":" there would name
+    // an alternate data stream, a "%" or a quote would change what a link to the file says.
+    const std::string_view extension = std::string_view(lower).substr(dot + 1, 3);
+    result.push_back('.');
+    for (char c : extension) result.push_back(SafeNameCharacter(c));
+  }
+  return result;
+}
+
+bool NextNameCandidate(std::string& path, CNameCounter& counter) {
+  if (counter.unset) {
+    counter.unset = false;
+    const std::size_t nameStart = path.find_last_of("\\/") + 1;  // npos + 1 == 0
+    std::size_t stemEnd = path.rfind('.');
+    if (stemEnd == std::string::npos || stemEnd < nameStart) stemEnd = path.size();
+    const std::size_t stemLength = stemEnd - nameStart;
+    if (stemLength < 8) {
+      path.insert(stemEnd, 8 - stemLength, '0');
+      stemEnd = nameStart + 8;
+    } else {
+      path[stemEnd - 1] = '0';
+    }
+    counter.position = static_cast<int>(stemEnd) - 1;
+    counter.length = 1;
+    return true;
+  }
+
+  const int counterStart = counter.position - counter.length + 1;
+  for (int i = counter.position; i >= 0; --i) {
+    char& c = path[static_cast<std::size_t>(i)];
+    if (i >= counterStart && c == 'Z') {
+      c = '0';
+      continue;
+    }
+    if (i >= counterStart) {
+      const std::size_t digit = kCounterDigits.find(c);
+      if (digit == std::string_view::npos) return false;
+      c = kCounterDigits[digit + 1];
+      return true;
+    }
+    // Every digit of the counter was "Z": the counter grows by one character.
+    if (counter.length >= 8) return false;
+    ++counter.length;
+    c = '0';
+    return true;
+  }
+  return false;  // the counter reached the start of the path
+}
+
+std::string NameForUrl(const CCacheEntry& entry) { return NameForUrl(entry.m_pszUrl, entry.m_nType); }
+
+namespace {
+
+void SetDumpName(CCacheEntry& entry, std::string name) {
+  entry.m_pszDumpName = std::move(name);
+  entry.m_nDumpNameSum = CCacheEntry::NameSum(entry.m_pszDumpName);
+}
+
+CNameCounter CounterOf(const CCacheEntry& entry) {
+  return {(entry.m_wFlags & EF_COUNTER_UNSET) != 0, entry.m_nCounterPos, entry.m_nCounterLen};
+}
+
+void StoreCounter(CCacheEntry& entry, const CNameCounter& counter) {
+  if (counter.unset) {
+    entry.m_wFlags |= EF_COUNTER_UNSET;
+  } else {
+    entry.m_wFlags &= static_cast<std::uint16_t>(~EF_COUNTER_UNSET);
+  }
+  entry.m_nCounterPos = counter.position;
+  entry.m_nCounterLen = counter.length;
+}
+
+}  // namespace
+
+int AssignDumpName(CCacheEntry& entry, const std::string& directory) {
+  if (directory.empty() || (entry.m_wFlags & EF_NAMED) != 0) return 1;
+  SetDumpName(entry, directory + UpperCased(NameForUrl(entry)));
+  entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
+  return 0;
+}
+
+bool NextCandidate(CCacheEntry& entry) {
+  CNameCounter counter = CounterOf(entry);
+  std::string name = entry.m_pszDumpName;
+  const bool more = NextNameCandidate(name, counter);
+  StoreCounter(entry, counter);
+  SetDumpName(entry, std::move(name));
+  return more;
+}
+
+CDumpNamer::CDumpNamer(const CIndexDoc& document) {
+  for (const CCacheEntry* entry : document.Entries())
+    if (entry->HasDumpName()) m_holders[entry->m_pszDumpName] = entry;
+}
+
+bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) {
+  const std::string previous = entry.m_pszDumpName;
+  if (AssignDumpName(entry, directory) == 1) return true;
+  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry) m_holders.erase(held);
+  for (;;) {
+    auto holder = m_holders.find(entry.m_pszDumpName);
+    const bool taken = holder != m_holders.end() && holder->second != &entry;
+    if (!taken && !StatPath(entry.m_pszDumpName)) {
+      m_holders[entry.m_pszDumpName] = &entry;
+      return true;
+    }
+    if (!NextCandidate(entry)) return false;
+  }
+}
+
+void CDumpNamer::Forget(const CCacheEntry& entry) {
+  if (auto held = m_holders.find(entry.m_pszDumpName); held != m_holders.end() && held->second == &entry)
+    m_holders.erase(held);
+}
+
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+  entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
+  std::string candidate = entry.m_pszLocalFile;
+  CNameCounter counter;
+  const auto inUse = [&](const std::string& path) {
+    if (StatPath(path)) return true;
+    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+    return holder != nullptr && holder != &entry;
+  };
+  while (inUse(candidate)) {
+    if (!NextNameCandidate(candidate, counter)) break;
+  }
+  entry.m_pszLocalFile = std::move(candidate);
+  entry.m_pszDumpName.clear();
+  entry.m_nDumpNameSum = 0;
+  StoreCounter(entry, counter);
+}

@@ -1,0 +1,63 @@
+// Short DOS-style names for the files of a dump, made from URLs, and the counter that makes
+// such a name unique inside a directory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class CCacheEntry;
+class CIndexDoc;
+
+// The file name (stem of at most 8 characters and extension of at most 4, dot included) for a
+// URL and content type, in lower case except for the extension of a known type:
+// ".../images/Big Logo.gif?x=1" of type 2 gives "big$logo.GIF". Only characters that are valid
+// in DOS file names and harmless in a link ever appear in it.
+std::string NameForUrl(std::string_view url, int contentType);
+
+// The state of the base-36 counter that sits at the end of a name's stem.
+struct CNameCounter {
+  bool unset = true;  // not yet set up: the first step pads or cuts the stem
+  int position = 0;   // index, within the name, of the counter's last character
+  int length = 0;     // characters the counter occupies, 1 to 8
+};
+
+// Moves `path` (directory, stem, extension) on to its next candidate and returns true, or
+// returns false when no candidate is left. INDEX.HTM becomes INDEX000.HTM, then INDEX001.HTM
+// and so on; BIG$LOGO.GIF becomes BIG$LOG0.GIF.
+bool NextNameCandidate(std::string& path, CNameCounter& counter);
+
+// --- The naming state of entries ---
+
+// The short name for an entry's URL and type.
+std::string NameForUrl(const CCacheEntry& entry);
+
+// Sets the entry's dump name to `directory` (ending with a separator) followed by its short
+// name in upper case (C:\DUMP\BIG$LOGO.GIF) and returns 0; returns 1 and does nothing when the
+// directory is empty or the entry is already named (EF_NAMED).
+int AssignDumpName(CCacheEntry& entry, const std::string& directory);
+
+// Moves the entry's dump name on to its next candidate; false when none is left.
+bool NextCandidate(CCacheEntry& entry);
+
+// Gives entries of one document dump names that no other entry of the document holds and that
+// name no existing file or directory. Knows the names the document's entries hold when it is
+// made, and every name it assigns.
+class CDumpNamer {
+ public:
+  explicit CDumpNamer(const CIndexDoc& document);
+  // True when the entry now has a unique dump name in `directory`, or was named already; false
+  // when its counter ran out.
+  bool AssignUnique(CCacheEntry& entry, const std::string& directory);
+  // The entry leaves the document: its name is free again.
+  void Forget(const CCacheEntry& entry);
+
+ private:
+  std::unordered_map<std::string, const CCacheEntry*> m_holders;
+};
+
+// For a generated page whose local path is set: moves the path on until it names no existing
+// file and no other entry of `document`; the last candidate stays when the counter runs out.
+// The entry keeps no dump name and stays marked named, so it never receives one.
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);

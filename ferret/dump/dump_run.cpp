@@ -1,0 +1,166 @@
+#include "dump_run.h"
+
+#include <ctime>
+
+#include "content_type.h"
+#include "dump_doc.h"
+#include "entry_copy.h"
+#include "html_stream.h"
+#include "journal.h"
+#include "notifications.h"
+#include "relink_settings.h"
+
+namespace {
+
+bool IsGenerated(const CCacheEntry& entry) {
+  return entry.m_nType == kTypeGenerated || entry.m_nType == kTypeMissing;
+}
+
+bool IsLinkableImage(int type) {
+  return type == kTypeJpeg || type == kTypeGif || type == kTypeXbm || type == kTypeBitmap;
+}
+
+// Copies a page into the dump through the dump-time relinker. A page whose file cannot be
+// read yields no copy, and that is no failure; a copy that cannot be written is one.
+bool RelinkPageFile(const std::string& input, const std::string& output, const std::string& pageUrl,
+                    const CDumpTimeRun& run, CRelinkTargets& targets) {
+  CHtmlStream stream;
+  if (!stream.Open(input, &output)) return true;
+  RelinkPageForDump(stream, pageUrl, run, targets);
+  stream.Close();
+  return !stream.Failed();
+}
+
+}  // namespace
+
+std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>* entries) {
+  constexpr std::uint16_t kRunBits = EF_DUMP | EF_NAMED;
+  for (CCacheEntry* entry : source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~kRunBits);
+  if (entries != nullptr) {
+    for (CCacheEntry* entry : *entries)
+      if (!IsGenerated(*entry)) entry->m_wFlags |= EF_DUMP;
+    return static_cast<std::uint32_t>(entries->size());
+  }
+  for (CCacheEntry* entry : source.Entries())
+    if (!IsGenerated(*entry)) entry->m_wFlags |= EF_DUMP;
+  return static_cast<std::uint32_t>(source.GetEntryCount());
+}
+
+CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndHandler onEnd)
+    : m_source(source), m_destination(destination), m_mode(mode), m_namer(source), m_onEnd(std::move(onEnd)) {
+  m_relink.options = mode == DumpMode::kDump ? DumpRelinkOptions() : DisplayRelinkOptions();
+  m_relink.displayRun = mode == DumpMode::kDisplay;
+  m_relink.sourceIsDump = source.IsDumpDocument();
+}
+
+void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
+                     EndHandler onEnd) {
+  auto run = std::make_unique<CDumpRun>(source, destination, mode, std::move(onEnd));
+  source.RestartSteps();
+  source.Progress().Reset();
+  source.Progress().m_nExpected = expected;
+  const bool dump = mode == DumpMode::kDump;
+  source.StartOperation(dump ? CIndexDoc::kDumping : CIndexDoc::kCopyingForDisplay, std::move(run));
+  if (dump) {
+    source.UpdateAllViews(nullptr, notify::kOpenDumpingProgress);
+    Journal().Log(CJournal::kInfo, "Started dump at %d", static_cast<int>(std::time(nullptr)));
+  }
+}
+
+void CDumpRun::Step(CIndexDoc&) {
+  const bool passFromFirst = m_source.StepsAtStart();
+  CCacheEntry* entry = nullptr;
+  while ((entry = m_source.NextStepEntry()) != nullptr && (entry->m_wFlags & EF_DUMP) == 0) {
+  }
+  if (entry == nullptr) {
+    // Entries behind the position may have been pulled in by pages: look again from the start.
+    if (!passFromFirst) {
+      m_source.RestartSteps();
+      return;
+    }
+    Complete();
+    return;
+  }
+
+  if (m_destination.FindEntry(entry->m_pszUrl, entry->m_tModified) == nullptr) {
+    if (Journal().DebugOutput() && m_mode == DumpMode::kDump)
+      Journal().Log(CJournal::kInfo, "Dumping %s", entry->m_pszUrl.c_str());
+    if (!CopyEntry(*entry)) {
+      Fail(*entry);
+      return;
+    }
+    m_destination.AddCopy(*entry);
+  }
+
+  CProgressInfo& progress = m_source.Progress();
+  progress.m_nDone += 1;
+  progress.m_nFileCount += 1;
+  progress.m_nTotalSize += entry->m_nSize;
+  progress.m_strStatus = entry->m_pszUrl;
+  entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
+  m_source.SendProgress();
+}
+
+bool CDumpRun::CopyEntry(CCacheEntry& entry) {
+  if (!m_namer.AssignUnique(entry, m_destination.GetDumpDirectory())) return false;
+  if (entry.m_nType == kTypeHtml || entry.m_nType == kTypeGenerated)
+    return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink, *this);
+  return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName);
+}
+
+void CDumpRun::Complete() {
+  const bool dump = m_mode == DumpMode::kDump;
+  EndHandler onEnd = std::move(m_onEnd);
+  m_source.Progress().m_nDone = m_source.Progress().m_nExpected;
+  m_source.EndOperation();  // this run is destroyed once its step returns
+  m_destination.BuildIndexPages();
+  m_destination.SaveIndex();
+  m_destination.UpdateAllViews(nullptr, notify::kRebuildList);
+  if (dump) {
+    m_source.SendFinalProgress();
+    Journal().Log(CJournal::kInfo, "Ended dump at %d", static_cast<int>(std::time(nullptr)));
+  }
+  if (onEnd) onEnd(true);
+}
+
+void CDumpRun::Fail(const CCacheEntry& entry) {
+  EndHandler onEnd = std::move(m_onEnd);
+  Journal().Log(CJournal::kInfo, "Dumping %s failed", entry.m_pszUrl.c_str());
+  m_source.EndOperation();
+  if (m_mode == DumpMode::kDump) m_source.UpdateAllViews(nullptr, notify::kCloseProgress);
+  m_destination.UpdateAllViews(nullptr, notify::kRebuildList);
+  if (onEnd) onEnd(false);
+}
+
+void CDumpRun::Cancel(CIndexDoc&) {
+  m_onEnd = nullptr;
+  for (CCacheEntry* entry : m_source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
+  CDumpDoc& destination = m_destination;
+  m_source.EndOperation();
+  destination.DiscardUnsavedAdditions();
+  if (destination.GetEntryCount() == 0) destination.OnCloseDocument();
+}
+
+CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool imageLike) {
+  if (CCacheEntry* present = m_destination.FindEntry(url, 0)) return {Target::Kind::kPresent, present->m_pszLocalFile};
+  CCacheEntry* cached = m_source.FindEntry(url, 0);
+  if (cached == nullptr) return {};
+  const bool copy = (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
+                    (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
+  if (!copy) return {Target::Kind::kCachedNotCopied, ""};
+  cached->m_wFlags |= EF_DUMP;
+  m_namer.AssignUnique(*cached, m_destination.GetDumpDirectory());
+  return {Target::Kind::kPresent, cached->m_pszDumpName};
+}
+
+std::string CDumpRun::MissingPageName(MissingPageKind kind) {
+  std::string& name = m_missingPageNames[kind == MissingPageKind::kLink ? 0 : 1];
+  if (name.empty()) name = m_destination.MissingPage(kind)->LocalBaseName();
+  return name;
+}
+
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
+                    CDumpRun::EndHandler onEnd) {
+  const std::uint32_t expected = MarkForDumping(source, &entries);
+  CDumpRun::Start(source, temporaryDump, DumpMode::kDisplay, expected, std::move(onEnd));
+}

@@ -1,0 +1,62 @@
+// A dump run: a document copies the entries marked EF_DUMP into a dump, one entry per idle
+// step, relinking its HTML pages on the way. Pages may pull further entries into the run (the
+// images they show); a second pass from the first entry finds those. The same run copies
+// entries into the temporary dump to show them in the browser (a display run).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "dump_naming.h"
+#include "index_doc.h"
+#include "relinker.h"
+
+class CDumpDoc;
+
+enum class DumpMode { kDump, kDisplay };
+
+// Clears EF_DUMP and EF_NAMED on every entry of `source` and marks `entries` (all entries
+// when none are given) for dumping, leaving out generated pages (types 6 and 8). Returns the
+// number of steps the run expects: the number of entries given, or of all entries.
+std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>* entries);
+
+class CDumpRun : public CIndexOperation, private CRelinkTargets {
+ public:
+  // Called when the run ends by itself: true when it completed, false when an entry failed.
+  using EndHandler = std::function<void(bool completed)>;
+
+  // Starts a run of the marked entries of `source` into `destination`: a dump (the dumping
+  // state, "Dumping cache" progress, the "conversion" options) or a display run (the copying
+  // state, no progress dialog, the "cachedisplay" options).
+  static void Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
+                    EndHandler onEnd = {});
+
+  CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndHandler onEnd);
+
+  void Step(CIndexDoc& document) override;
+  // The user stops the run: the destination discards what the run added (closing when it is
+  // left empty) and the source returns to idle.
+  void Cancel(CIndexDoc& document) override;
+
+ private:
+  bool CopyEntry(CCacheEntry& entry);
+  void Complete();
+  void Fail(const CCacheEntry& entry);
+
+  Target Find(const std::string& url, TagCode code, bool imageLike) override;
+  std::string MissingPageName(MissingPageKind kind) override;
+
+  CIndexDoc& m_source;
+  CDumpDoc& m_destination;
+  DumpMode m_mode;
+  CDumpTimeRun m_relink;
+  CDumpNamer m_namer;
+  std::string m_missingPageNames[2];
+  EndHandler m_onEnd;
+};
+
+// Part 6.3's copy of entries into the temporary dump: marks `entries` and starts a display run.
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
+                    CDumpRun::EndHandler onEnd);

@@ -1,0 +1,111 @@
+// A forward-only HTML tag scanner that copies a page byte for byte and lets its caller rewrite,
+// extend or remove the tag it has just read.
+//
+// Every byte read is written to the output at once, in order. Rewrites act on the output's
+// tail: the bytes of the current tag after the point of change are taken back and the changed
+// text is written in their place. The current tag's bytes are held in the output buffer until
+// the next tag is read, so taking back never has to move backwards in the output file.
+//
+// The byte 26 ends the input: a file that contains it is read as if it ended there.
+#pragma once
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CHtmlStream {
+ public:
+  static constexpr char kEndByte = 26;
+
+  CHtmlStream() = default;
+  ~CHtmlStream();
+  CHtmlStream(const CHtmlStream&) = delete;
+  CHtmlStream& operator=(const CHtmlStream&) = delete;
+
+  // Opens `inputPath` (shared reading) and, when the input opened and `outputPath` is given,
+  // creates the output. False when the input cannot be opened: the stream is then at its end
+  // and no output exists. An output that cannot be created sets the error flag.
+  bool Open(const std::string& inputPath, const std::string* outputPath = nullptr);
+  // The same over a page in memory, copying into `output` when given (replacing its text).
+  void OpenMemory(std::string_view input, std::string* output = nullptr);
+
+  // The next byte (kEndByte at the end), copied to the output and the capture.
+  char ReadByte();
+  // The bytes available next (at most one block), read as if one by one; empty at the end.
+  std::string_view ReadChunk();
+
+  // Reads up to and including the next tag and returns its text without the brackets (empty
+  // at the end of the input). A tag cut short by a "<" is closed with ">" in the copy, except
+  // a comment or declaration ("<!...") which simply ends there.
+  const std::string& NextTag();
+  const std::string& TagText() const { return m_tagText; }
+  // The upper-cased first run of the tag text's characters 33 to 127, at most 19 ("A", "IMG",
+  // "/SCRIPT", "!--").
+  const std::string& TagName() const { return m_tagName; }
+
+  bool AtEnd() const { return m_end; }
+  bool Failed() const { return m_error; }
+
+  // The value of attribute `name` ("HREF=", any case) of the current tag, without its
+  // surrounding double quotes; nothing when the tag has no such attribute or its value is empty.
+  std::optional<std::string> GetAttribute(std::string_view name);
+  // Whether the value found by the last GetAttribute stands in double quotes.
+  bool ValueQuoted() const { return m_valueQuoted; }
+  // Replaces the value found by the last GetAttribute (its quotes stay around the new text).
+  void ReplaceValue(std::string_view text);
+  // Inserts ` URL<name>"<value>"` at the end of the tag, before its ">".
+  void AddRecordAttribute(std::string_view name, std::string_view value);
+  // Removes the whole current tag from the output.
+  void RemoveTag();
+
+  // Reads tags until one named `name` or the end.
+  void SkipToTag(std::string_view name);
+  // The text between the first "TITLE" tag and the next tag, trimmed, stripped of control
+  // characters and of bytes from 128 up, with its entities decoded; empty without a title.
+  std::string PageTitle();
+
+  // Flushes and closes the output (deleting it when a write failed) and closes the input.
+  void Close();
+
+ private:
+  bool Refill();
+  bool HaveInput() { return m_inPos < m_inEnd || Refill(); }
+  void Consume(const char* from, const char* to);  // output and capture of bytes just read
+  void Write(std::string_view bytes);
+  void TakeBackTo(std::size_t outputSize);
+  void FlushOutput(bool all);
+  void BuildTagName();
+
+  // Input: a window over the file's current block or over the caller's memory.
+  std::FILE* m_input = nullptr;
+  std::vector<char> m_inputBlock;
+  const char* m_inPos = nullptr;
+  const char* m_inEnd = nullptr;
+  bool m_inputExhausted = true;
+  bool m_end = true;
+
+  // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here.
+  bool m_hasOutput = false;
+  std::FILE* m_outputFile = nullptr;
+  std::string m_outputPath;
+  std::string* m_outputText = nullptr;
+  std::string m_pending;
+  std::size_t m_tagStart = kNoTag;
+  std::size_t m_terminatorLength = 0;  // 0 or 1: the ">" (or "<" of a cut comment) after the tag text
+  bool m_error = false;
+
+  std::string m_tagText;
+  std::string m_tagName;
+  std::size_t m_valuePos = 0;
+  std::size_t m_valueLength = 0;
+  bool m_valueQuoted = false;
+  bool m_valueFound = false;
+
+  bool m_capturing = false;
+  std::string m_capture;
+
+  static constexpr std::size_t kNoTag = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kBlockSize = 8096;
+};

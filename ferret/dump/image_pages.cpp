@@ -1,0 +1,131 @@
+#include "image_pages.h"
+
+#include <cstdio>
+#include <ctime>
+#include <vector>
+
+#include "atomic_file.h"
+#include "content_type.h"
+#include "dump_doc.h"
+#include "dump_naming.h"
+#include "generated_pages.h"
+#include "image_size.h"
+#include "journal.h"
+#include "notifications.h"
+#include "string_routines.h"
+
+namespace {
+
+constexpr std::size_t kImageProbeBytes = 2048;
+
+// One summary page while it is being written.
+class CSummaryPage {
+ public:
+  CSummaryPage(CDumpDoc& destination, CCacheEntry* entry) : m_destination(destination), m_entry(entry) {}
+
+  bool Open() { return m_file.Open(m_entry->m_pszLocalFile); }
+  std::string FileName() const { return m_entry->LocalBaseName(); }
+  std::string& Text() { return m_text; }
+
+  // Writes the page with its links to the pages before and after; its size goes to its entry.
+  bool Finish(const std::string& previous, const std::string& next) {
+    m_text += ImagePageFooter(previous, next);
+    if (!m_file.Write(m_text) || !m_file.Commit()) return false;
+    m_entry->FillFromFile();
+    return true;
+  }
+  void Abandon() {
+    m_file.Discard();
+    m_destination.RemoveEntry(m_entry);
+  }
+
+ private:
+  CDumpDoc& m_destination;
+  CCacheEntry* m_entry;
+  CAtomicFile m_file;
+  std::string m_text;
+};
+
+}  // namespace
+
+int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
+  std::vector<const CCacheEntry*> images;
+  for (const CCacheEntry* entry : (source != nullptr ? *source : destination).Entries())
+    if (entry->m_nType == type) images.push_back(entry);
+  if (images.empty()) return 0;
+
+  const char* typeName = type == kTypeGif ? "GIF" : "JPEG";
+  const std::string base = destination.GeneratedPageBase();
+  const std::time_t now = std::time(nullptr);
+  std::unique_ptr<CSummaryPage> current;
+  std::string previousName;
+  int pages = 0;
+  int onPage = 0;
+  for (const CCacheEntry* image : images) {
+    if (onPage == kImagesPerSummaryPage || current == nullptr) {
+      ++pages;
+      auto entry = std::make_unique<CCacheEntry>(
+          FormatText("!!!This.Pc.%ss.%03d!!!", typeName, pages), std::to_string(kTypeGenerated),
+          base + (type == kTypeGif ? "G.HTM" : "J.HTM"), 0, kGeneratedPageAccessed - destination.m_nGeneratedPages, 0);
+      ++destination.m_nGeneratedPages;
+      entry->SetTitle(FormatText("Index to %ss (%d) in this dump", typeName, pages));
+      MakeLocalNameUnique(destination, *entry);
+      const std::string name = entry->LocalBaseName();
+      if (current) {
+        if (!current->Finish(previousName, name)) {
+          Journal().Log(CJournal::kError, "Unable to create image index web page %s", base.c_str());
+          current->Abandon();
+          return kSummaryPageFailed;
+        }
+        previousName = current->FileName();
+      }
+      current = std::make_unique<CSummaryPage>(destination, destination.AddGenerated(std::move(entry)));
+      if (!current->Open()) {
+        Journal().Log(CJournal::kError, "Unable to create image index web page %s", base.c_str());
+        current->Abandon();
+        return kSummaryPageFailed;
+      }
+      current->Text() = ImagePageHeader(typeName, source != nullptr, destination.GetPathName(), now);
+      onPage = 0;
+    }
+    if (onPage % 2 == 0) current->Text() += kImageRowBreak;
+    const std::string reference =
+        source != nullptr ? FileUrlForPage(image->m_pszLocalFile) : image->LocalBaseName();
+    current->Text() += ImagePageCell(reference, image->m_nWidth, image->m_nHeight, image->LocalBaseName(), image->m_pszUrl);
+    ++onPage;
+  }
+  if (!current->Finish(previousName, "")) {
+    Journal().Log(CJournal::kError, "Unable to create image index web page %s", base.c_str());
+    current->Abandon();
+    return kSummaryPageFailed;
+  }
+  return pages;
+}
+
+void MeasureImageFile(CCacheEntry& image) {
+  std::FILE* file = std::fopen(image.m_pszLocalFile.c_str(), "rb");
+  if (file == nullptr) return;
+  std::uint8_t probe[kImageProbeBytes];
+  const std::size_t got = std::fread(probe, 1, sizeof probe, file);
+  std::fclose(file);
+  MeasureEntryImage(image, probe, got);
+}
+
+CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image, int percent) {
+  const std::string url = FormatText("%sX%d.htm", image.m_pszUrl.c_str(), percent);
+  if (CCacheEntry* old = temporaryDump.FindEntry(url, 0); old != nullptr && old->m_pszUrl == url) {
+    temporaryDump.RemoveEntryFile(*old);
+    temporaryDump.UpdateAllViews(nullptr, notify::kDeleteItem, old);
+    temporaryDump.RemoveEntry(old);
+  }
+  auto view = std::make_unique<CCacheEntry>(url,
+                                            std::to_string(kTypeGenerated),
+                                            temporaryDump.GetDumpDirectory() + "IMGX.HTM", 0, 0, 0);
+  view->SetTitle(FormatText("X%d view of %s", percent, image.m_pszUrl.c_str()));
+  MakeLocalNameUnique(temporaryDump, *view);
+  const int width = image.m_nWidth * percent / 100;
+  const int height = image.m_nHeight * percent / 100;
+  WriteFileAtomically(view->m_pszLocalFile, EnlargedViewText(image.m_pszLocalFile, width, height));
+  view->FillFromFile();
+  return temporaryDump.AddGenerated(std::move(view));
+}

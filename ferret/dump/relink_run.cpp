@@ -1,0 +1,89 @@
+#include "relink_run.h"
+
+#include "content_type.h"
+#include "dump_doc.h"
+#include "file_system.h"
+#include "html_stream.h"
+#include "journal.h"
+#include "notifications.h"
+#include "relink_settings.h"
+#include "string_routines.h"
+
+CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptions()) {
+  for (int n = 0;; ++n) {
+    m_temporaryPath = FormatText("%sT%d.TMP", dump.GetDumpDirectory().c_str(), n);
+    if (!StatPath(m_temporaryPath)) break;
+  }
+  CProgressInfo& progress = dump.Progress();
+  progress.Reset();
+  for (const CCacheEntry* entry : dump.Entries()) {
+    if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
+    m_urlOfFile.emplace(entry->m_pszLocalFile, entry->m_pszUrl);
+  }
+  dump.RestartSteps();
+  dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
+}
+
+void CRelinkRun::Step(CIndexDoc&) {
+  while (CCacheEntry* entry = m_dump.NextStepEntry()) {
+    if (entry->m_nType != kTypeHtml) continue;
+    RelinkPage(*entry);
+    CProgressInfo& progress = m_dump.Progress();
+    progress.m_nDone += 1;
+    progress.m_nFileCount += 1;
+    progress.m_nTotalSize += entry->m_nSize;
+    progress.m_strStatus = entry->m_pszUrl;
+    if (Journal().DebugOutput()) Journal().Log(CJournal::kInfo, "Relink %s", entry->m_pszUrl.c_str());
+    m_dump.SendProgress();
+    return;
+  }
+  Finish();
+}
+
+void CRelinkRun::RelinkPage(CCacheEntry& page) {
+  CHtmlStream stream;
+  if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath)) return;  // an unreadable page stays as it is
+  RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
+  stream.Close();
+  // The page is replaced in one move, and only by a complete copy.
+  if (stream.Failed() || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
+    RemoveFileAt(m_temporaryPath);
+    Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
+  }
+}
+
+void CRelinkRun::Finish() {
+  std::vector<CCacheEntry*> generated;
+  for (CCacheEntry* entry : m_dump.Entries())
+    if (entry->m_nType == kTypeGenerated) generated.push_back(entry);
+  for (CCacheEntry* entry : generated) {
+    m_dump.RemoveEntryFile(*entry);
+    m_dump.UpdateAllViews(nullptr, notify::kDeleteItem, entry);
+    m_dump.RemoveEntry(entry);
+  }
+  m_dump.m_bIndexPagesBuilt = false;
+  m_dump.BuildIndexPages();
+  m_dump.Progress().m_nDone = m_dump.Progress().m_nExpected;
+  m_dump.SendFinalProgress();
+  m_dump.UpdateAllViews(nullptr, notify::kRebuildList);
+  m_dump.SetModifiedFlag(true);
+  m_dump.m_nFormat = 1;
+  m_dump.EndOperation();  // this run is destroyed once its step returns
+}
+
+CRelinkTargets::Target CRelinkRun::Find(const std::string& url, TagCode, bool) {
+  if (CCacheEntry* entry = m_dump.FindEntry(url, 0)) return {Target::Kind::kPresent, entry->m_pszLocalFile};
+  return {};
+}
+
+std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
+  std::string& name = m_missingPageNames[kind == MissingPageKind::kLink ? 0 : 1];
+  if (name.empty()) name = m_dump.MissingPage(kind)->LocalBaseName();
+  return name;
+}
+
+std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
+  auto found = m_urlOfFile.find(m_dump.GetDumpDirectory() + std::string(fileName));
+  if (found == m_urlOfFile.end()) return std::nullopt;
+  return found->second;
+}

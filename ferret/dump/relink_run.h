@@ -1,0 +1,40 @@
+// The Relink command of a dump: every page of the dump is rewritten in place, one page per
+// idle step, through a temporary file in the dump directory that replaces the page only when
+// it was written completely. At the end the generated pages are rebuilt and the dump is in
+// index format 3 from then on.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "index_doc.h"
+#include "relinker.h"
+
+class CDumpDoc;
+
+class CRelinkRun : public CIndexOperation, private CRelinkTargets {
+ public:
+  // Reads the "conversion" options and chooses the temporary file ("T0.TMP", "T1.TMP", ...).
+  explicit CRelinkRun(CDumpDoc& dump);
+
+  void Step(CIndexDoc& document) override;
+  // A relink runs to its end.
+  void Cancel(CIndexDoc&) override {}
+
+  const std::string& TemporaryPath() const { return m_temporaryPath; }
+
+ private:
+  void RelinkPage(CCacheEntry& page);
+  void Finish();
+
+  Target Find(const std::string& url, TagCode code, bool imageLike) override;
+  std::string MissingPageName(MissingPageKind kind) override;
+  std::optional<std::string> UrlOfDumpFile(std::string_view fileName) override;
+
+  CDumpDoc& m_dump;
+  CRelinkOptions m_options;
+  std::string m_temporaryPath;
+  std::string m_missingPageNames[2];
+  // The URL of each local file of the dump, for links written in file form.
+  std::unordered_map<std::string, std::string> m_urlOfFile;
+};

@@ -1,0 +1,287 @@
+#include "relinker.h"
+
+#include "html_stream.h"
+#include "string_routines.h"
+#include "url_parts.h"
+
+namespace {
+
+using Target = CRelinkTargets::Target;
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void AppendPercentEncoded(std::string& out, unsigned char c) {
+  out.push_back('%');
+  out.push_back(kHexDigits[c >> 4]);
+  out.push_back(kHexDigits[c & 15]);
+}
+
+// The value a link of `code` gets when its target is absent and the mode asks for the missing
+// page: a page link leads to the link missing page, a frame to the frame missing page (both
+// keep the web URL between braces for a later relink), a background stays, anything else
+// becomes an address no browser can load.
+std::optional<std::string> MissingForm(TagCode code, const std::string& webUrl, CRelinkTargets& targets) {
+  switch (code) {
+    case kTagA:
+    case kTagForm:
+    case kTagArea:
+      return targets.MissingPageName(MissingPageKind::kLink) + "#{" + webUrl + "}";
+    case kTagFrame:
+      return targets.MissingPageName(MissingPageKind::kFrame) + "#{" + webUrl + "}";
+    case kTagBody:
+      return std::nullopt;
+    default:
+      return std::string(kMissingImageForm);
+  }
+}
+
+// Steps shared by both relinkers once the link is resolved: choose the mode and build the
+// new value (nothing when the value stays as it is).
+std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode code, const std::string& url,
+                                        const std::string& fragment, CRelinkTargets& targets) {
+  const bool present = target.kind == Target::Kind::kPresent;
+  if (mode == 0) return url + fragment;
+  if (mode == 1 && present) return BaseNameOfPath(target.path) + fragment;
+  if (mode == 1) return MissingForm(code, url + fragment, targets);
+  return std::nullopt;
+}
+
+// Puts `value` (already safe) in place of attribute `name`'s value.
+void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::string& prefix,
+                      const std::string& value) {
+  if (!stream.GetAttribute(name)) return;
+  stream.ReplaceValue(prefix + AttributeSafe(value, stream.ValueQuoted()));
+}
+
+bool HasRecordAttribute(CHtmlStream& stream, std::string_view name) {
+  return stream.GetAttribute("URL" + std::string(name)).has_value();
+}
+
+class CDumpTimeRelinker {
+ public:
+  CDumpTimeRelinker(CHtmlStream& stream, std::string_view pageUrl, const CDumpTimeRun& run, CRelinkTargets& targets)
+      : m_stream(stream), m_run(run), m_targets(targets) {
+    m_base.Parse(pageUrl);
+  }
+
+  void Run() {
+    for (;;) {
+      m_stream.NextTag();
+      const TagCode code = TagCodeOfName(m_stream.TagName());
+      if (code == kTagScript) {
+        if (m_run.options.skipScripts) m_stream.SkipToTag("/SCRIPT");
+      } else if (code != kTagNone) {
+        for (std::string_view attribute : LinkAttributesOf(code)) {
+          if (!RelinkAttribute(code, attribute)) break;
+        }
+      }
+      if (m_stream.AtEnd()) return;
+    }
+  }
+
+ private:
+  // False when the tag left the copy (a BASE tag).
+  bool RelinkAttribute(TagCode code, std::string_view name) {
+    std::optional<std::string> value = m_stream.GetAttribute(name);
+    if (!value) return true;
+    std::string prefix;
+    if (m_run.sourceIsDump) {
+      // The page was written by a dump: its tags carry their web URLs.
+      std::optional<std::string> webUrl = m_stream.GetAttribute("URL" + std::string(name));
+      if (!webUrl) return true;
+      if (code == kTagMeta) {
+        const std::optional<CRefreshContent> refresh = SplitRefreshContent(*value);
+        if (!refresh) return true;
+        prefix = refresh->prefix;
+      }
+      value = std::move(webUrl);
+    } else if (code == kTagMeta) {
+      std::optional<CRefreshContent> refresh = SplitRefreshContent(*value);
+      if (!refresh) return true;
+      prefix = std::move(refresh->prefix);
+      value = std::move(refresh->url);
+    } else if (code == kTagApplet) {
+      if (std::optional<std::string> codeBase = m_stream.GetAttribute("CODEBASE=")) {
+        m_stream.ReplaceValue(".");
+        std::string joined = *codeBase;
+        if (joined.back() != '/') joined.push_back('/');
+        value = joined + *value;
+      }
+    }
+
+    const std::string trimmed = TrimControls(*value);
+    if (code == kTagBase) {
+      m_base.Parse(trimmed);
+      m_stream.RemoveTag();
+      return false;
+    }
+
+    CUrlParts link;
+    link.Parse(trimmed, &m_base);
+    const std::string url = link.Compose();
+    const bool imageLike = IsImageLikeForDump(code);
+    const Target target = m_targets.Find(url, code, imageLike);
+    const bool internal = target.kind != Target::Kind::kPresent && StartsWithNoCase(trimmed, "internal-");
+
+    const CRelinkOptions& options = m_run.options;
+    int mode = 2;
+    if (internal) {
+      mode = 2;
+    } else if (target.kind == Target::Kind::kPresent) {
+      mode = imageLike ? options.imagePresent : options.linkPresent;
+      if (mode == 0 && url == m_base.Compose()) mode = 1;  // a page linking to itself
+    } else {
+      mode = imageLike ? options.imageMissing : options.linkMissing;
+      if (m_run.displayRun && target.kind == Target::Kind::kCachedNotCopied && options.linkPresent == 0) mode = 0;
+    }
+
+    if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
+      ReplaceAttribute(m_stream, name, prefix, *newValue);
+    if (!internal && !m_run.sourceIsDump) m_stream.AddRecordAttribute(name, AttributeSafe(url + link.m_fragment, true));
+    return true;
+  }
+
+  CHtmlStream& m_stream;
+  const CDumpTimeRun& m_run;
+  CRelinkTargets& m_targets;
+  CUrlParts m_base;
+};
+
+class CDumpRelinker {
+ public:
+  CDumpRelinker(CHtmlStream& stream, std::string_view pageUrl, const CRelinkOptions& options, bool addRecords,
+                CRelinkTargets& targets)
+      : m_stream(stream), m_options(options), m_addRecords(addRecords), m_targets(targets) {
+    m_base.Parse(pageUrl);
+  }
+
+  void Run() {
+    for (;;) {
+      m_stream.NextTag();
+      const TagCode code = TagCodeOfName(m_stream.TagName());
+      if (code == kTagScript) {
+        if (m_options.skipScripts) m_stream.SkipToTag("/SCRIPT");
+      } else if (code != kTagNone) {
+        for (std::string_view attribute : LinkAttributesOf(code)) {
+          if (!RelinkAttribute(code, attribute)) break;
+        }
+      }
+      if (m_stream.AtEnd()) return;
+    }
+  }
+
+ private:
+  // The web URL behind a value written by a dump: a missing-page reference keeps it between
+  // braces (and in the record attribute), a file of the dump names its entry, a full URL is
+  // itself.
+  std::string WebUrlOf(const std::string& value, const std::optional<std::string>& record) {
+    if (value.find("MISS") != std::string::npos && value.find('{') != std::string::npos) {
+      if (record) return *record;
+      const std::size_t open = value.find('{');
+      const std::size_t close = value.rfind('}');
+      return close != std::string::npos && close > open ? value.substr(open + 1, close - open - 1)
+                                                        : value.substr(open + 1);
+    }
+    if (value == kMissingImageForm && record) return *record;
+    if (value.find("://") == std::string::npos) {
+      // A file-form link keeps its fragment after the file name.
+      const std::size_t hash = value.find('#');
+      const std::string fileName = value.substr(0, hash);
+      if (std::optional<std::string> url = m_targets.UrlOfDumpFile(fileName))
+        return *url + (hash == std::string::npos ? std::string() : value.substr(hash));
+    }
+    return value;
+  }
+
+  bool RelinkAttribute(TagCode code, std::string_view name) {
+    const std::optional<std::string> record = m_stream.GetAttribute("URL" + std::string(name));
+    const std::optional<std::string> raw = m_stream.GetAttribute(name);
+    if (!raw) return true;
+    std::string value = TrimControls(*raw);
+    std::string prefix;
+    if (code == kTagMeta) {
+      // Only a refresh's URL is a link; other META contents (a character set, a
+      // description) stay as they are.
+      std::optional<CRefreshContent> refresh = SplitRefreshContent(value);
+      if (!refresh) return true;
+      prefix = std::move(refresh->prefix);
+      value = std::move(refresh->url);
+    }
+
+    const std::string webUrl = WebUrlOf(value, record);
+    if (code == kTagBase) {
+      m_base.Parse(webUrl);
+      m_stream.RemoveTag();
+      return false;
+    }
+
+    CUrlParts link;
+    link.Parse(webUrl, &m_base);
+    const std::string url = link.Compose();
+    const bool imageLike = IsImageLikeForRelink(code);
+    const Target target = m_targets.Find(url, code, imageLike);
+    const bool present = target.kind == Target::Kind::kPresent;
+    const bool internal = !present && StartsWithNoCase(value, "internal-");
+
+    int mode = 2;
+    if (!internal) {
+      if (present) {
+        mode = imageLike ? m_options.imagePresent : m_options.linkPresent;
+      } else {
+        mode = imageLike ? m_options.imageMissing : m_options.linkMissing;
+      }
+    }
+    if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
+      ReplaceAttribute(m_stream, name, prefix, *newValue);
+    if (m_addRecords && !internal && !HasRecordAttribute(m_stream, name))
+      m_stream.AddRecordAttribute(name, AttributeSafe(url + link.m_fragment, true));
+    return true;
+  }
+
+  CHtmlStream& m_stream;
+  const CRelinkOptions& m_options;
+  bool m_addRecords;
+  CRelinkTargets& m_targets;
+  CUrlParts m_base;
+};
+
+}  // namespace
+
+std::string AttributeSafe(std::string_view value, bool quoted) {
+  std::string out;
+  out.reserve(value.size());
+  for (char c : value) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || (!quoted && (u <= 32 || c == '>')))
+      AppendPercentEncoded(out, u);
+    else
+      out.push_back(c);
+  }
+  return out;
+}
+
+std::optional<CRefreshContent> SplitRefreshContent(std::string_view content) {
+  for (std::size_t semicolon = content.find(';'); semicolon != std::string_view::npos;
+       semicolon = content.find(';', semicolon + 1)) {
+    std::size_t pos = semicolon + 1;
+    while (pos < content.size() && static_cast<unsigned char>(content[pos]) < 33) ++pos;
+    if (!StartsWithNoCase(content.substr(pos), "URL=")) continue;
+    pos += 4;
+    CRefreshContent result;
+    result.prefix.assign(content.substr(0, pos));
+    while (pos < content.size() && static_cast<unsigned char>(content[pos]) < 33) ++pos;
+    result.url.assign(content.substr(pos));
+    return result;
+  }
+  return std::nullopt;
+}
+
+void RelinkPageForDump(CHtmlStream& stream, std::string_view pageUrl, const CDumpTimeRun& run,
+                       CRelinkTargets& targets) {
+  CDumpTimeRelinker(stream, pageUrl, run, targets).Run();
+}
+
+void RelinkDumpPage(CHtmlStream& stream, std::string_view pageUrl, const CRelinkOptions& options,
+                    bool addRecordAttributes, CRelinkTargets& targets) {
+  CDumpRelinker(stream, pageUrl, options, addRecordAttributes, targets).Run();
+}

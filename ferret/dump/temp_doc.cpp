@@ -1,0 +1,11 @@
+#include "temp_doc.h"
+
+CTempDoc::CTempDoc(const std::string& directory) {
+  SetDumpDirectory(directory);
+  SetCacheDirectory(directory);
+}
+
+bool CTempDoc::SaveIndex() {
+  SetModifiedFlag(false);
+  return true;
+}

@@ -1,0 +1,373 @@
+// Dumps end to end on a generated cache: dumped, opened again, moved, relinked, appended to,
+// cancelled half-way, site-dumped; and the dump command's questions through the prompt.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "command_ids.h"
+#include "content_type.h"
+#include "document_fixtures.h"
+#include "dump_command.h"
+#include "dump_doc.h"
+#include "file_system.h"
+#include "generated_cache.h"
+#include "html_stream.h"
+#include "index_file.h"
+#include "scripted_prompt.h"
+#include "string_routines.h"
+
+namespace {
+
+std::set<std::string> FilesIn(const std::string& directory) {
+  std::vector<std::string> names = ListFilesInDirectory(directory);
+  return {names.begin(), names.end()};
+}
+
+// Every link and image of the dump's pages that names a file of the dump (file form or the
+// missing page) names one that exists in `directory`; returns how many such links there were.
+int CheckLocalLinks(const CDumpDoc& dump, const std::string& directory) {
+  int links = 0;
+  for (const CCacheEntry* entry : dump.Entries()) {
+    if (entry->m_nType != kTypeHtml) continue;
+    CHtmlStream stream;
+    EXPECT_TRUE(stream.Open(directory + entry->LocalBaseName())) << entry->m_pszUrl;
+    for (;;) {
+      stream.NextTag();
+      for (const char* name : {"HREF=", "SRC="}) {
+        std::optional<std::string> value = stream.GetAttribute(name);
+        if (!value || value->find("://") != std::string::npos || *value == "missing{}") continue;
+        const std::string file = value->substr(0, value->find('#'));
+        if (file.empty()) continue;
+        EXPECT_TRUE(PathIsFile(directory + file)) << *value << " in " << entry->m_pszUrl;
+        ++links;
+      }
+      if (stream.AtEnd()) break;
+    }
+  }
+  return links;
+}
+
+class DumpEndToEnd : public testing::Test {
+ protected:
+  DumpEndToEnd() { docs = std::make_unique<TestDumpDocuments>(&host); }
+
+  CDumpDoc& DumpAll(const std::string& name = "MYDUMP.IDX") {
+    EXPECT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path(name), *docs));
+    RunUntilIdle(cache.document);
+    return *docs->dumps.back();
+  }
+  std::size_t CountType(const CIndexDoc& document, int type) {
+    return static_cast<std::size_t>(std::count_if(document.Entries().begin(), document.Entries().end(),
+                                                  [type](const CCacheEntry* e) { return e->m_nType == type; }));
+  }
+
+  ScratchProgramState state;
+  CScriptedPrompt prompt;
+  CScopedPrompt installed{prompt};
+  RecordingHost host;
+  GeneratedCache cache;
+  ScratchDirectory dumpDir;
+  std::unique_ptr<TestDumpDocuments> docs;
+};
+
+bool JournalHasLineStarting(ScratchProgramState& state, const std::string& start) {
+  for (const std::string& line : state.JournalLines())
+    if (line.starts_with(start)) return true;
+  return false;
+}
+
+TEST_F(DumpEndToEnd, ANewDumpOpensAgainMovesAndLinksItsOwnFiles) {
+  RecordingListView view;
+  cache.document.AddView(&view);
+  CDumpDoc& dump = DumpAll();
+  EXPECT_TRUE(prompt.Questions().empty());
+  // The progress dialog opens, counts every entry and ends complete.
+  const std::vector<int> hints = view.Hints();
+  ASSERT_GE(hints.size(), 3u);
+  EXPECT_EQ(hints.front(), notify::kOpenDumpingProgress);
+  EXPECT_EQ(hints.back(), notify::kProgressFinal);
+  EXPECT_EQ(view.updates.back().progress.m_nDone, cache.document.GetEntryCount());
+  EXPECT_EQ(std::count(hints.begin(), hints.end(), notify::kProgress), 240 + 35 + 6);
+  EXPECT_TRUE(JournalHasLineStarting(state, " INFO: Started dump at "));
+  EXPECT_TRUE(JournalHasLineStarting(state, " INFO: Ended dump at "));
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(dump.GetPageCount(), 240u);
+  EXPECT_EQ(CountType(dump, kTypeGif), 35u);
+  EXPECT_EQ(CountType(dump, kTypeJpeg), 6u);
+  EXPECT_EQ(CountType(dump, kTypeMissing), 1u);   // the link missing page; no frame was missing
+  EXPECT_EQ(CountType(dump, kTypeGenerated), 4u);  // the web page index, two GIF pages, one JPEG page
+  EXPECT_FALSE(dump.IsModified());
+
+  // Every file is in the dump directory, under an upper-case 8.3 name.
+  for (const CCacheEntry* entry : dump.Entries()) {
+    EXPECT_EQ(DirectoryOfPath(entry->m_pszLocalFile), dumpDir.Directory()) << entry->m_pszUrl;
+    EXPECT_TRUE(PathIsFile(entry->m_pszLocalFile)) << entry->m_pszUrl;
+    const std::string name = entry->LocalBaseName();
+    EXPECT_EQ(name, UpperCased(name));
+    EXPECT_LE(name.find('.'), 8u) << name;
+  }
+  EXPECT_TRUE(PathIsFile(dumpDir.Path("MYDUMP.HTM")));
+  EXPECT_TRUE(PathIsFile(dumpDir.Path("MYDUMPG.HTM")));
+  EXPECT_TRUE(PathIsFile(dumpDir.Path("MYDUMPG0.HTM")));
+  EXPECT_TRUE(PathIsFile(dumpDir.Path("MYDUMPJ.HTM")));
+  EXPECT_GT(CheckLocalLinks(dump, dumpDir.Directory()), 240 * 4);
+
+  // A page's links: present pages by file name (with fragments), absent ones to the missing page.
+  const CCacheEntry* page = dump.FindEntry(GeneratedCache::PageUrl(0), 0);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->m_pszTitle, "Page 0 & more");
+  const std::string text = ScratchDirectory::Read(page->m_pszLocalFile);
+  const CCacheEntry* next = dump.FindEntry(GeneratedCache::PageUrl(1), 0);
+  EXPECT_NE(text.find("<a href=\"" + next->LocalBaseName() + "#top\" URLHREF=\"" + GeneratedCache::PageUrl(1) + "#top\">"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("href=\"MISSING.HTM#{http://www.example.com/dir0/never0.html}\""), std::string::npos) << text;
+  EXPECT_NE(text.find("<img src=\"missing{}\" URLSRC=\"http://www.example.com/images/gone0.gif\">"), std::string::npos);
+
+  // Moved elsewhere, the dump opens and its pages still find each other.
+  ScratchDirectory moved;
+  for (const std::string& name : FilesIn(dumpDir.Directory()))
+    std::filesystem::copy_file(dumpDir.Path(name), moved.Path(name));
+  CDumpDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(moved.Path("MYDUMP.IDX")));
+  reopened.SetPathName(moved.Path("MYDUMP.IDX"), false);
+  EXPECT_EQ(reopened.GetEntryCount(), dump.GetEntryCount());
+  for (const CCacheEntry* entry : reopened.Entries()) EXPECT_TRUE(PathIsFile(entry->m_pszLocalFile));
+  EXPECT_EQ(CheckLocalLinks(reopened, moved.Directory()), CheckLocalLinks(dump, dumpDir.Directory()));
+
+  // Relinking a dump with the same options leaves its pages as they are.
+  std::map<std::string, std::string> before;
+  for (const CCacheEntry* entry : reopened.Entries())
+    if (entry->m_nType == kTypeHtml) before[entry->m_pszLocalFile] = ScratchDirectory::Read(entry->m_pszLocalFile);
+  reopened.StartRelink();
+  EXPECT_EQ(reopened.GetState(), CIndexDoc::kRelinking);
+  RunUntilIdle(reopened);
+  EXPECT_EQ(reopened.GetState(), CIndexDoc::kIdle);
+  for (const auto& [path, bytes] : before) EXPECT_EQ(ScratchDirectory::Read(path), bytes) << path;
+  EXPECT_FALSE(PathIsFile(moved.Path("T0.TMP")));
+  EXPECT_EQ(CountType(reopened, kTypeGenerated), 4u);
+  EXPECT_TRUE(reopened.IsModified());
+  ASSERT_TRUE(reopened.SaveIndex());
+  CDumpDoc again;
+  ASSERT_TRUE(again.OnOpenDocument(moved.Path("MYDUMP.IDX")));
+  EXPECT_EQ(again.GetEntryCount(), reopened.GetEntryCount());
+}
+
+TEST_F(DumpEndToEnd, PagesPullInTheImagesTheyShow) {
+  std::vector<CCacheEntry*> one = {cache.document.FindEntry(GeneratedCache::PageUrl(0), 0)};
+  ASSERT_TRUE(DumpEntries(cache.document, &one, dumpDir.Path("ONE.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  CDumpDoc& dump = *docs->dumps.back();
+  EXPECT_EQ(dump.GetPageCount(), 1u);
+  EXPECT_NE(dump.FindEntry(GeneratedCache::GifUrl(0), 0), nullptr);  // shown by the page
+  EXPECT_EQ(dump.FindEntry(GeneratedCache::JpegUrl(0), 0), nullptr);  // only linked to
+  EXPECT_EQ(CountType(dump, kTypeGif), 1u);
+
+  Settings().Write(settings::kDumpLinkedImages, true);
+  one = {cache.document.FindEntry(GeneratedCache::PageUrl(3), 0)};
+  ASSERT_TRUE(DumpEntries(cache.document, &one, dumpDir.Path("TWO.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  CDumpDoc& linked = *docs->dumps.back();
+  EXPECT_NE(linked.FindEntry(GeneratedCache::JpegUrl(3), 0), nullptr);
+  const CCacheEntry* photo = linked.FindEntry(GeneratedCache::JpegUrl(3), 0);
+  EXPECT_EQ(photo->m_nWidth, 103);  // measured while copied
+  EXPECT_EQ(photo->m_nHeight, 60);
+}
+
+TEST_F(DumpEndToEnd, AppendingCopiesOnlyWhatIsNewAndKeepsTheIndexPages) {
+  std::vector<CCacheEntry*> first;
+  for (int i = 0; i < 50; ++i) first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
+  ASSERT_TRUE(DumpEntries(cache.document, &first, dumpDir.Path("MYDUMP.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  const std::set<std::string> filesBefore = FilesIn(dumpDir.Directory());
+  const std::string webIndex = ScratchDirectory::Read(dumpDir.Path("MYDUMP.HTM"));
+  std::map<std::string, std::string> pages;
+  for (const std::string& name : filesBefore)
+    if (name != "MYDUMP.IDX") pages[name] = ScratchDirectory::Read(dumpDir.Path(name));
+
+  docs = std::make_unique<TestDumpDocuments>(&host);  // the dump is opened from its file this time
+  prompt.QueueAnswer(PromptAnswer::kOk);
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Append to existing dump " + dumpDir.Path("MYDUMP.IDX")});
+  EXPECT_EQ(prompt.Questions().back().buttons, PromptButtons::kOkCancel);
+  EXPECT_EQ(docs->opened, 1);
+  RunUntilIdle(cache.document);
+  CDumpDoc& dump = *docs->dumps.back();
+  EXPECT_EQ(dump.GetPageCount(), 240u);
+  EXPECT_EQ(CountType(dump, kTypeGif), 35u);
+  // What was there stays as it was: files, pages and the index pages.
+  for (const auto& [name, bytes] : pages) EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path(name)), bytes) << name;
+  EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path("MYDUMP.HTM")), webIndex);
+  EXPECT_EQ(FilesIn(dumpDir.Directory()).size(), dump.GetEntryCount() + 1);  // and the index file
+
+  // The same dump again copies nothing.
+  docs = std::make_unique<TestDumpDocuments>(&host);
+  prompt.QueueAnswer(PromptAnswer::kOk);
+  const std::set<std::string> filesNow = FilesIn(dumpDir.Directory());
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(FilesIn(dumpDir.Directory()), filesNow);
+}
+
+TEST_F(DumpEndToEnd, CancellingANewDumpLeavesNothingBehind) {
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  for (int i = 0; i < 100; ++i) cache.document.IdleStep();
+  ASSERT_EQ(cache.document.GetState(), CIndexDoc::kDumping);
+  EXPECT_FALSE(FilesIn(dumpDir.Directory()).empty());
+  cache.document.OnCommand(cmd::kProgressCancel);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_TRUE(FilesIn(dumpDir.Directory()).empty());
+  EXPECT_EQ(docs->dumps.back()->GetEntryCount(), 0u);
+  EXPECT_EQ(host.closed, 1);
+  for (const CCacheEntry* entry : cache.document.Entries()) EXPECT_EQ(entry->m_wFlags & EF_DUMP, 0);
+}
+
+TEST_F(DumpEndToEnd, CancellingAnAppendRestoresTheDumpAsItWasSaved) {
+  std::vector<CCacheEntry*> first;
+  for (int i = 0; i < 30; ++i) first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
+  ASSERT_TRUE(DumpEntries(cache.document, &first, dumpDir.Path("MYDUMP.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  const std::set<std::string> filesBefore = FilesIn(dumpDir.Directory());
+  const std::string indexBefore = ScratchDirectory::Read(dumpDir.Path("MYDUMP.IDX"));
+  CDumpDoc& dump = *docs->dumps.back();
+  const std::size_t entriesBefore = dump.GetEntryCount();
+
+  // A newer copy of page 0 replaces the dumped one while appending, until the cancel.
+  CCacheEntry* page0 = cache.document.FindEntry(GeneratedCache::PageUrl(0), 0);
+  page0->m_tModified += 1;
+  prompt.QueueAnswer(PromptAnswer::kOk);
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  for (int i = 0; i < 120; ++i) cache.document.IdleStep();
+  cache.document.OnCommand(cmd::kProgressCancel);
+  EXPECT_EQ(FilesIn(dumpDir.Directory()), filesBefore);
+  EXPECT_EQ(dump.GetEntryCount(), entriesBefore);
+  EXPECT_EQ(dump.FindEntry(GeneratedCache::PageUrl(0), 0)->m_tModified, page0->m_tModified - 1);
+  EXPECT_FALSE(dump.IsModified());
+  dump.OnCloseDocument();
+  EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path("MYDUMP.IDX")), indexBefore);
+}
+
+TEST_F(DumpEndToEnd, DumpSiteTakesTheEntriesOfOneSite) {
+  prompt.QueueChoice("other.example.org/docs/");
+  prompt.QueueChoice(dumpDir.Path("SITE.IDX"));
+  DumpSite(cache.document, *docs);
+  ASSERT_EQ(prompt.Questions().size(), 2u);
+  EXPECT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSiteName);
+  EXPECT_EQ(prompt.Questions()[0].site.caption, "Dump site");
+  EXPECT_EQ(prompt.Questions()[0].site.note,
+            "Note that you can dump all the files in a subdirectory of a site by specifying the server and directory path.");
+  EXPECT_EQ(prompt.Questions()[1].file.title, "Dump selected items from cache");
+  RunUntilIdle(cache.document);
+  CDumpDoc& dump = *docs->dumps.back();
+  EXPECT_EQ(dump.GetPageCount(), 24u);
+  for (const CCacheEntry* entry : dump.Entries()) {
+    if (entry->m_nType != kTypeHtml) continue;
+    EXPECT_TRUE(entry->m_pszUrl.starts_with(GeneratedCache::kOtherHost)) << entry->m_pszUrl;
+  }
+  EXPECT_NE(cache.document.FindEntry(GeneratedCache::PageUrl(9), 0)->m_wFlags & EF_MARKED, 0);
+
+  prompt.Clear();
+  prompt.QueueChoice("www.example.com/nosuchdir");
+  DumpSite(cache.document, *docs);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"There are no entries for this site"});
+}
+
+TEST_F(DumpEndToEnd, AFailedCopyStopsTheRunAndKeepsWhatWasAdded) {
+  CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(3), 0);
+  ASSERT_TRUE(RemoveFileAt(gif->m_pszLocalFile));
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_TRUE(state.JournalHas(" INFO: Dumping " + GeneratedCache::GifUrl(3) + " failed"));
+  EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache file " + gif->m_pszLocalFile));
+  CDumpDoc& dump = *docs->dumps.back();
+  EXPECT_EQ(dump.GetEntryCount(), 3u);  // the GIFs before it
+  EXPECT_TRUE(dump.IsModified());
+  EXPECT_FALSE(PathIsFile(dumpDir.Path("MYDUMP.IDX")));
+}
+
+TEST_F(DumpEndToEnd, RemoveAllDeletesTheDumpAndItsFiles) {
+  CDumpDoc& dump = DumpAll();
+  prompt.QueueAnswer(PromptAnswer::kNo);
+  dump.OnCommand(cmd::kRemoveAllDump);
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Are you sure you wish to delete this dump and all the files associated with it?"});
+  EXPECT_FALSE(FilesIn(dumpDir.Directory()).empty());
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  dump.OnCommand(cmd::kRemoveAllDump);
+  EXPECT_TRUE(FilesIn(dumpDir.Directory()).empty());
+  EXPECT_EQ(host.removedFromRecent, std::vector<std::string>{dumpDir.Path("MYDUMP.IDX")});
+  EXPECT_EQ(host.closed, 1);
+}
+
+class DumpCommandQuestions : public DumpEndToEnd {};
+
+TEST_F(DumpCommandQuestions, TheFileDialogStartsInTheDumpFolder) {
+  EXPECT_FALSE(DumpEntries(cache.document, nullptr, std::nullopt, *docs));
+  ASSERT_EQ(prompt.Questions().size(), 1u);
+  const FileDialogRequest& request = prompt.Questions()[0].file;
+  EXPECT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSaveFile);
+  EXPECT_EQ(request.title, "Dump cache");
+  EXPECT_EQ(request.filter, "Dump Files (*.idx)|*.idx||");
+  EXPECT_EQ(request.initialDirectory, "C:\\PROGRAM\\dump\\");
+  EXPECT_FALSE(request.overwritePrompt);
+
+  Settings().Write(settings::kDumpPath, dumpDir.Directory());
+  prompt.Clear();
+  EXPECT_FALSE(DumpEntries(cache.document, nullptr, std::nullopt, *docs));
+  EXPECT_EQ(prompt.Questions()[0].file.initialDirectory, dumpDir.Directory());
+}
+
+TEST_F(DumpCommandQuestions, ExtensionsAndTheSourcesOwnPathAreChecked) {
+  EXPECT_FALSE(DumpEntries(cache.document, nullptr, dumpDir.Path("DUMP.TXT"), *docs));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The extension for a dump filename must be .idx"});
+  EXPECT_TRUE(docs->dumps.empty());
+
+  prompt.Clear();
+  ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("NOEXT"), *docs));
+  EXPECT_EQ(docs->dumps.back()->GetPathName(), dumpDir.Path("NOEXT.idx"));
+  RunUntilIdle(cache.document);
+  EXPECT_TRUE(PathIsFile(dumpDir.Path("NOEXT.idx")));
+  EXPECT_EQ(Settings().Get(settings::kDumpPath), dumpDir.Directory());
+
+  CDumpDoc& source = *docs->dumps.back();
+  prompt.Clear();
+  EXPECT_FALSE(DumpEntries(source, nullptr, UpperCased(dumpDir.Path("NOEXT.idx")) == dumpDir.Path("NOEXT.idx")
+                                                ? dumpDir.Path("NOEXT.IDX")
+                                                : dumpDir.Path("NOEXT.idx"),
+                           *docs));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The source and destination dump filenames are the same!"});
+}
+
+TEST_F(DumpCommandQuestions, MissingDirectoriesAreCreatedAfterAsking) {
+  const std::string deep = dumpDir.Directory() + "a" + ScratchDirectory::Separator() + "b";
+  const std::string path = deep + ScratchDirectory::Separator() + "NEW.IDX";
+  prompt.QueueAnswer(PromptAnswer::kNo);
+  EXPECT_FALSE(DumpEntries(cache.document, nullptr, path, *docs));
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The directory " + deep + " does not exists, OK to create it?"});
+  EXPECT_FALSE(PathIsDirectory(deep));
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  EXPECT_TRUE(DumpEntries(cache.document, nullptr, path, *docs));
+  EXPECT_TRUE(PathIsDirectory(deep));
+
+  // The first directory that cannot be made is named (here a file stands in its way).
+  const std::string blocked = dumpDir.Write("FILE", "x");
+  prompt.Clear();
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  EXPECT_FALSE(EnsureDirectory(blocked + ScratchDirectory::Separator() + "sub" + ScratchDirectory::Separator() + "X.IDX"));
+  EXPECT_EQ(prompt.MessageTexts().back(), "Unable to create directory " + blocked);
+}
+
+TEST_F(DumpCommandQuestions, AppendingCanBeDeclined) {
+  DumpAll();
+  docs = std::make_unique<TestDumpDocuments>(&host);
+  prompt.Clear();
+  prompt.QueueAnswer(PromptAnswer::kCancel);
+  EXPECT_FALSE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
+  EXPECT_EQ(docs->opened, 0);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "web_page_index.h"
+
+#include <ctime>
+
+#include "atomic_file.h"
+#include "content_type.h"
+#include "dump_doc.h"
+#include "dump_naming.h"
+#include "generated_pages.h"
+#include "journal.h"
+#include "notifications.h"
+#include "string_routines.h"
+
+CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
+  std::vector<CWebIndexRow> rows;
+  bool hasPage = false;
+  for (const CCacheEntry* entry : dump.Entries()) {
+    if (entry->m_nType != kTypeHtml && entry->m_nType != kTypeGenerated) continue;
+    hasPage = hasPage || entry->m_nType == kTypeHtml;
+    rows.push_back({entry->LocalBaseName(), entry->m_pszTitle, entry->m_pszUrl});
+  }
+  if (!hasPage) return CWebIndexResult::kNoPages;
+
+  // An older index page goes first, so the new one may take its name.
+  if (CCacheEntry* old = dump.FindEntry(kWebPageIndexUrl, 0); old != nullptr && old->m_pszUrl == kWebPageIndexUrl) {
+    dump.RemoveEntryFile(*old);
+    dump.UpdateAllViews(nullptr, notify::kDeleteItem, old);
+    dump.RemoveEntry(old);
+  }
+  auto page = std::make_unique<CCacheEntry>(kWebPageIndexUrl, std::to_string(kTypeGenerated),
+                                            dump.GeneratedPageBase() + ".HTM", 0, kGeneratedPageAccessed, 0);
+  MakeLocalNameUnique(dump, *page);
+  const std::string text = WebPageIndexText(dump.GetPathName(), std::time(nullptr), rows);
+  if (!WriteFileAtomically(page->m_pszLocalFile, text)) {
+    Journal().Log(CJournal::kError, "Unable to create dump index web page %s", page->m_pszLocalFile.c_str());
+    return CWebIndexResult::kFailed;
+  }
+  page->FillFromFile();
+  page->SetTitle(kWebPageIndexTitle);
+  dump.AddGenerated(std::move(page));
+  return CWebIndexResult::kWritten;
+}

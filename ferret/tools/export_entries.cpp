@@ -1,0 +1,55 @@
+#include "export_entries.h"
+
+#include <ctime>
+
+#include "atomic_file.h"
+#include "cache_entry.h"
+#include "dump_command.h"
+#include "index_doc.h"
+#include "journal.h"
+#include "prompt.h"
+#include "settings_store.h"
+#include "string_routines.h"
+
+namespace {
+
+std::string LocalText(std::uint32_t seconds, const char* format) {
+  const std::time_t time = static_cast<std::time_t>(seconds);
+  const std::tm* local = std::localtime(&time);
+  char text[64] = "";
+  if (local != nullptr) std::strftime(text, sizeof text, format, local);
+  return text;
+}
+
+}  // namespace
+
+std::string ExportLine(const CCacheEntry& entry) {
+  return FormatText("%s,%s,%s,%s,%s,%s,%u,'%s'\r\n", entry.m_pszUrl.c_str(), entry.LocalBaseName().c_str(),
+                    LocalText(entry.m_tAccessed, "%x").c_str(), LocalText(entry.m_tAccessed, "%X").c_str(),
+                    LocalText(entry.m_tModified, "%x").c_str(), LocalText(entry.m_tModified, "%X").c_str(),
+                    static_cast<unsigned>(entry.m_nSize), entry.m_pszTitle.c_str());
+}
+
+bool WriteExportFile(const CIndexDoc& document, const std::string& path) {
+  CAtomicFile file;
+  bool written = file.Open(path);
+  for (const CCacheEntry* entry : document.Entries()) {
+    if (!written) break;
+    written = file.Write(ExportLine(*entry));
+  }
+  if (written && file.Commit()) return true;
+  Journal().Log(CJournal::kError, "Unable to create export file %s", path.c_str());
+  return false;
+}
+
+void ExportEntries(CIndexDoc& document) {
+  FileDialogRequest request;
+  request.title = "Export entries to file";
+  request.initialDirectory = Settings().Get(settings::kExportPath);
+  request.filter = "All Files (*.*)|*.*||";
+  request.overwritePrompt = true;
+  const std::optional<std::string> path = Prompt().ChooseSaveFile(request);
+  if (!path || !EnsureDirectory(*path)) return;
+  if (!WriteExportFile(document, *path)) return;
+  Settings().Write(settings::kExportPath, DirectoryOfPath(*path));
+}

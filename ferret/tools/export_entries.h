@@ -1,0 +1,20 @@
+// Export: the entries of a cache or dump as comma-separated lines, one per entry,
+//   URL,file,accessed date,accessed time,modified date,modified time,size,'title'
+// with the dates and times in the locale's local form. Nothing is escaped: the file is read
+// by tools that expect exactly this shape.
+#pragma once
+
+#include <string>
+
+class CCacheEntry;
+class CIndexDoc;
+
+std::string ExportLine(const CCacheEntry& entry);
+
+// Writes every entry of `document`, in its order, to `path`; false (journalled as "Unable to
+// create export file %s") when the file cannot be written.
+bool WriteExportFile(const CIndexDoc& document, const std::string& path);
+
+// The Export command: asks for a file ("Export entries to file"), makes sure its folder
+// exists, writes it and remembers its folder in the settings.
+void ExportEntries(CIndexDoc& document);

@@ -1,0 +1,243 @@
+// Search, export, the saved cache index and the document commands on a generated cache.
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "command_ids.h"
+#include "content_type.h"
+#include "document_commands.h"
+#include "document_fixtures.h"
+#include "export_entries.h"
+#include "file_system.h"
+#include "generated_cache.h"
+#include "index_file.h"
+#include "saved_cache_index.h"
+#include "scripted_prompt.h"
+#include "search_run.h"
+#include "string_routines.h"
+
+namespace {
+
+class ToolsTest : public testing::Test {
+ protected:
+  ToolsTest() {
+    cache.document.AddView(&view);
+    cache.document.SetHost(&host);
+  }
+  ~ToolsTest() override { SetIndexCommandHandler(previous); }
+
+  std::vector<std::string> Selected(int hint) {
+    std::vector<std::string> urls;
+    for (const RecordingListView::Update& update : view.updates)
+      if (update.hint == hint) urls.push_back(static_cast<CCacheEntry*>(update.object)->m_pszUrl);
+    return urls;
+  }
+
+  ScratchProgramState state;
+  CScriptedPrompt prompt;
+  CScopedPrompt installed{prompt};
+  RecordingListView view;
+  RecordingHost host;
+  GeneratedCache cache{40, 31, 0};
+  ScratchDirectory temp;
+  TestDumpDocuments docs{&host, temp.Directory()};
+  CDocumentCommands commands{docs};
+  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+};
+
+TEST_F(ToolsTest, SearchSelectsTheMatchingPagesStepByStep) {
+  prompt.QueueSearch(SearchRequest{"topic3 Topic5", false, false, true});
+  cache.document.OnCommand(cmd::kSearch);
+  ASSERT_EQ(prompt.Questions().size(), 1u);
+  EXPECT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSearch);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kSearching);
+  EXPECT_EQ(view.Hints().front(), notify::kDeselectAll);
+  EXPECT_EQ(view.Hints()[1], notify::kOpenSearchProgress);
+  const int steps = RunUntilIdle(cache.document);
+  EXPECT_EQ(steps, static_cast<int>(cache.document.GetEntryCount()));
+  // Pages i with i % 7 == 3 or 5 mention topic3 or topic5.
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i)
+    if (i % 7 == 3 || i % 7 == 5) expected.push_back(GeneratedCache::PageUrl(i));
+  EXPECT_EQ(Selected(notify::kSelectItem), expected);
+  EXPECT_EQ(Selected(notify::kSelectAndShowItem), std::vector<std::string>{expected.front()});
+  EXPECT_EQ(view.Hints().back(), notify::kSelectAndShowItem);
+  EXPECT_EQ(Settings().Get(settings::kSearchWordList), "topic3 Topic5");
+  EXPECT_TRUE(Settings().Get(settings::kSearchWholeWord));
+  EXPECT_FALSE(Settings().Get(settings::kSearchAnd));
+
+  // The next search starts from the stored settings; nothing found is said so.
+  prompt.Clear();
+  prompt.QueueSearch(SearchRequest{"topic3 topic5", true, false, true});
+  cache.document.OnCommand(cmd::kSearch);
+  EXPECT_EQ(prompt.Questions()[0].search.words, "topic3 Topic5");
+  EXPECT_TRUE(prompt.Questions()[0].search.wholeWord);
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
+}
+
+TEST_F(ToolsTest, SearchWithoutWordsOrCancelledDoesNothing) {
+  cache.document.OnCommand(cmd::kSearch);  // cancelled
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_TRUE(view.updates.empty());
+  prompt.QueueSearch(SearchRequest{"\xE9 \xE8", false, false, false});  // separators only
+  cache.document.OnCommand(cmd::kSearch);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(view.Hints(), std::vector<int>{notify::kDeselectAll});
+  EXPECT_EQ(Settings().Get(settings::kSearchWordList), "\xE9 \xE8");
+
+  prompt.QueueSearch(SearchRequest{"page", false, false, false});
+  cache.document.OnCommand(cmd::kSearch);
+  for (int i = 0; i < 5; ++i) cache.document.IdleStep();
+  cache.document.OnCommand(cmd::kProgressCancel);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+}
+
+TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
+  CCacheEntry entry("http://h.com/a,b.htm", "4", "C:\\DUMP\\A$B.HTM", 0, 0, 123);
+  entry.m_tAccessed = 0;
+  entry.m_pszTitle = "Commas, kept";
+  std::time_t zero = 0;
+  char date[64];
+  char time[64];
+  std::strftime(date, sizeof date, "%x", std::localtime(&zero));
+  std::strftime(time, sizeof time, "%X", std::localtime(&zero));
+  const std::string epoch = std::string(date) + "," + time;
+  EXPECT_EQ(ExportLine(entry), "http://h.com/a,b.htm,A$B.HTM," + epoch + "," + epoch + ",123,'Commas, kept'\r\n");
+
+  const std::string path = temp.Path("out") + ScratchDirectory::Separator() + "EXPORT.TXT";
+  prompt.QueueChoice(path);
+  prompt.QueueAnswer(PromptAnswer::kYes);  // create the folder
+  cache.document.OnCommand(cmd::kExport);
+  ASSERT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSaveFile);
+  EXPECT_EQ(prompt.Questions()[0].file.title, "Export entries to file");
+  EXPECT_TRUE(prompt.Questions()[0].file.overwritePrompt);
+  std::string expected;
+  for (const CCacheEntry* each : cache.document.Entries()) expected += ExportLine(*each);
+  EXPECT_EQ(ScratchDirectory::Read(path), expected);
+  EXPECT_EQ(Settings().Get(settings::kExportPath), DirectoryOfPath(path));
+
+  EXPECT_FALSE(WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
+  EXPECT_TRUE(state.JournalHas(" ERROR: Unable to create export file " + temp.Path("no") +
+                               ScratchDirectory::Separator() + "X.TXT"));
+}
+
+TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
+  Settings().Write(settings::kTempPath, temp.Directory());
+  EXPECT_EQ(SavedCacheIndexPath("netscape"), temp.Path("netscape.cah"));
+
+  // The first time there is no saved index: journal only.
+  CCacheDoc first;
+  first.SetPathName(cache.scratch.Path("fat.db"), false);
+  OpenSavedCacheIndex(first, "netscape");
+  EXPECT_EQ(first.GetSavedIndexPath(), temp.Path("netscape.cah"));
+  EXPECT_EQ(first.GetRememberedCount(), 0u);
+  EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("netscape.cah")));
+  EXPECT_TRUE(prompt.Questions().empty());
+
+  // Closing the cache writes it; the next open remembers every entry.
+  cache.document.SetSavedIndexPath(temp.Path("netscape.cah"));
+  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(2), 0);
+  page->SetTitle("A title worked out once");
+  ASSERT_TRUE(cache.document.WriteSavedIndex());
+  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("netscape.cah")).starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
+  CCacheDoc second;
+  second.SetPathName(cache.scratch.Path("fat.db"), false);
+  OpenSavedCacheIndex(second, "netscape");
+  EXPECT_EQ(second.GetRememberedCount(), cache.document.GetEntryCount());
+  const CCacheEntry* remembered = second.FindRememberedEntry(GeneratedCache::PageUrl(2));
+  ASSERT_NE(remembered, nullptr);
+  EXPECT_EQ(remembered->m_pszLocalFile, page->m_pszLocalFile);
+  // An unchanged entry takes its title from the saved index instead of its file.
+  CCacheEntry* added = second.AddCacheEntry(page->m_pszUrl, "text/html", page->m_pszLocalFile, page->m_tModified, 0, 0);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->m_pszTitle, "A title worked out once");
+
+  // A foreign file and bad lines.
+  temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
+  CCacheDoc foreign;
+  OpenSavedCacheIndex(foreign, "other");
+  EXPECT_TRUE(state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
+  temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
+                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" + std::string(3000, 'z') + "\r\n");
+  CCacheDoc bad;
+  bad.SetPathName(cache.scratch.Path("fat.db"), false);
+  OpenSavedCacheIndex(bad, "bad");
+  EXPECT_EQ(bad.GetRememberedCount(), 1u);
+  EXPECT_TRUE(state.JournalHas(" ERROR: Bad entry in dump file " + cache.scratch.Path("fat.db")));
+}
+
+TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
+  std::vector<CCacheEntry*> shown;
+  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  cache.document.OnCommand(cmd::kGifSummaries);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kSizingImages);
+  EXPECT_EQ(host.statusTexts.front(), "Calculating image sizes");
+  RunUntilIdle(cache.document);
+  EXPECT_TRUE(cache.document.m_bGifSizesKnown);
+  ASSERT_EQ(shown.size(), 2u);  // 31 GIFs
+  EXPECT_EQ(shown[0]->m_pszUrl, "!!!This.Pc.GIFs.001!!!");
+  EXPECT_EQ(shown[1]->m_pszUrl, "!!!This.Pc.GIFs.002!!!");
+  EXPECT_EQ(shown[0]->m_pszLocalFile, temp.Path("G.HTM"));
+  EXPECT_EQ(shown[1]->m_pszLocalFile, temp.Path("G0000000.HTM"));
+  EXPECT_EQ(shown[0]->m_tAccessed, 4294967295u);
+  EXPECT_EQ(shown[1]->m_tAccessed, 4294967294u);
+  EXPECT_EQ(shown[0]->m_pszTitle, "Index to GIFs (1) in this dump");
+  const std::string first = ScratchDirectory::Read(shown[0]->m_pszLocalFile);
+  const std::string second = ScratchDirectory::Read(shown[1]->m_pszLocalFile);
+  EXPECT_NE(first.find("List of GIF images in cache"), std::string::npos);
+  EXPECT_NE(first.find("<A HREF=\"G0000000.HTM\">Next page of images</A>"), std::string::npos);
+  EXPECT_EQ(first.find("Previous page of images"), std::string::npos);
+  EXPECT_NE(second.find("<A HREF=\"G.HTM\">Previous page of images</A> "), std::string::npos);
+  EXPECT_EQ(second.find("Next page of images"), std::string::npos);
+  const CCacheEntry* icon0 = cache.document.FindEntry(GeneratedCache::GifUrl(0), 0);
+  EXPECT_EQ(icon0->m_nWidth, 20);  // sized on the way
+  EXPECT_NE(first.find("SRC=\"" + FileUrlOfPath(icon0->m_pszLocalFile) + "\""), std::string::npos);
+  EXPECT_EQ(std::count(host.statusTexts.begin(), host.statusTexts.end(), "Creating GIF summary pages"), 1);
+
+  // A second summary replaces the first; sizes are known now.
+  cache.document.OnCommand(cmd::kGifSummaries);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kWritingImagePages);
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(shown[1]->m_pszLocalFile, temp.Path("G0000000.HTM"));
+
+  cache.document.OnCommand(cmd::kJpegSummaries);
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"There are no images of this type in the cache"});
+}
+
+TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
+  std::vector<CCacheEntry*> shown;
+  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(4), 0);
+  view.selected = {gif, cache.document.FindEntry(GeneratedCache::PageUrl(0), 0)};
+  cache.document.OnCommand(cmd::kViewImagesDouble);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0]->m_pszUrl, GeneratedCache::GifUrl(4) + "X125.htm");
+  EXPECT_EQ(shown[0]->m_pszTitle, "X125 view of " + GeneratedCache::GifUrl(4));
+  EXPECT_EQ(shown[0]->m_pszLocalFile, temp.Path("IMGX.HTM"));
+  EXPECT_EQ(ScratchDirectory::Read(shown[0]->m_pszLocalFile),
+            "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) + "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
+}
+
+TEST_F(ToolsTest, CommandsAreEnabledByStateAndSelection) {
+  CCmdUI dumpSelected(cmd::kDumpSelected);
+  EXPECT_TRUE(cache.document.OnUpdateCommand(cmd::kDumpSelected, dumpSelected));
+  EXPECT_FALSE(dumpSelected.m_bEnabled);
+  view.selected = {cache.document.FindEntry(GeneratedCache::PageUrl(0), 0)};
+  cache.document.OnUpdateCommand(cmd::kDumpSelected, dumpSelected);
+  EXPECT_TRUE(dumpSelected.m_bEnabled);
+  CCmdUI summaries(cmd::kGifSummaries);
+  cache.document.OnUpdateCommand(cmd::kGifSummaries, summaries);
+  EXPECT_TRUE(summaries.m_bEnabled);
+  CDumpDoc dump;
+  dump.OnUpdateCommand(cmd::kGifSummaries, summaries);
+  EXPECT_FALSE(summaries.m_bEnabled);  // summaries are a cache's command
+  prompt.QueueSearch(SearchRequest{"page", false, false, false});
+  cache.document.OnCommand(cmd::kSearch);
+  CCmdUI dumpAll(cmd::kDumpAll);
+  cache.document.OnUpdateCommand(cmd::kDumpAll, dumpAll);
+  EXPECT_FALSE(dumpAll.m_bEnabled);  // not while searching
+}
+
+}  // namespace

@@ -1,0 +1,146 @@
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "cli_main.h"
+
+#include "cli_commands.h"
+#include "journal.h"
+#include "memory_settings.h"
+#include "relink_settings.h"
+#include "settings_store.h"
+#include "string_routines.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "ferret-cli - Cache Ferret's dumps, search and export from the command line\n"
+    "\n"
+    "Usage:\n"
+    "  ferret-cli list PATH\n"
+    "  ferret-cli dump PATH OUT.IDX [--site TEXT | --url URL ...] [dump options] [--yes]\n"
+    "  ferret-cli relink OUT.IDX\n"
+    "  ferret-cli search PATH [--all] [--case] [--whole] WORD...\n"
+    "  ferret-cli export PATH FILE [--yes]\n"
+    "\n"
+    "PATH is any index Cache Ferret opens: a dump (.idx) or the grab cache (fat.sac).\n"
+    "\n"
+    "  list     one line per entry, tab-separated: URL, content type, local file, modified,\n"
+    "           accessed, size, width, height, title (dates in seconds since 1970)\n"
+    "  dump     copies all entries, the entries of a site (TEXT: host or host/directory), or\n"
+    "           the entries with the given URLs into the dump OUT.IDX, relinking their pages;\n"
+    "           the images the pages show come along\n"
+    "  relink   rewrites the links of every page of a dump (and converts an old dump)\n"
+    "  search   prints the URLs of the pages that contain any of the words (--all: every\n"
+    "           word; --case: in the same case; --whole: as whole words)\n"
+    "  export   writes one comma-separated line per entry to FILE\n"
+    "\n"
+    "Dump options (defaults as the program's \"Dump parameters\"):\n"
+    "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 unchanged\n"
+    "  --link-missing N      links to pages not in the dump: 0 full URL, 1 missing page (default),\n"
+    "                        2 unchanged\n"
+    "  --image-present N     images in the dump, as --link-present (default 1)\n"
+    "  --image-missing N     images not in the dump, as --link-missing (default 1)\n"
+    "  --skip-scripts        leave everything inside scripts as it is\n"
+    "  --dump-linked-images  also dump the images that pages only link to\n"
+    "\n"
+    "Questions the program would ask (create a missing directory, append to an existing dump,\n"
+    "convert an old dump) are refused, with the program's message, unless --yes answers them.\n"
+    "  --journal FILE        write the program's journal to FILE\n"
+    "  --help                this text\n"
+    "\n"
+    "Exit status: 0 done, 1 no page matched (search), 2 refused or failed.\n";
+
+int Usage(const char* problem, std::FILE* out, std::FILE* err) {
+  if (problem != nullptr) std::fprintf(err, "ferret-cli: %s\n\n", problem);
+  std::fputs(kUsage, problem != nullptr ? err : out);
+  return problem != nullptr ? kExitFailed : kExitDone;
+}
+
+bool ParseMode(const char* text, int& mode) {
+  if (std::strlen(text) != 1 || text[0] < '0' || text[0] > '2') return false;
+  mode = text[0] - '0';
+  return true;
+}
+
+// Fills `line` from the arguments; an error text, or none.
+const char* Parse(int argc, char** argv, CCommandLine& line) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--yes") {
+      line.yes = true;
+    } else if (arg == "--all") {
+      line.allWords = true;
+    } else if (arg == "--case") {
+      line.matchCase = true;
+    } else if (arg == "--whole") {
+      line.wholeWord = true;
+    } else if (arg == "--skip-scripts") {
+      line.options.skipScripts = true;
+    } else if (arg == "--dump-linked-images") {
+      line.options.dumpLinkedImages = true;
+    } else if (arg == "--site" || arg == "--url" || arg == "--journal") {
+      if (!hasValue) return "an option needs a value";
+      const std::string value = argv[++i];
+      if (arg == "--site") line.site = value;
+      if (arg == "--url") line.urls.push_back(value);
+      if (arg == "--journal") line.journal = value;
+    } else if (arg == "--link-present" || arg == "--link-missing" || arg == "--image-present" ||
+               arg == "--image-missing") {
+      int* mode = arg == "--link-present"    ? &line.options.linkPresent
+                  : arg == "--link-missing"  ? &line.options.linkMissing
+                  : arg == "--image-present" ? &line.options.imagePresent
+                                             : &line.options.imageMissing;
+      if (!hasValue || !ParseMode(argv[++i], *mode)) return "a link or image option takes 0, 1 or 2";
+    } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
+      return "unknown option";
+    } else if (line.command.empty()) {
+      line.command = arg;
+    } else {
+      line.arguments.push_back(arg);
+    }
+  }
+  if (!line.site.empty() && !line.urls.empty()) return "--site and --url exclude each other";
+  return nullptr;
+}
+
+}  // namespace
+
+int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Usage(nullptr, out, err);
+
+  Settings().SetBackend(std::make_unique<CMemorySettingsBackend>());
+  Settings().SetFile("FERRET.INI");
+  CCommandLine line;
+  line.out = out;
+  line.err = err;
+  line.options = DumpRelinkOptions();
+  line.programDirectory = DirectoryOfPath(argc > 0 ? argv[0] : "");
+  if (const char* problem = Parse(argc, argv, line)) return Usage(problem, out, err);
+  if (!line.journal.empty()) Journal().Open(line.journal);
+
+  struct Command {
+    const char* name;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    int (*run)(const CCommandLine&);
+  };
+  const Command commands[] = {
+      {"list", 1, 1, &ListCommand},     {"dump", 2, 2, &DumpCommand},
+      {"relink", 1, 1, &RelinkCommand}, {"search", 2, static_cast<std::size_t>(-1), &SearchCommand},
+      {"export", 2, 2, &ExportCommand},
+  };
+  for (const Command& command : commands) {
+    if (line.command != command.name) continue;
+    if (line.arguments.size() < command.minArguments || line.arguments.size() > command.maxArguments)
+      return Usage("wrong number of arguments", out, err);
+    const int status = command.run(line);
+    Journal().Close();
+    return status;
+  }
+  return Usage(line.command.empty() ? "no command" : "unknown command", out, err);
+}
