@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   auto records = syntheticRecords(6, 90);
   bool ok = true;
 
-  std::string netscape = "MCOM-Cache-file-allocation-table-format-1\n";
+  std::string netscape = kNetscape1MagicLine;
   std::string explorer;
   for (const auto& record : records) {
     netscape += netscape1Line(record);

@@ -26,6 +26,9 @@ std::vector<CacheRecord> syntheticRecords(std::size_t count, std::size_t longest
 
 // --- text indexes ---------------------------------------------------------------------
 
+// The first line of a Netscape 1.x index, with its line feed.
+inline constexpr const char* kNetscape1MagicLine = "MCOM-Cache-file-allocation-table-format-1\n";
+
 // A Netscape 1.x record line (with its line feed): seven tab-separated fields.
 std::string netscape1Line(const CacheRecord& record);
 // A 16-bit Internet Explorer record line: dates written 8 hours ahead, as the browser did.

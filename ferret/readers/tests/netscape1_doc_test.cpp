@@ -24,7 +24,7 @@ class Netscape1DocTest : public ::testing::Test, protected testing::ReaderFixtur
   }
 };
 
-const std::string kMagic = "MCOM-Cache-file-allocation-table-format-1\n";
+const std::string kMagic = testing::kNetscape1MagicLine;
 
 TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
   cacheFile("M0000001.HTM", "<html><title>First page</title></html>");

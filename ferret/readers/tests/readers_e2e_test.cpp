@@ -101,11 +101,11 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
   const CacheKind kinds[] = {
       {"fat", "fat", "Netscape 1.xx cache",
        [] {
-         return text("MCOM-Cache-file-allocation-table-format-1\n" + testing::netscape1Line(kPage) +
+         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
                      testing::netscape1Line(kImage));
        }},
       {"fat.", "fat", "Netscape 1.xx cache",
-       [] { return text("MCOM-Cache-file-allocation-table-format-1\n" + testing::netscape1Line(kPage)); }},
+       [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage)); }},
       {"fat.db", "fat.db", "Netscape cache",
        [] {
          testing::FatDbPageBuilder page(4096);

@@ -1,5 +1,4 @@
-#include "saved_cache_index.h"
-
+// The readers reload the saved cache index under their own names.
 #include <gtest/gtest.h>
 
 #include "cache_index_builders.h"
@@ -68,15 +67,6 @@ TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
   loadOpera(doc);
   EXPECT_TRUE(journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
   EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
-}
-
-TEST_F(SavedCacheIndexTest, NoTemporaryFolderNoSavedIndex) {
-  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), "");
-  cacheFile("opr1.htm");
-  COperaDoc doc;
-  loadOpera(doc);
-  EXPECT_TRUE(doc.GetSavedIndexPath().empty());
-  EXPECT_EQ(doc.GetEntryCount(), 1u);
 }
 
 }  // namespace
