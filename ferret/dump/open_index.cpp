@@ -3,7 +3,12 @@
 #include <iterator>
 
 #include "dump_doc.h"
+#include "explorer16_doc.h"
 #include "index_cache_doc.h"
+#include "mosaic_doc.h"
+#include "netscape1_doc.h"
+#include "netscape2_doc.h"
+#include "opera_doc.h"
 #include "string_routines.h"
 
 namespace {
@@ -16,7 +21,14 @@ std::unique_ptr<CIndexDoc> Make() {
 // Whole names first, then extensions (so "MAIN.IDX" would come before ".idx").
 const CIndexFormat kFormats[] = {
     {"fat.sac", &Make<CIndexCacheDoc>},  // the grab cache
-    {".idx", &Make<CDumpDoc>},           // a dump
+    {"fat", &Make<CNetscape1Doc>},       // the browser caches
+    {"fat.", &Make<CNetscape1Doc>},
+    {"MAIN.IDX", &Make<CExplorer16Doc>},
+    {".idx", &Make<CDumpDoc>},  // a dump
+    {".db", &Make<CNetscape2Doc>},
+    {".ndx", &Make<CExplorer16Doc>},
+    {".url", &Make<COperaDoc>},
+    {".csh", &Make<CMosaicDoc>},
 };
 
 const CIndexFormat* FormatOf(std::string_view path) {

@@ -12,10 +12,16 @@
 #include "doc_template.h"
 #include "document_commands.h"
 #include "dump_doc.h"
+#include "explorer16_doc.h"
+#include "explorer3_doc.h"
 #include "index_view.h"
 #include "journal.h"
 #include "journal_setup.h"
 #include "list_font.h"
+#include "mosaic_doc.h"
+#include "netscape1_doc.h"
+#include "netscape2_doc.h"
+#include "opera_doc.h"
 #include "options_sheet.h"
 #include "prompt.h"
 #include "resource.h"
@@ -145,12 +151,12 @@ void CMainApp::RegisterDocumentTypes() {
     return &AddDocTemplate(std::make_unique<CMultiDocTemplate>(id, std::move(document), MakeChildFrame, std::move(view)));
   };
   m_pDumpType = add(IDR_DUMPTYPE, Make<CDumpDoc>(), MakeIndexView);
-  m_pNetscape1Type = add(IDR_NETSCAPE1TYPE, nullptr, MakeIndexView);
-  add(IDR_NETSCAPE2TYPE, nullptr, MakeIndexView);
-  add(IDR_OPERATYPE, nullptr, MakeIndexView);
-  add(IDR_MOSAICTYPE, nullptr, MakeIndexView);
-  m_pExplorer3Type = add(IDR_EXPLORER3TYPE, nullptr, MakeIndexView);
-  m_pExplorer16Type = add(IDR_EXPLORER16TYPE, nullptr, MakeIndexView);
+  m_pNetscape1Type = add(IDR_NETSCAPE1TYPE, Make<CNetscape1Doc>(), MakeIndexView);
+  add(IDR_NETSCAPE2TYPE, Make<CNetscape2Doc>(), MakeIndexView);
+  add(IDR_OPERATYPE, Make<COperaDoc>(), MakeIndexView);
+  add(IDR_MOSAICTYPE, Make<CMosaicDoc>(), MakeIndexView);
+  m_pExplorer3Type = add(IDR_EXPLORER3TYPE, Make<CExplorer3Doc>(), MakeIndexView);
+  m_pExplorer16Type = add(IDR_EXPLORER16TYPE, Make<CExplorer16Doc>(), MakeIndexView);
   add(IDR_QUEUETYPE, nullptr, nullptr);
   m_pGrabCacheType = add(IDR_GRABCACHETYPE, nullptr, MakeIndexView);
 }

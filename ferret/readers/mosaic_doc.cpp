@@ -1,0 +1,52 @@
+#include "mosaic_doc.h"
+
+#include "cache_file_removal.h"
+#include "journal.h"
+#include "reader_messages.h"
+#include "saved_cache_index.h"
+#include "string_routines.h"
+
+using ferret::readers::MosaicIndexReader;
+using ferret::readers::RecordOutcome;
+
+CMosaicDoc::CMosaicDoc() = default;
+CMosaicDoc::~CMosaicDoc() = default;
+
+bool CMosaicDoc::OnOpenDocument(const std::string& path) {
+  auto reader = std::make_unique<MosaicIndexReader>();
+  if (!reader->open(path)) {
+    JournalAndShow(CJournal::kError, FormatText("Unable to open Mosaic cache file %s", path.c_str()));
+    return false;
+  }
+  Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
+  m_reader = std::move(reader);
+  BeginLoading(path);
+  OpenSavedCacheIndex(*this, "Mosaic");
+  return true;
+}
+
+void CMosaicDoc::LoadStep() {
+  if (!m_reader || !m_reader->isOpen()) {
+    m_reader.reset();  // the window goes with it
+    EndLoading();
+    ReleaseRememberedEntries();
+    return;
+  }
+  auto next = m_reader->next();
+  if (next.outcome == RecordOutcome::Bad) {
+    JournalAndShow(CJournal::kInfo, "Bad data in Mosaic cache");
+    return;
+  }
+  if (next.outcome == RecordOutcome::End) return;  // the next step finishes
+  // The steps done follow the records through the file.
+  Progress().m_nDone = static_cast<std::uint32_t>(m_reader->fileOffset());
+  const auto& record = next.record;
+  if (!FindEntry(record.url, 0)) {
+    AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0, record.size);
+  }
+  SendProgress();
+}
+
+void CMosaicDoc::SetTitle(const std::string&) { CCacheDoc::SetTitle("NCSA Mosaic cache"); }
+
+bool CMosaicDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -1,0 +1,83 @@
+#include "netscape2_doc.h"
+
+#include "cache_file_removal.h"
+#include "journal.h"
+#include "reader_messages.h"
+#include "saved_cache_index.h"
+#include "string_routines.h"
+
+using ferret::readers::FatDbEvent;
+using ferret::readers::FatDbOpen;
+using ferret::readers::FatDbReader;
+
+CNetscape2Doc::CNetscape2Doc() = default;
+CNetscape2Doc::~CNetscape2Doc() = default;
+
+bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
+  auto reader = std::make_unique<FatDbReader>();
+  FatDbOpen opened = reader->open(path);
+  if (auto keys = reader->statedKeyCount()) {
+    Journal().Log(CJournal::kInfo, "Fat states there are %d records", static_cast<int>(*keys));
+  }
+  const char* failure = nullptr;
+  switch (opened) {
+    case FatDbOpen::Ok:
+      break;
+    case FatDbOpen::CannotOpen:
+      failure = "Unable to open Netscape cache file %s";
+      break;
+    case FatDbOpen::BadHeader:
+      failure = "Bad header in Netscape 2.0 cache %s";
+      break;
+    case FatDbOpen::BadFirstBlock:
+      failure = "Bad block in Netscape 2.0 cache %s";
+      break;
+  }
+  if (failure) {
+    JournalAndShow(CJournal::kError, FormatText(failure, path.c_str()));
+    return false;
+  }
+  Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength() / reader->header().pageSize);
+  m_reader = std::move(reader);
+  BeginLoading(path);
+  OpenSavedCacheIndex(*this, "Netscap2");
+  return true;
+}
+
+void CNetscape2Doc::LoadStep() {
+  if (!m_reader) {
+    EndLoading();
+    ReleaseRememberedEntries();
+    return;
+  }
+  auto step = m_reader->step();
+  Progress().m_nDone = m_reader->pagesRead();
+  switch (step.event) {
+    case FatDbEvent::Finished:
+      m_reader.reset();  // the page buffer goes with it
+      EndLoading();
+      ReleaseRememberedEntries();
+      return;
+    case FatDbEvent::Closed:
+      return;
+    case FatDbEvent::ShortPage:
+    case FatDbEvent::BadBlock:
+      Journal().Log(CJournal::kInfo, "Bad block in Netscape 2.0 cache");
+      return;
+    case FatDbEvent::BadRecord:
+      Journal().Log(CJournal::kError, "Bad record in Netscape cache");
+      return;
+    case FatDbEvent::Record:
+      break;
+  }
+  const auto& record = step.record;
+  if (!FindEntry(record.url, 0)) {
+    AddCacheEntry(record.url, record.contentType, GetCacheDirectory() + std::string(record.localFile),
+                  record.modified, record.accessed, record.size);
+  }
+  SendProgress();
+}
+
+void CNetscape2Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Netscape cache"); }
+
+bool CNetscape2Doc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

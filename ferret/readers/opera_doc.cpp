@@ -1,0 +1,60 @@
+#include "opera_doc.h"
+
+#include "cache_file_removal.h"
+#include "journal.h"
+#include "reader_messages.h"
+#include "saved_cache_index.h"
+#include "string_routines.h"
+#include "window_records.h"
+
+using ferret::readers::kOperaNameOnlyVersion;
+using ferret::readers::kOperaStatusCached;
+using ferret::readers::OperaIndexReader;
+using ferret::readers::RecordOutcome;
+
+COperaDoc::COperaDoc() = default;
+COperaDoc::~COperaDoc() = default;
+
+bool COperaDoc::OnOpenDocument(const std::string& path) {
+  auto reader = std::make_unique<OperaIndexReader>();
+  if (!reader->open(path)) {
+    JournalAndShow(CJournal::kError, FormatText("Unable to open Opera cache file %s", path.c_str()));
+    return false;
+  }
+  Journal().Log(CJournal::kInfo, "Cacheversion is %d", static_cast<int>(reader->version()));
+  Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
+  m_reader = std::move(reader);
+  BeginLoading(path);
+  OpenSavedCacheIndex(*this, "Opera");
+  return true;
+}
+
+void COperaDoc::LoadStep() {
+  if (!m_reader || !m_reader->isOpen()) {
+    m_reader.reset();  // the window goes with it
+    EndLoading();
+    ReleaseRememberedEntries();
+    return;
+  }
+  auto next = m_reader->next();
+  if (next.outcome == RecordOutcome::Bad) {
+    JournalAndShow(CJournal::kInfo, "Bad data in Opera cache");
+    return;
+  }
+  if (next.outcome == RecordOutcome::End) return;  // the next step finishes
+  Progress().m_nDone += static_cast<std::uint32_t>(next.length);
+  const auto& record = next.record;
+  if (next.status == kOperaStatusCached && !FindEntry(record.url, 0)) {
+    // From version 1013 on the index names each file in its own folder; before, it gave
+    // full paths.
+    std::string localFile = m_reader->version() >= kOperaNameOnlyVersion
+                                ? GetCacheDirectory() + std::string(record.localFile)
+                                : std::string(record.localFile);
+    AddCacheEntry(record.url, record.contentType, localFile, 0, record.accessed, record.size);
+  }
+  SendProgress();
+}
+
+void COperaDoc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Opera cache"); }
+
+bool COperaDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -1,0 +1,70 @@
+#include "cache_file_removal.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cache_index_builders.h"
+#include "explorer16_doc.h"
+#include "mosaic_doc.h"
+#include "netscape1_doc.h"
+#include "netscape2_doc.h"
+#include "opera_doc.h"
+#include "reader_test_support.h"
+
+namespace ferret::readers {
+namespace {
+
+TEST(CacheFileRemoval, OnlyFilesDirectlyInTheCacheDirectory) {
+  struct Case {
+    const char* path;
+    const char* directory;
+    bool inside;
+  } cases[] = {
+      {"C:\\cache\\a.htm", "C:\\cache\\", true},
+      {"c:/CACHE/a.htm", "C:\\cache\\", true},  // one folder, spelled two ways
+      {"C:\\cache\\sub\\a.htm", "C:\\cache\\", false},
+      {"C:\\cache\\..\\a.htm", "C:\\cache\\", false},
+      {"C:\\cache\\..", "C:\\cache\\", false},
+      {"C:\\other\\a.htm", "C:\\cache\\", false},
+      {"C:\\cache2\\a.htm", "C:\\cache\\", false},
+      {"a.htm", "C:\\cache\\", false},
+      {"C:\\cache\\", "C:\\cache\\", false},
+      {"C:\\cache\\a.htm", "", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsFileDirectlyInside(c.path, c.directory), c.inside) << c.path;
+}
+
+// Every reader document deletes files in its cache folder and nowhere else.
+template <typename Doc>
+class ReaderRemoval : public ::testing::Test, protected testing::ReaderFixture {};
+
+using ReaderDocs = ::testing::Types<CNetscape1Doc, CNetscape2Doc, CExplorer16Doc, CMosaicDoc, COperaDoc>;
+TYPED_TEST_SUITE(ReaderRemoval, ReaderDocs);
+
+TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
+  testing::ScratchDirectory elsewhere;
+  const std::string outside = elsewhere.file("precious.txt");
+  testing::writeFile(outside, std::string("keep me"));
+  this->cacheFile("M1.HTM");
+  const std::string inside = this->cacheDirectory() + "M1.HTM";
+
+  TypeParam doc;
+  doc.SetCacheDirectory(this->cacheDirectory());
+  CCacheEntry* cached = doc.AddEntry(std::make_unique<CCacheEntry>("http://in/", "text/html", inside, 1, 2, 3));
+  CCacheEntry* stray = doc.AddEntry(std::make_unique<CCacheEntry>("http://out/", "text/plain", outside, 1, 2, 3));
+  EXPECT_TRUE(doc.RemoveEntryFile(*cached));
+  EXPECT_FALSE(doc.RemoveEntryFile(*stray));
+  EXPECT_FALSE(std::filesystem::exists(inside));
+  EXPECT_TRUE(std::filesystem::exists(outside));
+  EXPECT_TRUE(this->journalHas(" ERROR: Not deleting " + outside + ": it lies outside the cache directory " +
+                               this->cacheDirectory()));
+
+  // Remove selected goes through the same door: the entry leaves the list, the file stays.
+  doc.RemoveEntries({stray});
+  EXPECT_EQ(doc.GetEntryCount(), 1u);
+  EXPECT_TRUE(std::filesystem::exists(outside));
+}
+
+}  // namespace
+}  // namespace ferret::readers

@@ -1,0 +1,195 @@
+// The real ferret.exe opens every kind of browser cache by its file name, lists it under the
+// reader's title, and fills the list of a 16,384-record Netscape cache (timed).
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "cache_index_builders.h"
+#include "program_under_test.h"
+#include "scratch_directory.h"
+
+namespace ferret::readers {
+namespace {
+
+std::string gProgram;
+std::string gTimingCache;  // folder of the timing cache's files (a Unix or Windows path)
+
+using testing::Bytes;
+
+// Puts a FERRET.INI naming a cache file and a temporary folder in the Windows folder, so
+// that nothing is asked at start-up, and gives the old profile back afterwards.
+class ScratchProfile {
+ public:
+  ScratchProfile(const std::string& cacheFile, const std::string& tempFolder) {
+    char folder[MAX_PATH] = "";
+    GetWindowsDirectoryA(folder, MAX_PATH);
+    path_ = std::string(folder) + "\\FERRET.INI";
+    had_ = std::filesystem::exists(path_);
+    if (had_) {
+      std::ifstream in(path_, std::ios::binary);
+      old_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    testing::writeFile(path_, "[browser]\r\nbrowsertype=1\r\ncachefile=" + cacheFile + "\r\n[paths]\r\ntemp=" +
+                                  tempFolder + "\r\n[journal]\r\ndebug=FALSE\r\n");
+  }
+  ~ScratchProfile() {
+    if (had_) {
+      testing::writeFile(path_, old_);
+    } else {
+      std::filesystem::remove(path_);
+    }
+  }
+
+ private:
+  std::string path_;
+  bool had_ = false;
+  std::string old_;
+};
+
+HWND FindEntryList(HWND main) {
+  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (HWND list = FindWindowExA(child, nullptr, WC_LISTVIEWA, nullptr)) return list;
+  }
+  return nullptr;
+}
+
+// Waits until the entry list holds `count` items; the milliseconds waited, or -1.
+long WaitForItems(HWND main, int count, DWORD timeoutMs) {
+  DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    HWND list = FindEntryList(main);
+    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return static_cast<long>(GetTickCount() - start);
+    Sleep(10);
+  }
+  return -1;
+}
+
+// Starts ferret.exe on `index`, waits for its list of `pages` items and the caption naming
+// `title`, and closes it again.
+void ExpectProgramLists(const std::string& index, int pages, const std::string& title) {
+  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.started()) << gProgram;
+  HWND main = ferret.waitForWindow("CacheFerret", 30000, /*prefix=*/true);
+  ASSERT_NE(main, nullptr) << index;
+  EXPECT_GE(WaitForItems(main, pages, 30000), 0) << index << " lists " << pages << " pages";
+  EXPECT_EQ(testsupport::windowText(main), "CacheFerret - [" + title + "]") << index;
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ferret.waitForExit(30000), 0);
+}
+
+const CacheRecord kPage{"http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
+const CacheRecord kImage{"http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
+
+struct CacheKind {
+  const char* indexName;  // the name the program is given
+  const char* fileName;   // the index file on disk
+  const char* title;
+  std::function<Bytes()> build;
+};
+
+Bytes text(const std::string& lines) { return Bytes(lines.begin(), lines.end()); }
+
+TEST(ReadersProgram, OpensEveryCacheByItsName) {
+  const CacheKind kinds[] = {
+      {"fat", "fat", "Netscape 1.xx cache",
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
+                     testing::netscape1Line(kImage));
+       }},
+      {"fat.", "fat", "Netscape 1.xx cache",
+       [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage)); }},
+      {"fat.db", "fat.db", "Netscape cache",
+       [] {
+         testing::FatDbPageBuilder page(4096);
+         page.add(testing::netscapeKey(kPage.url), testing::netscapeData(kPage));
+         page.add(testing::netscapeKey(kImage.url), testing::netscapeData(kImage));
+         return testing::fatDbFile(4096, 2, {page.bytes()});
+       }},
+      {"MAIN.IDX", "MAIN.IDX", "Internet Explorer cache",
+       [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
+      {"CACHE.NDX", "CACHE.NDX", "Internet Explorer cache", [] { return text(testing::explorer16Line(kPage)); }},
+      {"DCACHE.URL", "DCACHE.URL", "Opera cache",
+       [] { return testing::OperaIndexBuilder(1013).record(kPage).record(kImage).bytes(); }},
+      {"mosaic.csh", "mosaic.csh", "NCSA Mosaic cache",
+       [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
+  };
+  for (const CacheKind& kind : kinds) {
+    testing::ScratchDirectory cache;
+    testing::writeFile(cache.file(kPage.localFile), std::string("<title>Home</title>"));
+    testing::writeFile(cache.file(kImage.localFile), std::string("GIF89a"));
+    testing::writeFile(cache.file(kind.fileName), kind.build());
+    const std::string index = cache.directory() + kind.indexName;
+    ScratchProfile profile(index, cache.directory());
+    ExpectProgramLists(index, 1, kind.title);
+  }
+}
+
+TEST(ReadersProgram, OpensTheSampleCache) {
+  const std::string sample = testsupport::windowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
+  testing::ScratchDirectory temp;
+  ScratchProfile profile(sample, temp.directory());
+  ExpectProgramLists(sample, 31, "Netscape cache");
+}
+
+// A Netscape cache of 16,384 records, every file present: the time from starting the
+// program until its list shows the cache's pages. The files are written beforehand by
+// make_timing_cache_files.py (natively: creating them under Wine takes minutes); this test
+// writes the index naming them.
+TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
+  if (gTimingCache.empty()) GTEST_SKIP() << "no folder of timing cache files given";
+  const std::string directory = testsupport::windowsPath(gTimingCache) + "\\";
+  const auto records = testing::syntheticRecords(16384, 160);
+  std::vector<Bytes> pages;
+  testing::FatDbPageBuilder page(4096);
+  int htmlPages = 0;
+  for (const CacheRecord& record : records) {
+    auto key = testing::netscapeKey(record.url);
+    auto data = testing::netscapeData(record);
+    if (!page.add(key, data)) {
+      pages.push_back(page.bytes());
+      page = testing::FatDbPageBuilder(4096);
+      ASSERT_TRUE(page.add(key, data));
+    }
+    htmlPages += record.contentType == "text/html";
+  }
+  pages.push_back(page.bytes());
+  const std::string index = directory + "fat.db";
+  testing::writeFile(index, testing::fatDbFile(4096, 16384, pages));
+  ScratchProfile profile(index, directory);
+
+  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.started());
+  DWORD start = GetTickCount();
+  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  ASSERT_NE(main, nullptr);
+  long waited = WaitForItems(main, htmlPages, 120000);
+  ASSERT_GE(waited, 0) << "the list shows the cache's " << htmlPages << " pages";
+  long total = static_cast<long>(GetTickCount() - start);
+  std::printf("16,384-record Netscape cache: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms in all)\n",
+              total - waited, htmlPages, waited, total);
+  RecordProperty("fill_milliseconds", static_cast<int>(total));
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ferret.waitForExit(30000), 0);
+}
+
+}  // namespace
+}  // namespace ferret::readers
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: readers_e2e_test PATH-OF-FERRET.EXE [TIMING-CACHE-FOLDER]\n");
+    return 2;
+  }
+  ferret::readers::gProgram = argv[1];
+  if (argc > 2) ferret::readers::gTimingCache = argv[2];
+  return RUN_ALL_TESTS();
+}

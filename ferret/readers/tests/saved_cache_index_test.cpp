@@ -1,0 +1,73 @@
+// The readers reload the saved cache index under their own names.
+#include <gtest/gtest.h>
+
+#include "cache_index_builders.h"
+#include "opera_doc.h"
+#include "reader_test_support.h"
+#include "settings_store.h"
+
+namespace ferret::readers {
+namespace {
+
+using testing::LoadToTheEnd;
+using testing::OperaIndexBuilder;
+
+// A settings file of its own whose temporary folder is `folder`, for one test.
+class TemporaryFolderSetting {
+ public:
+  TemporaryFolderSetting(const std::string& settingsFile, const std::string& folder)
+      : previous_(Settings().GetFile()) {
+    Settings().SetFile(settingsFile);
+    Settings().Write(settings::kTempPath, folder);
+  }
+  ~TemporaryFolderSetting() { Settings().SetFile(previous_); }
+
+ private:
+  std::string previous_;
+};
+
+class SavedCacheIndexTest : public ::testing::Test, protected testing::ReaderFixture {
+ protected:
+  std::string loadOpera(COperaDoc& doc) {
+    OperaIndexBuilder builder(1013);
+    builder.record(CacheRecord{"http://s.example/", "text/html", "opr1.htm", 0, 900000000, 10});
+    std::string index = path("DCACHE.URL");
+    testing::writeFile(index, builder.bytes());
+    EXPECT_TRUE(doc.OnOpenDocument(index));
+    doc.SetPathName(index);
+    LoadToTheEnd(doc);
+    return index;
+  }
+  testing::ScratchDirectory temp_;
+};
+
+TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
+  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
+  cacheFile("opr1.htm", "<title>Old title</title>");
+  {
+    COperaDoc first;
+    loadOpera(first);
+    EXPECT_EQ(first.GetSavedIndexPath(), temp_.directory() + "Opera.cah");
+    EXPECT_TRUE(journalHas(" ERROR: Unable to open cache cache " + temp_.directory() + "Opera.cah"));
+    ASSERT_EQ(first.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
+    first.OnCloseDocument();  // writes the saved index
+  }
+  cacheFile("opr1.htm", "<title>New title</title>");
+  COperaDoc second;
+  loadOpera(second);
+  EXPECT_EQ(second.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
+  EXPECT_EQ(second.GetRememberedCount(), 0u);  // released when loading ended
+}
+
+TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
+  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
+  testing::writeFile(temp_.file("Opera.cah"), std::string("Something else\n"));
+  cacheFile("opr1.htm", "<title>Read from the page</title>");
+  COperaDoc doc;
+  loadOpera(doc);
+  EXPECT_TRUE(journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
+  EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
+}
+
+}  // namespace
+}  // namespace ferret::readers
