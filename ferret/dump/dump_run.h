@@ -57,6 +57,7 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
   EndHandler m_onEnd;
 };
 
-// Part 6.3's copy of entries into the temporary dump: marks `entries` and starts a display run.
+// Showing entries in the browser copies them into the temporary dump first: marks `entries` and
+// starts a display run.
 void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
                     CDumpRun::EndHandler onEnd);
