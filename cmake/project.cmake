@@ -51,6 +51,12 @@ else()
   set(SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 endif()
 
+# Test code is compiled for a quick build, not for speed: without optimisation and with line
+# tables only (enough for sanitizer reports and debugger backtraces). The sanitised libraries
+# under test keep light optimisation so that the tests with many entries stay quick.
+set(TEST_CODE_FLAGS -O0 -g1)
+set(SANITIZED_LIBRARY_FLAGS -O1 -g1)
+
 function(portable_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
@@ -61,6 +67,7 @@ function(portable_library name)
     add_library(${name}_san STATIC ${ARG_SOURCES})
     target_include_directories(${name}_san PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_options(${name}_san PUBLIC ${SANITIZER_FLAGS})
+    target_compile_options(${name}_san PRIVATE ${SANITIZED_LIBRARY_FLAGS})
     target_link_options(${name}_san PUBLIC ${SANITIZER_FLAGS})
     list(TRANSFORM ARG_DEPS APPEND _san OUTPUT_VARIABLE san_deps)
     target_link_libraries(${name}_san PUBLIC ${san_deps})
@@ -99,6 +106,7 @@ function(project_test name)
   target_link_libraries(${name} PRIVATE ${libs} ${PROJECT_GMOCK} ${PROJECT_GTEST_MAIN})
   target_compile_definitions(${name} PRIVATE PROJECT_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                              TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+  target_compile_options(${name} PRIVATE ${TEST_CODE_FLAGS})
   if(NOT WIN32)
     target_compile_options(${name} PRIVATE ${SANITIZER_FLAGS})
     target_link_options(${name} PRIVATE ${SANITIZER_FLAGS})
@@ -165,7 +173,7 @@ function(project_fuzzer name)
   add_custom_command(
     OUTPUT ${binary}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fuzzers
-    COMMAND ${CLANGXX} -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined
+    COMMAND ${CLANGXX} -std=c++20 -O1 -gline-tables-only -fsanitize=fuzzer,address,undefined
             -fno-sanitize-recover=undefined ${includes} ${sources} -o ${binary}
     DEPENDS ${sources} ${headers}
     COMMENT "Building fuzzer ${name}"
