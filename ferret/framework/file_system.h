@@ -17,8 +17,16 @@ struct FileStatus {
 
 // Status of the file or directory at `path`, or nothing when it cannot be read.
 std::optional<FileStatus> StatPath(const std::string& path);
-bool PathIsFile(const std::string& path);
-bool PathIsDirectory(const std::string& path);
+
+inline bool PathIsFile(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && !status->isDirectory;
+}
+
+inline bool PathIsDirectory(const std::string& path) {
+  std::optional<FileStatus> status = StatPath(path);
+  return status && status->isDirectory;
+}
 
 // Names (not paths) of the files in `directory`, sub-directories left out, in the order
 // the system lists them. Empty when the directory cannot be read.

@@ -18,16 +18,6 @@ std::optional<FileStatus> StatPath(const std::string& path) {
   return status;
 }
 
-bool PathIsFile(const std::string& path) {
-  std::optional<FileStatus> status = StatPath(path);
-  return status && !status->isDirectory;
-}
-
-bool PathIsDirectory(const std::string& path) {
-  std::optional<FileStatus> status = StatPath(path);
-  return status && status->isDirectory;
-}
-
 std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
   std::vector<std::string> names;
   std::string folder = directory.empty() ? "." : directory;
