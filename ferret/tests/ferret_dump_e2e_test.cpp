@@ -1,20 +1,20 @@
 // The real ferret.exe under Wine dumps a dump it opened into a new dump through Dump all, its
 // save dialog and its progress dialog, and opens the new dump in a window of its own.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ferret_under_test.h"
 #include "program_under_test.h"
 
 namespace {
+
+using namespace ferret_e2e;
 
 std::string gProgram;
 
@@ -22,50 +22,6 @@ constexpr UINT kDumpAll = 57603;
 constexpr int kProgressButton = 1010;
 constexpr int kFileNameCombo = 0x47c;  // the file name box of the system's save dialog
 constexpr int kFileNameEdit = 0x480;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-std::string WindowsFolder() {
-  char folder[MAX_PATH] = "";
-  GetWindowsDirectoryA(folder, MAX_PATH);
-  return folder;
-}
-
-// A scratch FERRET.INI in the Windows folder for the test's lifetime.
-class ScratchProfile {
- public:
-  explicit ScratchProfile(const std::string& contents) : m_path(WindowsFolder() + "\\FERRET.INI") {
-    m_bHadOne = std::filesystem::exists(m_path);
-    if (m_bHadOne) m_strOld = ReadFile(m_path);
-    WriteFile(m_path, contents);
-  }
-  ~ScratchProfile() {
-    if (m_bHadOne)
-      WriteFile(m_path, m_strOld);
-    else
-      std::filesystem::remove(m_path);
-  }
-  std::string Value(const char* section, const char* key) const {
-    char value[512] = "";
-    GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path.c_str());
-    return value;
-  }
-
- private:
-  std::string m_path;
-  bool m_bHadOne = false;
-  std::string m_strOld;
-};
 
 // The source: a small dump whose pages link each other and show an image; the target folder.
 class Folders {

@@ -3,67 +3,21 @@
 // profile lives in the Windows folder (FERRET.INI); the test puts its own there and gives
 // the old one back afterwards.
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "ferret_under_test.h"
 #include "program_under_test.h"
 
 namespace {
 
+using namespace ferret_e2e;
+
 std::string gProgram;
-
-std::string WindowsFolder() {
-  char folder[MAX_PATH] = "";
-  GetWindowsDirectoryA(folder, MAX_PATH);
-  return folder;
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void WriteFile(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out << bytes;
-}
-
-// Puts a scratch FERRET.INI in the Windows folder for the test's lifetime.
-class ScratchProfile {
- public:
-  explicit ScratchProfile(const std::string& contents) : m_path(WindowsFolder() + "\\FERRET.INI") {
-    m_bHadOne = std::filesystem::exists(m_path);
-    if (m_bHadOne) m_strOld = ReadFile(m_path);
-    WriteFile(m_path, contents);
-  }
-  ~ScratchProfile() {
-    if (m_bHadOne)
-      WriteFile(m_path, m_strOld);
-    else
-      std::filesystem::remove(m_path);
-  }
-  std::string Contents() const { return ReadFile(m_path); }
-  // The value of `key` in `section` as the program left it.
-  std::string Value(const char* section, const char* key) const {
-    char value[512] = "";
-    GetPrivateProfileStringA(section, key, "", value, sizeof value, m_path.c_str());
-    return value;
-  }
-
- private:
-  std::string m_path;
-  bool m_bHadOne = false;
-  std::string m_strOld;
-};
 
 // A dump directory with an index of `count` entries: every third an image, the rest pages.
 class ScratchDump {
@@ -101,25 +55,6 @@ std::string ProfileFor(const ScratchDump& dump) {
   // A cache file is named and a temporary folder exists, so nothing is asked at start-up.
   return "[browser]\r\nbrowsertype=1\r\ncachefile=" + dump.Directory() + "fat.db\r\n[paths]\r\ntemp=" +
          dump.Directory() + "\r\n[window]\r\nposition=20,30,820,630\r\nstate=1\r\n";
-}
-
-// The entry list inside the program's main frame, or none yet.
-HWND FindEntryList(HWND main) {
-  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
-    if (HWND list = FindWindowExA(child, nullptr, WC_LISTVIEWA, nullptr)) return list;
-  return nullptr;
-}
-
-// Waits until the list holds `count` items; returns the milliseconds waited, or -1.
-long WaitForItems(HWND main, int count, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < timeoutMs) {
-    HWND list = FindEntryList(main);
-    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return static_cast<long>(GetTickCount() - start);
-    Sleep(10);
-  }
-  return -1;
 }
 
 TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings) {

@@ -1,17 +1,16 @@
 // The real ferret.exe opens every kind of browser cache by its file name, lists it under the
 // reader's title, and fills the list of a 16,384-record Netscape cache (timed).
 #include <windows.h>
-#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
 #include "cache_index_builders.h"
+#include "ferret_under_test.h"
 #include "program_under_test.h"
 #include "scratch_directory.h"
 
@@ -21,55 +20,15 @@ namespace {
 std::string gProgram;
 std::string gTimingCache;  // folder of the timing cache's files (a Unix or Windows path)
 
+using ferret_e2e::ScratchProfile;
+using ferret_e2e::WaitForItems;
 using testing::Bytes;
 
-// Puts a FERRET.INI naming a cache file and a temporary folder in the Windows folder, so
-// that nothing is asked at start-up, and gives the old profile back afterwards.
-class ScratchProfile {
- public:
-  ScratchProfile(const std::string& cacheFile, const std::string& tempFolder) {
-    char folder[MAX_PATH] = "";
-    GetWindowsDirectoryA(folder, MAX_PATH);
-    path_ = std::string(folder) + "\\FERRET.INI";
-    had_ = std::filesystem::exists(path_);
-    if (had_) {
-      std::ifstream in(path_, std::ios::binary);
-      old_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    testing::writeFile(path_, "[browser]\r\nbrowsertype=1\r\ncachefile=" + cacheFile + "\r\n[paths]\r\ntemp=" +
-                                  tempFolder + "\r\n[journal]\r\ndebug=FALSE\r\n");
-  }
-  ~ScratchProfile() {
-    if (had_) {
-      testing::writeFile(path_, old_);
-    } else {
-      std::filesystem::remove(path_);
-    }
-  }
-
- private:
-  std::string path_;
-  bool had_ = false;
-  std::string old_;
-};
-
-HWND FindEntryList(HWND main) {
-  HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (HWND list = FindWindowExA(child, nullptr, WC_LISTVIEWA, nullptr)) return list;
-  }
-  return nullptr;
-}
-
-// Waits until the entry list holds `count` items; the milliseconds waited, or -1.
-long WaitForItems(HWND main, int count, DWORD timeoutMs) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < timeoutMs) {
-    HWND list = FindEntryList(main);
-    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return static_cast<long>(GetTickCount() - start);
-    Sleep(10);
-  }
-  return -1;
+// A FERRET.INI naming a cache file and a temporary folder, so that nothing is asked at
+// start-up.
+std::string ProfileFor(const std::string& cacheFile, const std::string& tempFolder) {
+  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + cacheFile + "\r\n[paths]\r\ntemp=" + tempFolder +
+         "\r\n[journal]\r\ndebug=FALSE\r\n";
 }
 
 // Starts ferret.exe on `index`, waits for its list of `pages` items and the caption naming
@@ -127,7 +86,7 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
     testing::writeFile(cache.file(kImage.localFile), std::string("GIF89a"));
     testing::writeFile(cache.file(kind.fileName), kind.build());
     const std::string index = cache.directory() + kind.indexName;
-    ScratchProfile profile(index, cache.directory());
+    ScratchProfile profile(ProfileFor(index, cache.directory()));
     ExpectProgramLists(index, 1, kind.title);
   }
 }
@@ -135,7 +94,7 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
 TEST(ReadersProgram, OpensTheSampleCache) {
   const std::string sample = testsupport::windowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
   testing::ScratchDirectory temp;
-  ScratchProfile profile(sample, temp.directory());
+  ScratchProfile profile(ProfileFor(sample, temp.directory()));
   ExpectProgramLists(sample, 31, "Netscape cache");
 }
 
@@ -163,7 +122,7 @@ TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
   pages.push_back(page.bytes());
   const std::string index = directory + "fat.db";
   testing::writeFile(index, testing::fatDbFile(4096, 16384, pages));
-  ScratchProfile profile(index, directory);
+  ScratchProfile profile(ProfileFor(index, directory));
 
   testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
   ASSERT_TRUE(ferret.started());
