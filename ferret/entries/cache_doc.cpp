@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cache_file_removal.h"
 #include "command_ids.h"
 #include "content_type.h"
 #include "file_system.h"
@@ -135,3 +136,5 @@ void CCacheDoc::SizeImagesStep() {
   if (m_nImageType == kTypeGif) m_bGifSizesKnown = true;
   SetState(kWritingImagePages);
 }
+
+bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

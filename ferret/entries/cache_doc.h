@@ -45,6 +45,10 @@ class CCacheDoc : public CIndexDoc {
   // Starts sizing the images of `type` (state 9, notification 14).
   void StartSizingImages(int type);
 
+  // Deletes the entry's file only when it lies directly in the cache directory (see
+  // cache_file_removal.h).
+  bool RemoveEntryFile(CCacheEntry& entry) override;
+
   void SizeImagesStep() override;
   void SetPathName(const std::string& path, bool addToRecent = true) override;
   void OnCloseDocument() override;

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "cache_file_removal.h"
 #include "file_system.h"
 #include "journal.h"
 #include "reader_messages.h"
@@ -69,5 +68,3 @@ void CExplorer16Doc::LoadStep() {
 }
 
 void CExplorer16Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Internet Explorer cache"); }
-
-bool CExplorer16Doc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

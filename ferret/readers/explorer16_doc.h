@@ -19,7 +19,6 @@ class CExplorer16Doc : public CCacheDoc {
   void LoadStep() override;
   // The title is always "Internet Explorer cache".
   void SetTitle(const std::string& title) override;
-  bool RemoveEntryFile(CCacheEntry& entry) override;
 
  private:
   struct FileCloser {

@@ -1,6 +1,5 @@
 #include "mosaic_doc.h"
 
-#include "cache_file_removal.h"
 #include "journal.h"
 #include "reader_messages.h"
 #include "saved_cache_index.h"
@@ -48,5 +47,3 @@ void CMosaicDoc::LoadStep() {
 }
 
 void CMosaicDoc::SetTitle(const std::string&) { CCacheDoc::SetTitle("NCSA Mosaic cache"); }
-
-bool CMosaicDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -17,7 +17,6 @@ class CMosaicDoc : public CCacheDoc {
   void LoadStep() override;
   // The title is always "NCSA Mosaic cache".
   void SetTitle(const std::string& title) override;
-  bool RemoveEntryFile(CCacheEntry& entry) override;
 
  private:
   std::unique_ptr<ferret::readers::MosaicIndexReader> m_reader;

@@ -1,6 +1,5 @@
 #include "netscape1_doc.h"
 
-#include "cache_file_removal.h"
 #include "file_system.h"
 #include "journal.h"
 #include "reader_messages.h"
@@ -49,5 +48,3 @@ void CNetscape1Doc::LoadStep() {
 }
 
 void CNetscape1Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Netscape 1.xx cache"); }
-
-bool CNetscape1Doc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -19,7 +19,6 @@ class CNetscape1Doc : public CCacheDoc {
   void LoadStep() override;
   // The title is always "Netscape 1.xx cache".
   void SetTitle(const std::string& title) override;
-  bool RemoveEntryFile(CCacheEntry& entry) override;
 
  private:
   struct FileCloser {

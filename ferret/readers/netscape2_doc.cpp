@@ -1,6 +1,5 @@
 #include "netscape2_doc.h"
 
-#include "cache_file_removal.h"
 #include "journal.h"
 #include "reader_messages.h"
 #include "saved_cache_index.h"
@@ -79,5 +78,3 @@ void CNetscape2Doc::LoadStep() {
 }
 
 void CNetscape2Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Netscape cache"); }
-
-bool CNetscape2Doc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -18,7 +18,6 @@ class CNetscape2Doc : public CCacheDoc {
   void LoadStep() override;
   // The title is always "Netscape cache".
   void SetTitle(const std::string& title) override;
-  bool RemoveEntryFile(CCacheEntry& entry) override;
 
  private:
   std::unique_ptr<ferret::readers::FatDbReader> m_reader;

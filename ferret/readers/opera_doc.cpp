@@ -1,6 +1,5 @@
 #include "opera_doc.h"
 
-#include "cache_file_removal.h"
 #include "journal.h"
 #include "reader_messages.h"
 #include "saved_cache_index.h"
@@ -56,5 +55,3 @@ void COperaDoc::LoadStep() {
 }
 
 void COperaDoc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Opera cache"); }
-
-bool COperaDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }

@@ -17,7 +17,6 @@ class COperaDoc : public CCacheDoc {
   void LoadStep() override;
   // The title is always "Opera cache".
   void SetTitle(const std::string& title) override;
-  bool RemoveEntryFile(CCacheEntry& entry) override;
 
  private:
   std::unique_ptr<ferret::readers::OperaIndexReader> m_reader;

@@ -16,6 +16,7 @@ class CommandsTest : public testing::Test {
   CommandsTest() {
     document.AddView(&view);
     document.SetHost(&host);
+    document.SetCacheDirectory(state.scratch.Directory());  // where the cache's files lie
   }
   CCacheEntry* Add(const std::string& url, int type = kTypeHtml, const std::string& bytes = "data") {
     std::string name = "F" + std::to_string(document.GetEntryCount()) + ".DAT";

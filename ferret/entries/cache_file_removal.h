@@ -1,4 +1,4 @@
-// Deleting an entry's file for the Remove commands of a cache read from an index file.
+// Deleting an entry's file for the Remove commands of a cache.
 //
 // A reader lists the folder of its index file and builds every local file from that folder
 // and a name found in the listing, so a cache's files all lie directly in that folder,
