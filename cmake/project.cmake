@@ -28,7 +28,10 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 
 if(WIN32)
-  # Windows 2000 or later headers; the ANSI functions are called by name (...A).
+  # No compiler DLLs beside the programs: the C++ runtime is linked in. A link option rather
+  # than the linker-flags variable, which a preset may set (the shipped build sets -s).
+  add_link_options(-static -static-libgcc -static-libstdc++)
+  # Windows 7 headers; the ANSI functions are called by name (...A).
   add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601 WINVER=0x0601 _WIN32_IE=0x0600)
   if(NOT BUILD_PROGRAMS_ONLY)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
