@@ -1,4 +1,4 @@
-#include "program_under_test.h"
+#include "testsupport/program_under_test.h"
 
 #include <vector>
 

@@ -1,17 +1,17 @@
-#include "dump_command.h"
+#include "dump/dump_command.h"
 
 #include <vector>
 
-#include "content_type.h"
-#include "dump_doc.h"
-#include "dump_run.h"
-#include "file_system.h"
-#include "index_doc.h"
-#include "notifications.h"
-#include "prompt.h"
-#include "settings_store.h"
-#include "string_routines.h"
-#include "url_site.h"
+#include "entries/content_type.h"
+#include "dump/dump_doc.h"
+#include "dump/dump_run.h"
+#include "framework/file_system.h"
+#include "entries/index_doc.h"
+#include "entries/notifications.h"
+#include "framework/prompt.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
+#include "entries/url_site.h"
 
 namespace {
 

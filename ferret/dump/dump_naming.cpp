@@ -1,12 +1,12 @@
-#include "dump_naming.h"
+#include "dump/dump_naming.h"
 
 #include <algorithm>
 
-#include "cache_entry.h"
-#include "content_type.h"
-#include "file_system.h"
-#include "index_doc.h"
-#include "string_routines.h"
+#include "entries/cache_entry.h"
+#include "entries/content_type.h"
+#include "framework/file_system.h"
+#include "entries/index_doc.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "dump_run.h"
+#include "dump/dump_run.h"
 
 #include <ctime>
 
-#include "content_type.h"
-#include "dump_doc.h"
-#include "entry_copy.h"
-#include "html_stream.h"
-#include "journal.h"
-#include "notifications.h"
-#include "relink_settings.h"
+#include "entries/content_type.h"
+#include "dump/dump_doc.h"
+#include "entries/entry_copy.h"
+#include "dump/html_stream.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "dump/relink_settings.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "dump_naming.h"
-#include "index_doc.h"
-#include "relinker.h"
+#include "dump/dump_naming.h"
+#include "entries/index_doc.h"
+#include "dump/relinker.h"
 
 class CDumpDoc;
 

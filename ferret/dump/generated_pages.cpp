@@ -1,7 +1,7 @@
-#include "generated_pages.h"
+#include "dump/generated_pages.h"
 
-#include "html_entities.h"
-#include "string_routines.h"
+#include "dump/html_entities.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "relinker.h"
+#include "dump/relinker.h"
 
 inline constexpr const char* kMissingPageUrl = "http://!!!This Pc!!!/missing.htm";
 inline constexpr const char* kMissingFramePageUrl = "http://!!!This Pc!!!/missingf.htm";

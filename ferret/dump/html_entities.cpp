@@ -1,4 +1,4 @@
-#include "html_entities.h"
+#include "dump/html_entities.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "html_stream.h"
+#include "dump/html_stream.h"
 
 #include <cstring>
 
-#include "string_routines.h"
-#include "html_entities.h"
+#include "framework/string_routines.h"
+#include "dump/html_entities.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "image_pages.h"
+#include "dump/image_pages.h"
 
 #include <cstdio>
 #include <ctime>
 #include <vector>
 
-#include "atomic_file.h"
-#include "content_type.h"
-#include "dump_doc.h"
-#include "dump_naming.h"
-#include "generated_pages.h"
-#include "image_size.h"
-#include "journal.h"
-#include "notifications.h"
-#include "string_routines.h"
+#include "framework/atomic_file.h"
+#include "entries/content_type.h"
+#include "dump/dump_doc.h"
+#include "dump/dump_naming.h"
+#include "dump/generated_pages.h"
+#include "entries/image_size.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // journal line; bad lines are journalled and skipped.
 #pragma once
 
-#include "cache_doc.h"
+#include "entries/cache_doc.h"
 
 inline constexpr const char* kGrabCacheIndexMagic = "Cache-Ferret-cache-index-format-2";
 inline constexpr const char* kGrabCacheTitle = "Cache Ferret grab cache";

@@ -1,15 +1,15 @@
-#include "open_index.h"
+#include "dump/open_index.h"
 
 #include <iterator>
 
-#include "dump_doc.h"
-#include "explorer16_doc.h"
-#include "index_cache_doc.h"
-#include "mosaic_doc.h"
-#include "netscape1_doc.h"
-#include "netscape2_doc.h"
-#include "opera_doc.h"
-#include "string_routines.h"
+#include "dump/dump_doc.h"
+#include "readers/explorer16_doc.h"
+#include "dump/index_cache_doc.h"
+#include "readers/mosaic_doc.h"
+#include "readers/netscape1_doc.h"
+#include "readers/netscape2_doc.h"
+#include "readers/opera_doc.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "relink_run.h"
+#include "dump/relink_run.h"
 
-#include "content_type.h"
-#include "dump_doc.h"
-#include "file_system.h"
-#include "html_stream.h"
-#include "journal.h"
-#include "notifications.h"
-#include "relink_settings.h"
-#include "string_routines.h"
+#include "entries/content_type.h"
+#include "dump/dump_doc.h"
+#include "framework/file_system.h"
+#include "dump/html_stream.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "dump/relink_settings.h"
+#include "framework/string_routines.h"
 
 CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptions()) {
   for (int n = 0;; ++n) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "index_doc.h"
-#include "relinker.h"
+#include "entries/index_doc.h"
+#include "dump/relinker.h"
 
 class CDumpDoc;
 

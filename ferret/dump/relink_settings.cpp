@@ -1,6 +1,6 @@
-#include "relink_settings.h"
+#include "dump/relink_settings.h"
 
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 CRelinkOptions DumpRelinkOptions() {
   CSettingsStore& store = Settings();

@@ -2,7 +2,7 @@
 // command, section "cachedisplay" for showing entries (which never dumps linked images).
 #pragma once
 
-#include "relinker.h"
+#include "dump/relinker.h"
 
 CRelinkOptions DumpRelinkOptions();
 CRelinkOptions DisplayRelinkOptions();

@@ -1,8 +1,8 @@
-#include "relinker.h"
+#include "dump/relinker.h"
 
-#include "html_stream.h"
-#include "string_routines.h"
-#include "url_parts.h"
+#include "dump/html_stream.h"
+#include "framework/string_routines.h"
+#include "dump/url_parts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "tag_table.h"
+#include "dump/tag_table.h"
 
 class CHtmlStream;
 

@@ -1,4 +1,4 @@
-#include "tag_table.h"
+#include "dump/tag_table.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "temp_doc.h"
+#include "dump/temp_doc.h"
 
 CTempDoc::CTempDoc(const std::string& directory) {
   SetDumpDirectory(directory);

@@ -3,7 +3,7 @@
 // and writes no index file; its image summary pages are written on request.
 #pragma once
 
-#include "dump_doc.h"
+#include "dump/dump_doc.h"
 
 class CTempDoc : public CDumpDoc {
  public:

@@ -1,8 +1,8 @@
-#include "url_parts.h"
+#include "dump/url_parts.h"
 
 #include <algorithm>
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 namespace {
 

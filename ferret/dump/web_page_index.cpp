@@ -1,15 +1,15 @@
-#include "web_page_index.h"
+#include "dump/web_page_index.h"
 
 #include <ctime>
 
-#include "atomic_file.h"
-#include "content_type.h"
-#include "dump_doc.h"
-#include "dump_naming.h"
-#include "generated_pages.h"
-#include "journal.h"
-#include "notifications.h"
-#include "string_routines.h"
+#include "framework/atomic_file.h"
+#include "entries/content_type.h"
+#include "dump/dump_doc.h"
+#include "dump/dump_naming.h"
+#include "dump/generated_pages.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "framework/string_routines.h"
 
 CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
   std::vector<CWebIndexRow> rows;

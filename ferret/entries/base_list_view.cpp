@@ -1,7 +1,7 @@
-#include "base_list_view.h"
+#include "entries/base_list_view.h"
 
-#include "list_font.h"
-#include "mdi_child.h"
+#include "entries/list_font.h"
+#include "framework/mdi_child.h"
 
 CBaseListView::CBaseListView(std::vector<ListColumn> columns, DWORD extraStyle)
     : m_columns(std::move(columns)), m_nExtraStyle(extraStyle) {}

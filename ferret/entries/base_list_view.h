@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "view.h"
+#include "framework/view.h"
 
 struct ListColumn {
   std::string name;

@@ -1,17 +1,17 @@
-#include "cache_doc.h"
+#include "entries/cache_doc.h"
 
 #include <cstdio>
 
-#include "cache_file_removal.h"
-#include "command_ids.h"
-#include "content_type.h"
-#include "file_system.h"
-#include "image_size.h"
-#include "index_file.h"
-#include "journal.h"
-#include "notifications.h"
-#include "page_title.h"
-#include "string_routines.h"
+#include "entries/cache_file_removal.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "framework/file_system.h"
+#include "entries/image_size.h"
+#include "entries/index_file.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "entries/page_title.h"
+#include "framework/string_routines.h"
 
 namespace {
 

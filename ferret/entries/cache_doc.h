@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "index_doc.h"
+#include "entries/index_doc.h"
 
 class CCacheDoc : public CIndexDoc {
  public:

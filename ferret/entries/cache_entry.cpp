@@ -1,9 +1,9 @@
-#include "cache_entry.h"
+#include "entries/cache_entry.h"
 
-#include "content_type.h"
-#include "entry_title.h"
-#include "file_system.h"
-#include "string_routines.h"
+#include "entries/content_type.h"
+#include "entries/entry_title.h"
+#include "framework/file_system.h"
+#include "framework/string_routines.h"
 
 std::string_view UrlWithoutFragment(std::string_view url) {
   std::size_t hash = url.rfind('#');

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "object.h"
+#include "framework/object.h"
 
 // Flag bits of m_wFlags; bits 0 to 11 are always 0 and are the only ones an index file keeps.
 inline constexpr std::uint16_t EF_DUMP = 0x1000;           // to be copied by the running dump

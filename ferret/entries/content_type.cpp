@@ -1,6 +1,6 @@
-#include "content_type.h"
+#include "entries/content_type.h"
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 namespace {
 

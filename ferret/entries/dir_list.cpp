@@ -1,9 +1,9 @@
-#include "dir_list.h"
+#include "entries/dir_list.h"
 
 #include <algorithm>
 
-#include "file_system.h"
-#include "string_routines.h"
+#include "framework/file_system.h"
+#include "framework/string_routines.h"
 
 unsigned char CDirList::Checksum(std::string_view name) {
   unsigned sum = 0;

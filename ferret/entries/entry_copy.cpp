@@ -1,13 +1,13 @@
-#include "entry_copy.h"
+#include "entries/entry_copy.h"
 
 #include <cstdio>
 #include <vector>
 
-#include "atomic_file.h"
-#include "cache_entry.h"
-#include "content_type.h"
-#include "image_size.h"
-#include "journal.h"
+#include "framework/atomic_file.h"
+#include "entries/cache_entry.h"
+#include "entries/content_type.h"
+#include "entries/image_size.h"
+#include "shell/journal.h"
 
 bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::string& destination) {
   std::FILE* in = std::fopen(source.c_str(), "rb");

@@ -1,6 +1,6 @@
-#include "entry_dialogs.h"
+#include "entries/entry_dialogs.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 CInformationDlg::CInformationDlg(InformationFacts facts) : CDialog(IDD_INFORMATION), m_facts(std::move(facts)) {}
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "dialog.h"
-#include "prompt.h"
+#include "framework/dialog.h"
+#include "framework/prompt.h"
 
 class CInformationDlg : public CDialog {
  public:

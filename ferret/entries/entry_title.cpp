@@ -1,4 +1,4 @@
-#include "entry_title.h"
+#include "entries/entry_title.h"
 
 std::string NormaliseTitle(std::string_view text) {
   if (text.empty()) return "No title";

@@ -1,10 +1,10 @@
-#include "entry_view.h"
+#include "entries/entry_view.h"
 
 #include <ctime>
 
-#include "cache_entry.h"
-#include "content_type.h"
-#include "string_routines.h"
+#include "entries/cache_entry.h"
+#include "entries/content_type.h"
+#include "framework/string_routines.h"
 
 namespace {
 

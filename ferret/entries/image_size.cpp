@@ -1,7 +1,7 @@
-#include "image_size.h"
+#include "entries/image_size.h"
 
-#include "cache_entry.h"
-#include "content_type.h"
+#include "entries/cache_entry.h"
+#include "entries/content_type.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // CIndexDoc: the entry index, the loading protocol and the state machine.
-#include "index_doc.h"
+#include "entries/index_doc.h"
 
 #include <ctime>
 
-#include "content_type.h"
-#include "entry_view.h"
-#include "journal.h"
-#include "notifications.h"
-#include "string_routines.h"
+#include "entries/content_type.h"
+#include "entries/entry_view.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "framework/string_routines.h"
 
 CIndexDoc::CIndexDoc() : m_stepPosition(m_entries.end()) {}
 

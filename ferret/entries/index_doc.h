@@ -18,10 +18,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cache_entry.h"
-#include "dir_list.h"
-#include "document.h"
-#include "progress_info.h"
+#include "entries/cache_entry.h"
+#include "entries/dir_list.h"
+#include "framework/document.h"
+#include "entries/progress_info.h"
 
 class CEntryView;
 class CIndexDoc;

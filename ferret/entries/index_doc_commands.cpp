@@ -1,16 +1,16 @@
 // The commands of entry documents that need no window of their own: they ask through the
 // prompt and tell the views through notifications.
-#include "command_ids.h"
-#include "content_type.h"
-#include "entry_copy.h"
-#include "entry_view.h"
-#include "index_doc.h"
-#include "journal.h"
-#include "notifications.h"
-#include "prompt.h"
-#include "settings_store.h"
-#include "string_routines.h"
-#include "url_site.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "entries/entry_copy.h"
+#include "entries/entry_view.h"
+#include "entries/index_doc.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "framework/prompt.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
+#include "entries/url_site.h"
 
 namespace {
 

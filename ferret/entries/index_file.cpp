@@ -1,10 +1,10 @@
-#include "index_file.h"
+#include "entries/index_file.h"
 
-#include "atomic_file.h"
-#include "content_type.h"
-#include "index_doc.h"
-#include "string_routines.h"
-#include "word_splitter.h"
+#include "framework/atomic_file.h"
+#include "entries/content_type.h"
+#include "entries/index_doc.h"
+#include "framework/string_routines.h"
+#include "entries/word_splitter.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "cache_entry.h"
-#include "line_reader.h"
+#include "entries/cache_entry.h"
+#include "entries/line_reader.h"
 
 class CIndexDoc;
 

@@ -1,19 +1,19 @@
-#include "index_view.h"
+#include "entries/index_view.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "cache_entry.h"
-#include "command_ids.h"
-#include "index_doc.h"
-#include "mdi_child.h"
-#include "mdi_frame.h"
-#include "notifications.h"
-#include "prompt.h"
-#include "resource.h"
-#include "settings_store.h"
-#include "string_routines.h"
-#include "win_app.h"
+#include "entries/cache_entry.h"
+#include "framework/command_ids.h"
+#include "entries/index_doc.h"
+#include "framework/mdi_child.h"
+#include "framework/mdi_frame.h"
+#include "entries/notifications.h"
+#include "framework/prompt.h"
+#include "res/resource.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
+#include "framework/win_app.h"
 
 namespace {
 

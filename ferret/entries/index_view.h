@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "base_list_view.h"
-#include "entry_view.h"
-#include "progress_dlg.h"
+#include "entries/base_list_view.h"
+#include "entries/entry_view.h"
+#include "entries/progress_dlg.h"
 
 class CCacheEntry;
 class CIndexDoc;

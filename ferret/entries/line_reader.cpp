@@ -1,4 +1,4 @@
-#include "line_reader.h"
+#include "entries/line_reader.h"
 
 
 int CLineReader::NextByte() {

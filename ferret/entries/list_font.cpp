@@ -1,10 +1,10 @@
-#include "list_font.h"
+#include "entries/list_font.h"
 
 #include <commdlg.h>
 
 #include <cstring>
 
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 std::optional<ListFontSettings> ReadListFont() {
   CSettingsStore& store = Settings();

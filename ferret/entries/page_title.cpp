@@ -1,6 +1,6 @@
-#include "page_title.h"
+#include "entries/page_title.h"
 
-#include "html_stream.h"
+#include "dump/html_stream.h"
 
 std::string PageTitleOfText(std::string_view html) {
   CHtmlStream stream;

@@ -1,13 +1,13 @@
-#include "progress_dlg.h"
+#include "entries/progress_dlg.h"
 
 #include <commctrl.h>
 
 #include <cstdio>
 
-#include "journal.h"
-#include "resource.h"
-#include "string_routines.h"
-#include "win_app.h"
+#include "shell/journal.h"
+#include "res/resource.h"
+#include "framework/string_routines.h"
+#include "framework/win_app.h"
 
 CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
     : CDialog(IDD_PROGRESS), m_onButton(std::move(onButton)) {}

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "dialog.h"
-#include "progress_info.h"
+#include "framework/dialog.h"
+#include "entries/progress_info.h"
 
 class CProgressDlg : public CDialog {
  public:

@@ -1,4 +1,4 @@
-#include "progress_info.h"
+#include "entries/progress_info.h"
 
 int ProgressPercent(const CProgressInfo& progress) {
   if (progress.m_nExpected == 0 || progress.m_nDone >= progress.m_nExpected) return 100;

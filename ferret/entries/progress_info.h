@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "object.h"
+#include "framework/object.h"
 
 class CProgressInfo : public CObject {
  public:

@@ -1,7 +1,7 @@
-#include "url_site.h"
+#include "entries/url_site.h"
 
-#include "string_routines.h"
-#include "url_parts.h"
+#include "framework/string_routines.h"
+#include "dump/url_parts.h"
 
 UrlSite SiteOfUrl(std::string_view url) {
   CUrlParts parts;

@@ -1,4 +1,4 @@
-#include "word_splitter.h"
+#include "entries/word_splitter.h"
 
 CWordSplitter::CWordSplitter(std::string_view line, Mode mode, bool quoting) {
   const unsigned char limit = mode == Mode::kBlanks ? 32 : 31;

@@ -1,10 +1,10 @@
-#include "atomic_file.h"
+#include "framework/atomic_file.h"
 
 #include <atomic>
 #include <ctime>
 
-#include "file_system.h"
-#include "string_routines.h"
+#include "framework/file_system.h"
+#include "framework/string_routines.h"
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 

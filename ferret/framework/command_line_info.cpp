@@ -1,4 +1,4 @@
-#include "command_line_info.h"
+#include "framework/command_line_info.h"
 
 std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
   std::vector<std::string> arguments;

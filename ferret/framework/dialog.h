@@ -9,8 +9,8 @@
 
 #include <string>
 
-#include "modal_runner.h"
-#include "wnd.h"
+#include "framework/modal_runner.h"
+#include "framework/wnd.h"
 
 class CDialog : public CWnd, public CModalWindow {
  public:

@@ -1,12 +1,12 @@
-#include "doc_template.h"
+#include "framework/doc_template.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "mdi_child.h"
-#include "mdi_frame.h"
-#include "view.h"
-#include "win_app.h"
+#include "framework/mdi_child.h"
+#include "framework/mdi_frame.h"
+#include "framework/view.h"
+#include "framework/win_app.h"
 
 bool SamePath(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "document.h"
+#include "framework/document.h"
 
 class CMDIChildWnd;
 class CView;

@@ -1,8 +1,8 @@
-#include "document.h"
+#include "framework/document.h"
 
 #include <algorithm>
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 bool CDocument::OnNewDocument() {
   m_strPathName.clear();

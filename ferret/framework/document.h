@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "command_target.h"
-#include "object.h"
+#include "framework/command_target.h"
+#include "framework/object.h"
 
 class CDocument;
 

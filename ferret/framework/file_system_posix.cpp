@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "file_system.h"
+#include "framework/file_system.h"
 
 std::optional<FileStatus> StatPath(const std::string& path) {
   struct stat info {};

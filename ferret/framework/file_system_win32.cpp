@@ -2,7 +2,7 @@
 // system's single-byte code page like every other path the program handles.
 #include <windows.h>
 
-#include "file_system.h"
+#include "framework/file_system.h"
 
 namespace {
 

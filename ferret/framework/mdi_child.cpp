@@ -1,8 +1,8 @@
-#include "mdi_child.h"
+#include "framework/mdi_child.h"
 
-#include "doc_template.h"
-#include "mdi_frame.h"
-#include "win_app.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_frame.h"
+#include "framework/win_app.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "command_target.h"
-#include "view.h"
-#include "wnd.h"
+#include "framework/command_target.h"
+#include "framework/view.h"
+#include "framework/wnd.h"
 
 class CMDIFrameWnd;
 class CMultiDocTemplate;

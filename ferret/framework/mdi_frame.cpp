@@ -1,12 +1,12 @@
-#include "mdi_frame.h"
+#include "framework/mdi_frame.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "doc_template.h"
-#include "mdi_child.h"
-#include "win_app.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_child.h"
+#include "framework/win_app.h"
 
 namespace {
 

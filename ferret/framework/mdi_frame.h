@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "command_target.h"
-#include "status_bar.h"
-#include "toolbar.h"
-#include "wnd.h"
+#include "framework/command_target.h"
+#include "framework/status_bar.h"
+#include "framework/toolbar.h"
+#include "framework/wnd.h"
 
 class CMDIChildWnd;
 

@@ -1,4 +1,4 @@
-#include "modal_runner.h"
+#include "framework/modal_runner.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "property_sheet.h"
+#include "framework/property_sheet.h"
 
-#include "win_app.h"
+#include "framework/win_app.h"
 
 namespace {
 

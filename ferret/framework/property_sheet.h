@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "dialog.h"
-#include "modal_runner.h"
-#include "wnd.h"
+#include "framework/dialog.h"
+#include "framework/modal_runner.h"
+#include "framework/wnd.h"
 
 class CPropertySheet;
 

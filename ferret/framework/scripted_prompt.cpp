@@ -1,4 +1,4 @@
-#include "scripted_prompt.h"
+#include "framework/scripted_prompt.h"
 
 std::vector<std::string> CScriptedPrompt::MessageTexts() const {
   std::vector<std::string> texts;

@@ -1,4 +1,4 @@
-#include "status_bar.h"
+#include "framework/status_bar.h"
 
 #include <commctrl.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "wnd.h"
+#include "framework/wnd.h"
 
 class CStatusBar : public CWnd {
  public:

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "wnd.h"
+#include "framework/wnd.h"
 
 // The items of a toolbar resource: button width and height, count, then the command ids,
 // either in 16-bit fields after a version word of 1 or in 32-bit fields without one (as

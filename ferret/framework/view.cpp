@@ -1,6 +1,6 @@
-#include "view.h"
+#include "framework/view.h"
 
-#include "mdi_child.h"
+#include "framework/mdi_child.h"
 
 CView::~CView() {
   DestroyWindow();

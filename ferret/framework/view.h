@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
-#include "command_target.h"
-#include "document.h"
-#include "wnd.h"
+#include "framework/command_target.h"
+#include "framework/document.h"
+#include "framework/wnd.h"
 
 class CMDIChildWnd;
 

@@ -1,13 +1,13 @@
-#include "win_app.h"
+#include "framework/win_app.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "doc_template.h"
-#include "mdi_child.h"
-#include "mdi_frame.h"
-#include "prompt.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_child.h"
+#include "framework/mdi_frame.h"
+#include "framework/prompt.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line_info.h"
-#include "command_target.h"
-#include "document.h"
-#include "recent_file_list.h"
+#include "framework/command_line_info.h"
+#include "framework/command_target.h"
+#include "framework/document.h"
+#include "framework/recent_file_list.h"
 
 class CMDIFrameWnd;
 class CMDIChildWnd;

@@ -1,13 +1,13 @@
-#include "explorer16_doc.h"
+#include "readers/explorer16_doc.h"
 
 #include <string_view>
 
-#include "file_system.h"
-#include "journal.h"
-#include "reader_messages.h"
-#include "saved_cache_index.h"
-#include "string_routines.h"
-#include "text_index_records.h"
+#include "framework/file_system.h"
+#include "shell/journal.h"
+#include "readers/reader_messages.h"
+#include "tools/saved_cache_index.h"
+#include "framework/string_routines.h"
+#include "readers/text_index_records.h"
 
 namespace {
 

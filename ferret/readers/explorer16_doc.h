@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "cache_doc.h"
-#include "line_reader.h"
+#include "entries/cache_doc.h"
+#include "entries/line_reader.h"
 
 class CExplorer16Doc : public CCacheDoc {
  public:

@@ -1,14 +1,14 @@
-#include "explorer3_doc.h"
+#include "readers/explorer3_doc.h"
 
 #include <wininet.h>
 
 #include <cstring>
 
-#include "http_header_block.h"
-#include "journal.h"
-#include "local_time.h"
-#include "reader_messages.h"
-#include "saved_cache_index.h"
+#include "readers/http_header_block.h"
+#include "shell/journal.h"
+#include "readers/local_time.h"
+#include "readers/reader_messages.h"
+#include "tools/saved_cache_index.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "cache_doc.h"
+#include "entries/cache_doc.h"
 
 class CExplorer3Doc : public CCacheDoc {
  public:

@@ -1,6 +1,6 @@
-#include "fat_db_format.h"
+#include "readers/fat_db_format.h"
 
-#include "bounded_bytes.h"
+#include "readers/bounded_bytes.h"
 
 namespace ferret::readers {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "cache_record.h"
+#include "readers/cache_record.h"
 
 namespace ferret::readers {
 

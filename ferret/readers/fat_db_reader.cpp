@@ -1,8 +1,8 @@
-#include "fat_db_reader.h"
+#include "readers/fat_db_reader.h"
 
 #include <fstream>
 
-#include "bounded_bytes.h"
+#include "readers/bounded_bytes.h"
 
 namespace ferret::readers {
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "cache_record.h"
-#include "fat_db_format.h"
+#include "readers/cache_record.h"
+#include "readers/fat_db_format.h"
 
 namespace ferret::readers {
 

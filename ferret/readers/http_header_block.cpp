@@ -1,6 +1,6 @@
-#include "http_header_block.h"
+#include "readers/http_header_block.h"
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 std::optional<std::string> HttpHeaderValue(std::string_view block, std::string_view name) {
   std::string line;

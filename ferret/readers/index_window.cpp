@@ -1,4 +1,4 @@
-#include "index_window.h"
+#include "readers/index_window.h"
 
 #include <cstring>
 #include <fstream>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "bounded_bytes.h"
+#include "readers/bounded_bytes.h"
 
 namespace ferret::readers {
 

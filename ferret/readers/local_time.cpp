@@ -1,4 +1,4 @@
-#include "local_time.h"
+#include "readers/local_time.h"
 
 #include <ctime>
 

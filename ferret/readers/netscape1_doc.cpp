@@ -1,10 +1,10 @@
-#include "netscape1_doc.h"
+#include "readers/netscape1_doc.h"
 
-#include "file_system.h"
-#include "journal.h"
-#include "reader_messages.h"
-#include "string_routines.h"
-#include "text_index_records.h"
+#include "framework/file_system.h"
+#include "shell/journal.h"
+#include "readers/reader_messages.h"
+#include "framework/string_routines.h"
+#include "readers/text_index_records.h"
 
 CNetscape1Doc::CNetscape1Doc() = default;
 CNetscape1Doc::~CNetscape1Doc() = default;

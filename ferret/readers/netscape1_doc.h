@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "cache_doc.h"
-#include "line_reader.h"
+#include "entries/cache_doc.h"
+#include "entries/line_reader.h"
 
 class CNetscape1Doc : public CCacheDoc {
  public:

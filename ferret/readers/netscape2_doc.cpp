@@ -1,9 +1,9 @@
-#include "netscape2_doc.h"
+#include "readers/netscape2_doc.h"
 
-#include "journal.h"
-#include "reader_messages.h"
-#include "saved_cache_index.h"
-#include "string_routines.h"
+#include "shell/journal.h"
+#include "readers/reader_messages.h"
+#include "tools/saved_cache_index.h"
+#include "framework/string_routines.h"
 
 using ferret::readers::FatDbEvent;
 using ferret::readers::FatDbOpen;

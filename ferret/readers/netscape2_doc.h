@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "cache_doc.h"
-#include "fat_db_reader.h"
+#include "entries/cache_doc.h"
+#include "readers/fat_db_reader.h"
 
 class CNetscape2Doc : public CCacheDoc {
  public:

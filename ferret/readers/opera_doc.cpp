@@ -1,10 +1,10 @@
-#include "opera_doc.h"
+#include "readers/opera_doc.h"
 
-#include "journal.h"
-#include "reader_messages.h"
-#include "saved_cache_index.h"
-#include "string_routines.h"
-#include "window_records.h"
+#include "shell/journal.h"
+#include "readers/reader_messages.h"
+#include "tools/saved_cache_index.h"
+#include "framework/string_routines.h"
+#include "readers/window_records.h"
 
 using ferret::readers::kOperaNameOnlyVersion;
 using ferret::readers::kOperaStatusCached;

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "cache_doc.h"
-#include "window_index_readers.h"
+#include "entries/cache_doc.h"
+#include "readers/window_index_readers.h"
 
 class COperaDoc : public CCacheDoc {
  public:

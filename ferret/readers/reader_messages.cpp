@@ -1,7 +1,7 @@
-#include "reader_messages.h"
+#include "readers/reader_messages.h"
 
-#include "journal.h"
-#include "prompt.h"
+#include "shell/journal.h"
+#include "framework/prompt.h"
 
 void JournalAndShow(int level, const std::string& text) {
   Journal().Log(level, "%s", text.c_str());

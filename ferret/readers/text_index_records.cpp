@@ -1,7 +1,7 @@
-#include "text_index_records.h"
+#include "readers/text_index_records.h"
 
-#include "string_routines.h"
-#include "word_splitter.h"
+#include "framework/string_routines.h"
+#include "entries/word_splitter.h"
 
 namespace ferret::readers {
 

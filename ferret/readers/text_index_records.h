@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cache_record.h"
+#include "readers/cache_record.h"
 
 namespace ferret::readers {
 

@@ -1,4 +1,4 @@
-#include "window_index_readers.h"
+#include "readers/window_index_readers.h"
 
 namespace ferret::readers {
 

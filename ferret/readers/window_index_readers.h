@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "index_window.h"
-#include "window_records.h"
+#include "readers/index_window.h"
+#include "readers/window_records.h"
 
 namespace ferret::readers {
 

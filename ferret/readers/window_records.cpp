@@ -1,6 +1,6 @@
-#include "window_records.h"
+#include "readers/window_records.h"
 
-#include "local_time.h"
+#include "readers/local_time.h"
 
 namespace ferret::readers {
 

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "bounded_bytes.h"
-#include "cache_record.h"
+#include "readers/bounded_bytes.h"
+#include "readers/cache_record.h"
 
 namespace ferret::readers {
 

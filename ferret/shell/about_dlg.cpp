@@ -1,6 +1,6 @@
-#include "about_dlg.h"
+#include "shell/about_dlg.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 CAboutDlg::CAboutDlg(std::string productName, std::string productVersion, std::string legalCopyright)
     : CDialog(IDD_ABOUTBOX),

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dialog.h"
+#include "framework/dialog.h"
 
 class CAboutDlg : public CDialog {
  public:

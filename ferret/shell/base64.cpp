@@ -1,4 +1,4 @@
-#include "base64.h"
+#include "shell/base64.h"
 
 namespace {
 

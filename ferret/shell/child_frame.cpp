@@ -1,6 +1,6 @@
-#include "child_frame.h"
+#include "shell/child_frame.h"
 
-#include "mdi_frame.h"
+#include "framework/mdi_frame.h"
 
 void CChildFrame::ActivateFrame() {
   ShowWindow(m_hWnd, SW_SHOW);

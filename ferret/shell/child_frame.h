@@ -1,7 +1,7 @@
 // CChildFrame: every document window opens maximised.
 #pragma once
 
-#include "mdi_child.h"
+#include "framework/mdi_child.h"
 
 class CChildFrame : public CMDIChildWnd {
  public:

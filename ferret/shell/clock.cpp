@@ -1,6 +1,6 @@
-#include "clock.h"
+#include "shell/clock.h"
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 std::int64_t CClock::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
 

@@ -1,4 +1,4 @@
-#include "dpapi_password_protector.h"
+#include "shell/dpapi_password_protector.h"
 
 #include <windows.h>
 #include <wincrypt.h>

@@ -1,7 +1,7 @@
 // Protects server passwords with the Windows data-protection API for the current user.
 #pragma once
 
-#include "password_protector.h"
+#include "shell/password_protector.h"
 
 class CDpapiPasswordProtector : public CPasswordProtector {
  public:

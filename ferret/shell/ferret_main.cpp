@@ -1,8 +1,8 @@
 // FERRET's program entry: the application object runs from start-up to exit.
 #include <windows.h>
 
-#include "main_app.h"
-#include "win32_prompt.h"
+#include "shell/main_app.h"
+#include "shell/win32_prompt.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int showCommand) {
   CWin32Prompt prompt;

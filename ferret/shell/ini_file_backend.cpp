@@ -1,11 +1,11 @@
-#include "ini_file_backend.h"
+#include "shell/ini_file_backend.h"
 
 #include <cstdio>
 #include <optional>
 #include <vector>
 
-#include "atomic_file.h"
-#include "string_routines.h"
+#include "framework/atomic_file.h"
+#include "framework/string_routines.h"
 
 namespace {
 

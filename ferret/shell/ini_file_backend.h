@@ -3,7 +3,7 @@
 // through a temporary file, keeping the other lines as they were. Lines end with CR LF.
 #pragma once
 
-#include "settings_backend.h"
+#include "shell/settings_backend.h"
 
 class CIniFileBackend : public CSettingsBackend {
  public:

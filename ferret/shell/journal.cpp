@@ -1,4 +1,4 @@
-#include "journal.h"
+#include "shell/journal.h"
 
 #include <cstdarg>
 

@@ -1,7 +1,7 @@
-#include "journal_setup.h"
+#include "shell/journal_setup.h"
 
-#include "journal.h"
-#include "settings_store.h"
+#include "shell/journal.h"
+#include "shell/settings_store.h"
 
 namespace {
 

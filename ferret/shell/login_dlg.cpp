@@ -1,6 +1,6 @@
-#include "login_dlg.h"
+#include "shell/login_dlg.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 CLoginDlg::CLoginDlg(ServerLogin login) : CDialog(IDD_LOGIN), m_login(std::move(login)) {}
 

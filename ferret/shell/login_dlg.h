@@ -1,8 +1,8 @@
 // The log-in dialog (165, "Server username/password") of the "Grab Pages" page.
 #pragma once
 
-#include "dialog.h"
-#include "options_values.h"
+#include "framework/dialog.h"
+#include "shell/options_values.h"
 
 class CLoginDlg : public CDialog {
  public:

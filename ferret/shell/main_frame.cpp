@@ -1,8 +1,8 @@
-#include "main_frame.h"
+#include "shell/main_frame.h"
 
-#include "prompt.h"
-#include "resource.h"
-#include "settings_store.h"
+#include "framework/prompt.h"
+#include "res/resource.h"
+#include "shell/settings_store.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include <memory>
 
-#include "mdi_frame.h"
-#include "settings_table.h"
-#include "show_frame.h"
+#include "framework/mdi_frame.h"
+#include "shell/settings_table.h"
+#include "shell/show_frame.h"
 
 class CMainFrame : public CMDIFrameWnd {
  public:

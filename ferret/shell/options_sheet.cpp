@@ -1,8 +1,8 @@
-#include "options_sheet.h"
+#include "shell/options_sheet.h"
 
-#include "login_dlg.h"
-#include "prompt.h"
-#include "resource.h"
+#include "shell/login_dlg.h"
+#include "framework/prompt.h"
+#include "res/resource.h"
 
 namespace {
 

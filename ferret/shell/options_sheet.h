@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "options_values.h"
-#include "property_sheet.h"
+#include "shell/options_values.h"
+#include "framework/property_sheet.h"
 
 class CMyPropertySheet;
 

@@ -1,10 +1,10 @@
-#include "options_values.h"
+#include "shell/options_values.h"
 
 #include <algorithm>
 
-#include "journal.h"
-#include "journal_setup.h"
-#include "settings_store.h"
+#include "shell/journal.h"
+#include "shell/journal_setup.h"
+#include "shell/settings_store.h"
 
 namespace {
 

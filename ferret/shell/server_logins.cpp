@@ -1,6 +1,6 @@
-#include "server_logins.h"
+#include "shell/server_logins.h"
 
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 std::vector<ServerLogin> ReadServerLogins(CSettingsStore& store) {
   using namespace settings;

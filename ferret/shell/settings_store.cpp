@@ -1,11 +1,11 @@
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 #include <cstdio>
 
-#include "base64.h"
-#include "ini_file_backend.h"
-#include "journal.h"
-#include "string_routines.h"
+#include "shell/base64.h"
+#include "shell/ini_file_backend.h"
+#include "shell/journal.h"
+#include "framework/string_routines.h"
 
 namespace {
 

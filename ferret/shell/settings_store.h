@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "password_protector.h"
-#include "settings_backend.h"
-#include "settings_table.h"
+#include "shell/password_protector.h"
+#include "shell/settings_backend.h"
+#include "shell/settings_table.h"
 
 class CSettingsStore {
  public:

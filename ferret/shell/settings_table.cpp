@@ -1,6 +1,6 @@
-#include "settings_table.h"
+#include "shell/settings_table.h"
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 std::string NumberedKey(const char* prefix, int n) { return FormatText("%s%d", prefix, n); }
 

@@ -1,11 +1,11 @@
-#include "show_frame.h"
+#include "shell/show_frame.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
 
-#include "resource.h"
-#include "settings_store.h"
+#include "res/resource.h"
+#include "shell/settings_store.h"
 
 CShowFrame::~CShowFrame() {
   if (m_hWnd) SavePlace();

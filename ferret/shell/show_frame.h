@@ -5,8 +5,8 @@
 
 #include <windows.h>
 
-#include "toolbar.h"
-#include "wnd.h"
+#include "framework/toolbar.h"
+#include "framework/wnd.h"
 
 class CShowFrame : public CWnd {
  public:

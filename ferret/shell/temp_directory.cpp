@@ -1,9 +1,9 @@
-#include "temp_directory.h"
+#include "shell/temp_directory.h"
 
-#include "file_system.h"
-#include "prompt.h"
-#include "settings_store.h"
-#include "string_routines.h"
+#include "framework/file_system.h"
+#include "framework/prompt.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
 
 std::string CheckTempDirectory(const std::string& programDirectory) {
   CSettingsStore& store = Settings();

@@ -1,4 +1,4 @@
-#include "win32_debug_output.h"
+#include "shell/win32_debug_output.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The debugger output of Windows.
 #pragma once
 
-#include "debug_output.h"
+#include "shell/debug_output.h"
 
 class CWin32DebugOutput : public CDebugOutput {
  public:

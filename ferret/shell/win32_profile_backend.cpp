@@ -1,4 +1,4 @@
-#include "win32_profile_backend.h"
+#include "shell/win32_profile_backend.h"
 
 #include <windows.h>
 

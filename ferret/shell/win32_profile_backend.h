@@ -2,7 +2,7 @@
 // name without a folder lives in the Windows folder.
 #pragma once
 
-#include "settings_backend.h"
+#include "shell/settings_backend.h"
 
 class CWin32ProfileBackend : public CSettingsBackend {
  public:

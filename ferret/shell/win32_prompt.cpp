@@ -1,14 +1,14 @@
-#include "win32_prompt.h"
+#include "shell/win32_prompt.h"
 
 #include <commdlg.h>
 #include <shlobj.h>
 
 #include <vector>
 
-#include "entry_dialogs.h"
-#include "mdi_frame.h"
-#include "search_dlg.h"
-#include "win_app.h"
+#include "entries/entry_dialogs.h"
+#include "framework/mdi_frame.h"
+#include "tools/search_dlg.h"
+#include "framework/win_app.h"
 
 HWND PromptOwner() {
   HWND active = GetActiveWindow();

@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "ferret_under_test.h"
-#include "program_under_test.h"
+#include "tests/ferret_under_test.h"
+#include "testsupport/program_under_test.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ferret_under_test.h"
+#include "tests/ferret_under_test.h"
 
 #include <commctrl.h>
 

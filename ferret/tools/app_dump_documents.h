@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "dump_command.h"
+#include "dump/dump_command.h"
 
 class CMultiDocTemplate;
 

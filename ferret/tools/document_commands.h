@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "index_doc.h"
+#include "entries/index_doc.h"
 
 class CDumpDocuments;
 

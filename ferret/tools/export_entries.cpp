@@ -1,15 +1,15 @@
-#include "export_entries.h"
+#include "tools/export_entries.h"
 
 #include <ctime>
 
-#include "atomic_file.h"
-#include "cache_entry.h"
-#include "dump_command.h"
-#include "index_doc.h"
-#include "journal.h"
-#include "prompt.h"
-#include "settings_store.h"
-#include "string_routines.h"
+#include "framework/atomic_file.h"
+#include "entries/cache_entry.h"
+#include "dump/dump_command.h"
+#include "entries/index_doc.h"
+#include "shell/journal.h"
+#include "framework/prompt.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
 
 namespace {
 

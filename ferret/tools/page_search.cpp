@@ -1,10 +1,10 @@
-#include "page_search.h"
+#include "tools/page_search.h"
 
 #include <array>
 #include <cstring>
 
-#include "html_stream.h"
-#include "string_routines.h"
+#include "dump/html_stream.h"
+#include "framework/string_routines.h"
 
 namespace {
 

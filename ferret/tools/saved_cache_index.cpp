@@ -1,10 +1,10 @@
-#include "saved_cache_index.h"
+#include "tools/saved_cache_index.h"
 
-#include "cache_doc.h"
-#include "index_file.h"
-#include "journal.h"
-#include "settings_store.h"
-#include "string_routines.h"
+#include "entries/cache_doc.h"
+#include "entries/index_file.h"
+#include "shell/journal.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
 
 std::string SavedCacheIndexPath(const std::string& readerName) {
   return Settings().Get(settings::kTempPath) + readerName + ".cah";

@@ -1,6 +1,6 @@
-#include "search_dlg.h"
+#include "tools/search_dlg.h"
 
-#include "resource.h"
+#include "res/resource.h"
 
 CSearchDlg::CSearchDlg(SearchRequest initial) : CDialog(IDD_SEARCH), m_request(std::move(initial)) {}
 

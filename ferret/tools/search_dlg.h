@@ -1,8 +1,8 @@
 // The "Search" dialog of entry documents: the words to look for and the three options.
 #pragma once
 
-#include "dialog.h"
-#include "prompt.h"
+#include "framework/dialog.h"
+#include "framework/prompt.h"
 
 class CSearchDlg : public CDialog {
  public:

@@ -1,9 +1,9 @@
-#include "search_run.h"
+#include "tools/search_run.h"
 
-#include "content_type.h"
-#include "notifications.h"
-#include "prompt.h"
-#include "settings_store.h"
+#include "entries/content_type.h"
+#include "entries/notifications.h"
+#include "framework/prompt.h"
+#include "shell/settings_store.h"
 
 void SearchDocuments(CIndexDoc& document) {
   CSettingsStore& settings = Settings();

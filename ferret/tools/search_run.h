@@ -2,8 +2,8 @@
 // tests its pages one per idle step and selects those that match.
 #pragma once
 
-#include "index_doc.h"
-#include "page_search.h"
+#include "entries/index_doc.h"
+#include "tools/page_search.h"
 
 // The Search command: the "Search" dialog (filled from the search settings), the settings
 // stored on OK, and the searching state started when there are words and entries.

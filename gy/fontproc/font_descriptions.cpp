@@ -1,4 +1,4 @@
-#include "font_descriptions.h"
+#include "fontproc/font_descriptions.h"
 
 #include <iterator>
 

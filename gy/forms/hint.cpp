@@ -1,4 +1,4 @@
-#include "hint.h"
+#include "forms/hint.h"
 
 namespace gy::forms {
 

@@ -1,4 +1,4 @@
-#include "list_box.h"
+#include "forms/list_box.h"
 
 namespace gy::forms {
 

@@ -1,6 +1,6 @@
-#include "memo.h"
+#include "forms/memo.h"
 
-#include "window.h"
+#include "forms/window.h"
 
 namespace gy::forms {
 

@@ -1,6 +1,6 @@
-#include "menu.h"
+#include "forms/menu.h"
 
-#include "window.h"
+#include "forms/window.h"
 
 namespace gy::forms {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "asker.h"
+#include "forms/asker.h"
 
 namespace gy::forms {
 

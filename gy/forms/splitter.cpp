@@ -1,4 +1,4 @@
-#include "splitter.h"
+#include "forms/splitter.h"
 
 #include <windowsx.h>
 

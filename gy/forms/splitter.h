@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "window.h"
+#include "forms/window.h"
 
 namespace gy::forms {
 

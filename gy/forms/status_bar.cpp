@@ -1,4 +1,4 @@
-#include "status_bar.h"
+#include "forms/status_bar.h"
 
 #include <commctrl.h>
 

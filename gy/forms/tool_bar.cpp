@@ -1,6 +1,6 @@
-#include "tool_bar.h"
+#include "forms/tool_bar.h"
 
-#include "hint.h"
+#include "forms/hint.h"
 
 namespace gy::forms {
 

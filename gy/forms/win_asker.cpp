@@ -1,4 +1,4 @@
-#include "win_asker.h"
+#include "forms/win_asker.h"
 
 namespace gy::forms {
 

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "asker.h"
+#include "forms/asker.h"
 
 namespace gy::forms {
 

@@ -1,8 +1,8 @@
-#include "command_hints.h"
+#include "main/command_hints.h"
 
 #include <map>
 
-#include "resource.h"
+#include "res/resource.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "font_list.h"
+#include "main/font_list.h"
 
 #include <windows.h>
 

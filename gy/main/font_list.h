@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "font_descriptions.h"
-#include "font_enum.h"
-#include "list_view.h"
-#include "ttf_font.h"
+#include "fontproc/font_descriptions.h"
+#include "fontproc/win/font_enum.h"
+#include "forms/list_view.h"
+#include "ttf/ttf_font.h"
 
 // The face and style a font-list entry is sampled in.
 struct TSampleFace {

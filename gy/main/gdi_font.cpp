@@ -1,4 +1,4 @@
-#include "gdi_font.h"
+#include "main/gdi_font.h"
 
 COLORREF ColorOf(std::int32_t color) {
   return color < 0 ? GetSysColor(color & 0xFF) : static_cast<COLORREF>(color);

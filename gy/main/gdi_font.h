@@ -8,7 +8,7 @@
 #include <string>
 #include <type_traits>
 
-#include "font_descriptions.h"
+#include "fontproc/font_descriptions.h"
 
 struct TFontDeleter {
   void operator()(HFONT font) const { DeleteObject(font); }

@@ -2,8 +2,8 @@
 // message loop; the splash closes half a second after the main window is first shown.
 #include <windows.h>
 
-#include "main_form.h"
-#include "win_asker.h"
+#include "main/main_form.h"
+#include "forms/win_asker.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   TfmSplash splash;

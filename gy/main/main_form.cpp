@@ -1,13 +1,13 @@
 // TMainForm: creation, settings, layout, drawing and message handling.
-#include "main_form.h"
+#include "main/main_form.h"
 
 #include <windowsx.h>
 #include <commctrl.h>
 
-#include "font_enum.h"
-#include "fonts_folder.h"
-#include "hint.h"
-#include "sample_text.h"
+#include "fontproc/win/font_enum.h"
+#include "main/fonts_folder.h"
+#include "forms/hint.h"
+#include "main/sample_text.h"
 
 using namespace gy::forms;
 

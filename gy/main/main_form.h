@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
-#include "asker.h"
-#include "command_hints.h"
-#include "font_list.h"
-#include "gdi_font.h"
-#include "list_box.h"
-#include "main_settings.h"
-#include "memo.h"
-#include "menu.h"
-#include "resource.h"
-#include "splash.h"
-#include "splitter.h"
-#include "status_bar.h"
-#include "tool_bar.h"
-#include "view_type.h"
-#include "window.h"
+#include "forms/asker.h"
+#include "main/command_hints.h"
+#include "main/font_list.h"
+#include "main/gdi_font.h"
+#include "forms/list_box.h"
+#include "main/main_settings.h"
+#include "forms/memo.h"
+#include "forms/menu.h"
+#include "res/resource.h"
+#include "main/splash.h"
+#include "forms/splitter.h"
+#include "forms/status_bar.h"
+#include "forms/tool_bar.h"
+#include "main/view_type.h"
+#include "forms/window.h"
 
 class TMainForm : public gy::forms::TWindow {
  public:

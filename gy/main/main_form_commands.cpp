@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "hint.h"
-#include "main_form.h"
+#include "forms/hint.h"
+#include "main/main_form.h"
 
 using namespace gy::forms;
 

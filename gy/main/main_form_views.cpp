@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "font_enum.h"
-#include "main_form.h"
-#include "printer_dc.h"
-#include "sample_text.h"
+#include "fontproc/win/font_enum.h"
+#include "main/main_form.h"
+#include "main/printer_dc.h"
+#include "main/sample_text.h"
 
 using namespace gy::forms;
 

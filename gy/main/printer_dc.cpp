@@ -1,4 +1,4 @@
-#include "printer_dc.h"
+#include "main/printer_dc.h"
 
 #include <winspool.h>
 

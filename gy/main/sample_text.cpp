@@ -1,4 +1,4 @@
-#include "sample_text.h"
+#include "main/sample_text.h"
 
 const std::vector<std::string>& DefaultSampleLines() {
   static const std::vector<std::string> lines = {

@@ -1,4 +1,4 @@
-#include "splash.h"
+#include "main/splash.h"
 
 #include <commctrl.h>
 

@@ -2,8 +2,8 @@
 // counts the installed fonts under it during the first load.
 #pragma once
 
-#include "status_bar.h"
-#include "window.h"
+#include "forms/status_bar.h"
+#include "forms/window.h"
 
 // TfmSplash: borderless, stay-on-top, centred, a 430 by 180 picture. Its timer starts
 // disabled; once enabled, the first tick closes the window.

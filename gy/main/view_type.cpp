@@ -1,4 +1,4 @@
-#include "view_type.h"
+#include "main/view_type.h"
 
 std::string ViewTypeStatusName(TViewType viewType) {
   switch (viewType) {

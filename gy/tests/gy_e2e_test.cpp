@@ -1,7 +1,7 @@
 // Starts the real gy.exe, waits for its main window, looks at its font list and closes it.
 #include <gtest/gtest.h>
 
-#include "program_under_test.h"
+#include "testsupport/program_under_test.h"
 
 #include <commctrl.h>
 

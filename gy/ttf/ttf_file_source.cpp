@@ -1,4 +1,4 @@
-#include "ttf_file_source.h"
+#include "ttf/ttf_file_source.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ttf_byte_source.h"
+#include "ttf/ttf_byte_source.h"
 
 class TTFFileSource final : public TTFByteSource {
  public:

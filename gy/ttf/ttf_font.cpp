@@ -1,4 +1,4 @@
-#include "ttf_font.h"
+#include "ttf/ttf_font.h"
 
 #include <utility>
 

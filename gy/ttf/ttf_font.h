@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 class TTrueTypeFont {
  public:

@@ -1,4 +1,4 @@
-#include "ttf_name_text.h"
+#include "ttf/ttf_name_text.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,13 +1,13 @@
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <utility>
 
-#include "ttf_byte_source.h"
-#include "ttf_file_source.h"
-#include "ttf_name_text.h"
+#include "ttf/ttf_byte_source.h"
+#include "ttf/ttf_file_source.h"
+#include "ttf/ttf_name_text.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
-#include "cli_commands.h"
+#include "ferret-cli/cli_commands.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "cli_prompt.h"
-#include "content_type.h"
-#include "dump_command.h"
-#include "dump_doc.h"
-#include "export_entries.h"
-#include "notifications.h"
-#include "open_index.h"
-#include "search_run.h"
-#include "settings_store.h"
-#include "string_routines.h"
+#include "ferret-cli/cli_prompt.h"
+#include "entries/content_type.h"
+#include "dump/dump_command.h"
+#include "dump/dump_doc.h"
+#include "tools/export_entries.h"
+#include "entries/notifications.h"
+#include "dump/open_index.h"
+#include "tools/search_run.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
 
 namespace {
 

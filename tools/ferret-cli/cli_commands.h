@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "relinker.h"
+#include "dump/relinker.h"
 
 struct CCommandLine {
   std::string command;

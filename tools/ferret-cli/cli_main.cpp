@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 
-#include "cli_main.h"
+#include "ferret-cli/cli_main.h"
 
-#include "cli_commands.h"
-#include "journal.h"
-#include "memory_settings.h"
-#include "relink_settings.h"
-#include "settings_store.h"
-#include "string_routines.h"
+#include "ferret-cli/cli_commands.h"
+#include "shell/journal.h"
+#include "ferret-cli/memory_settings.h"
+#include "dump/relink_settings.h"
+#include "shell/settings_store.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "cli_prompt.h"
+#include "ferret-cli/cli_prompt.h"
 
 #include <cstdio>
 

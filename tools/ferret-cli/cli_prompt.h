@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "prompt.h"
+#include "framework/prompt.h"
 
 class CCommandLinePrompt : public CPrompt {
  public:

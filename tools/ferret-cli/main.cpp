@@ -1,5 +1,5 @@
 #include <cstdio>
 
-#include "cli_main.h"
+#include "ferret-cli/cli_main.h"
 
 int main(int argc, char** argv) { return RunFerretCli(argc, argv, stdout, stderr); }

@@ -1,6 +1,6 @@
-#include "memory_settings.h"
+#include "ferret-cli/memory_settings.h"
 
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 std::string CMemorySettingsBackend::Key(const std::string& section, const std::string& key) {
   return LowerCased(section) + "\n" + LowerCased(key);

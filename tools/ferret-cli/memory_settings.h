@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "settings_backend.h"
+#include "shell/settings_backend.h"
 
 class CMemorySettingsBackend : public CSettingsBackend {
  public:

@@ -16,7 +16,7 @@
 #include <system_error>
 #include <vector>
 
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "ttf_builder.h"
+#include "ttf/tests/ttf_builder.h"
 
 namespace {
 

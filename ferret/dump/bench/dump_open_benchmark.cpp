@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "dump_doc.h"
-#include "index_file.h"
+#include "dump/dump_doc.h"
+#include "entries/index_file.h"
 
 namespace {
 

@@ -16,15 +16,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "cache_doc.h"
-#include "dump_command.h"
-#include "dump_doc.h"
-#include "dump_naming.h"
-#include "html_corpus.h"
-#include "html_stream.h"
-#include "page_search.h"
-#include "relinker.h"
-#include "settings_store.h"
+#include "entries/cache_doc.h"
+#include "dump/dump_command.h"
+#include "dump/dump_doc.h"
+#include "dump/dump_naming.h"
+#include "dump/tests/html_corpus.h"
+#include "dump/html_stream.h"
+#include "tools/page_search.h"
+#include "dump/relinker.h"
+#include "shell/settings_store.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "html_entities.h"
+#include "dump/html_entities.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

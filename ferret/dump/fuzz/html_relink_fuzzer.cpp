@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "html_stream.h"
-#include "relinker.h"
+#include "dump/html_stream.h"
+#include "dump/relinker.h"
 
 namespace {
 

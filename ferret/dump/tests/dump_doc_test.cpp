@@ -1,15 +1,15 @@
-#include "dump_doc.h"
+#include "dump/dump_doc.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "command_ids.h"
-#include "content_type.h"
-#include "document_fixtures.h"
-#include "file_system.h"
-#include "index_file.h"
-#include "scripted_prompt.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "entries/tests/document_fixtures.h"
+#include "framework/file_system.h"
+#include "entries/index_file.h"
+#include "framework/scripted_prompt.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <filesystem>
 #include <set>
 
-#include "command_ids.h"
-#include "content_type.h"
-#include "document_fixtures.h"
-#include "dump_command.h"
-#include "dump_doc.h"
-#include "file_system.h"
-#include "generated_cache.h"
-#include "html_stream.h"
-#include "index_file.h"
-#include "scripted_prompt.h"
-#include "string_routines.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "entries/tests/document_fixtures.h"
+#include "dump/dump_command.h"
+#include "dump/dump_doc.h"
+#include "framework/file_system.h"
+#include "dump/tests/generated_cache.h"
+#include "dump/html_stream.h"
+#include "entries/index_file.h"
+#include "framework/scripted_prompt.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "dump_naming.h"
+#include "dump/dump_naming.h"
 
 #include <memory>
 
-#include "cache_entry.h"
-#include "index_doc.h"
-#include "scratch_directory.h"
+#include "entries/cache_entry.h"
+#include "entries/index_doc.h"
+#include "framework/tests/scratch_directory.h"
 
 #include <gtest/gtest.h>
 

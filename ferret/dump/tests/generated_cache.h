@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "cache_doc.h"
-#include "dump_command.h"
-#include "dump_doc.h"
-#include "scratch_directory.h"
-#include "temp_doc.h"
+#include "entries/cache_doc.h"
+#include "dump/dump_command.h"
+#include "dump/dump_doc.h"
+#include "framework/tests/scratch_directory.h"
+#include "dump/temp_doc.h"
 
 // The bytes of a GIF of the given size (header, no colour table, one image descriptor).
 inline std::string GifBytes(int width, int height) {

@@ -1,4 +1,4 @@
-#include "generated_pages.h"
+#include "dump/generated_pages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "html_stream.h"
+#include "dump/html_stream.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "html_corpus.h"
-#include "html_stream.h"
-#include "relinker.h"
-#include "scratch_directory.h"
-#include "string_routines.h"
+#include "dump/tests/html_corpus.h"
+#include "dump/html_stream.h"
+#include "dump/relinker.h"
+#include "framework/tests/scratch_directory.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "relinker.h"
+#include "dump/relinker.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "html_stream.h"
+#include "dump/html_stream.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "url_parts.h"
+#include "dump/url_parts.h"
 
 #include <gtest/gtest.h>
 

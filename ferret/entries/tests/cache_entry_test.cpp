@@ -1,10 +1,10 @@
-#include "cache_entry.h"
+#include "entries/cache_entry.h"
 
 #include <gtest/gtest.h>
 
-#include "content_type.h"
-#include "entry_title.h"
-#include "scratch_directory.h"
+#include "entries/content_type.h"
+#include "entries/entry_title.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

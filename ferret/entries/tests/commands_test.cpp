@@ -1,13 +1,13 @@
 // The entry documents' commands, answered through a scripted prompt.
 #include <gtest/gtest.h>
 
-#include "cache_doc.h"
-#include "command_ids.h"
-#include "content_type.h"
-#include "document_fixtures.h"
-#include "entry_copy.h"
-#include "file_system.h"
-#include "scripted_prompt.h"
+#include "entries/cache_doc.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "entries/tests/document_fixtures.h"
+#include "entries/entry_copy.h"
+#include "framework/file_system.h"
+#include "framework/scripted_prompt.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "dir_list.h"
+#include "entries/dir_list.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "cache_entry.h"
-#include "document.h"
-#include "entry_view.h"
-#include "journal.h"
-#include "notifications.h"
-#include "progress_info.h"
-#include "scratch_directory.h"
-#include "settings_store.h"
+#include "entries/cache_entry.h"
+#include "framework/document.h"
+#include "entries/entry_view.h"
+#include "shell/journal.h"
+#include "entries/notifications.h"
+#include "entries/progress_info.h"
+#include "framework/tests/scratch_directory.h"
+#include "shell/settings_store.h"
 
 class RecordingListView : public CViewObserver, public CEntryView {
  public:

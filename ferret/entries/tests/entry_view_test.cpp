@@ -1,11 +1,11 @@
-#include "entry_view.h"
+#include "entries/entry_view.h"
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
-#include "cache_entry.h"
-#include "progress_info.h"
+#include "entries/cache_entry.h"
+#include "entries/progress_info.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "image_size.h"
+#include "entries/image_size.h"
 
 #include <gtest/gtest.h>
 

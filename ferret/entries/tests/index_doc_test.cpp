@@ -1,9 +1,9 @@
-#include "index_doc.h"
+#include "entries/index_doc.h"
 
 #include <gtest/gtest.h>
 
-#include "content_type.h"
-#include "document_fixtures.h"
+#include "entries/content_type.h"
+#include "entries/tests/document_fixtures.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "index_file.h"
+#include "entries/index_file.h"
 
 #include <gtest/gtest.h>
 
-#include "content_type.h"
-#include "index_doc.h"
-#include "scratch_directory.h"
+#include "entries/content_type.h"
+#include "entries/index_doc.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "line_reader.h"
+#include "entries/line_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "scratch_directory.h"
-#include "word_splitter.h"
+#include "framework/tests/scratch_directory.h"
+#include "entries/word_splitter.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "cache_doc.h"
-#include "command_ids.h"
-#include "content_type.h"
-#include "document_fixtures.h"
-#include "scripted_reader.h"
+#include "entries/cache_doc.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "entries/tests/document_fixtures.h"
+#include "entries/tests/scripted_reader.h"
 
 namespace {
 

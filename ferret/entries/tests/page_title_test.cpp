@@ -1,8 +1,8 @@
-#include "page_title.h"
+#include "entries/page_title.h"
 
 #include <gtest/gtest.h>
 
-#include "scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "cache_doc.h"
+#include "entries/cache_doc.h"
 
 class ScriptedReaderDoc : public CCacheDoc {
  public:

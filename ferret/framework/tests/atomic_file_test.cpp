@@ -1,11 +1,11 @@
-#include "atomic_file.h"
+#include "framework/atomic_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "file_system.h"
-#include "scratch_directory.h"
+#include "framework/file_system.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

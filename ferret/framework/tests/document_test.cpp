@@ -1,4 +1,4 @@
-#include "document.h"
+#include "framework/document.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "prompt.h"
-#include "scripted_prompt.h"
+#include "framework/prompt.h"
+#include "framework/scripted_prompt.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The windows layer's portable helpers: the command line and the recent-file list.
 #include <gtest/gtest.h>
 
-#include "command_line_info.h"
-#include "recent_file_list.h"
+#include "framework/command_line_info.h"
+#include "framework/recent_file_list.h"
 
 namespace {
 

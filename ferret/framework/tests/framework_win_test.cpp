@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "doc_template.h"
-#include "mdi_child.h"
-#include "mdi_frame.h"
-#include "resource.h"
-#include "scratch_directory.h"
-#include "toolbar.h"
-#include "view.h"
-#include "win_app.h"
+#include "framework/doc_template.h"
+#include "framework/mdi_child.h"
+#include "framework/mdi_frame.h"
+#include "res/resource.h"
+#include "framework/tests/scratch_directory.h"
+#include "framework/toolbar.h"
+#include "framework/view.h"
+#include "framework/win_app.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "modal_runner.h"
+#include "framework/modal_runner.h"
 
 class CScriptedModalRunner : public CModalRunner {
  public:

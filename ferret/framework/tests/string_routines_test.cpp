@@ -1,4 +1,4 @@
-#include "string_routines.h"
+#include "framework/string_routines.h"
 
 #include <gtest/gtest.h>
 

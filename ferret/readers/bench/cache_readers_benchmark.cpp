@@ -12,17 +12,17 @@
 #include <memory>
 #include <string>
 
-#include "cache_index_builders.h"
-#include "explorer16_doc.h"
-#include "fat_db_reader.h"
-#include "fat_db_writer.h"
-#include "line_reader.h"
-#include "mosaic_doc.h"
-#include "netscape1_doc.h"
-#include "netscape2_doc.h"
-#include "opera_doc.h"
-#include "text_index_records.h"
-#include "window_index_readers.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/explorer16_doc.h"
+#include "readers/fat_db_reader.h"
+#include "readers/tools/fat_db_writer.h"
+#include "entries/line_reader.h"
+#include "readers/mosaic_doc.h"
+#include "readers/netscape1_doc.h"
+#include "readers/netscape2_doc.h"
+#include "readers/opera_doc.h"
+#include "readers/text_index_records.h"
+#include "readers/window_index_readers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "fat_db_reader.h"
+#include "readers/fat_db_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ferret::readers;

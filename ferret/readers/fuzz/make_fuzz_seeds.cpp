@@ -4,7 +4,7 @@
 #include <iostream>
 #include <string>
 
-#include "cache_index_builders.h"
+#include "readers/tests/cache_index_builders.h"
 
 using namespace ferret::readers;
 using namespace ferret::readers::testing;

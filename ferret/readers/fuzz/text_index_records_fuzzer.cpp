@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "text_index_records.h"
+#include "readers/text_index_records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);

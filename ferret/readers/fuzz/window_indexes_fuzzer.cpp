@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "window_index_readers.h"
+#include "readers/window_index_readers.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "cache_file_removal.h"
+#include "entries/cache_file_removal.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "cache_index_builders.h"
-#include "explorer16_doc.h"
-#include "mosaic_doc.h"
-#include "netscape1_doc.h"
-#include "netscape2_doc.h"
-#include "opera_doc.h"
-#include "reader_test_support.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/explorer16_doc.h"
+#include "readers/mosaic_doc.h"
+#include "readers/netscape1_doc.h"
+#include "readers/netscape2_doc.h"
+#include "readers/opera_doc.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

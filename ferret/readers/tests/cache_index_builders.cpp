@@ -1,4 +1,4 @@
-#include "cache_index_builders.h"
+#include "readers/tests/cache_index_builders.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cache_record.h"
+#include "readers/cache_record.h"
 
 namespace ferret::readers {
 // Shows a record in test failure messages.

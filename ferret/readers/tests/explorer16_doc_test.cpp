@@ -1,9 +1,9 @@
-#include "explorer16_doc.h"
+#include "readers/explorer16_doc.h"
 
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "reader_test_support.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,6 +1,6 @@
 // CExplorer3Doc against Wine's real URL cache, filled by the test through the system's own
 // cache functions.
-#include "explorer3_doc.h"
+#include "readers/explorer3_doc.h"
 
 #include <windows.h>
 #include <wininet.h>
@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "reader_test_support.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

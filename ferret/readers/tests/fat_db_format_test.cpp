@@ -1,10 +1,10 @@
-#include "fat_db_format.h"
+#include "readers/fat_db_format.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include "cache_index_builders.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,9 +1,9 @@
-#include "fat_db_reader.h"
+#include "readers/fat_db_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "scratch_directory.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/scratch_directory.h"
 
 namespace ferret::readers {
 namespace {

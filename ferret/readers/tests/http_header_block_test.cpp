@@ -1,4 +1,4 @@
-#include "http_header_block.h"
+#include "readers/http_header_block.h"
 
 #include <gtest/gtest.h>
 

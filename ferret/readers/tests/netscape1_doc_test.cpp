@@ -1,9 +1,9 @@
-#include "netscape1_doc.h"
+#include "readers/netscape1_doc.h"
 
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "reader_test_support.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

@@ -4,11 +4,11 @@
 
 #include <functional>
 
-#include "cache_index_builders.h"
-#include "index_doc.h"
-#include "open_index.h"
-#include "reader_test_support.h"
-#include "utc_clock.h"
+#include "readers/tests/cache_index_builders.h"
+#include "entries/index_doc.h"
+#include "dump/open_index.h"
+#include "readers/tests/reader_test_support.h"
+#include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,10 +1,10 @@
-#include "reader_test_support.h"
+#include "readers/tests/reader_test_support.h"
 
 #include <algorithm>
 #include <fstream>
 
-#include "cache_index_builders.h"
-#include "journal.h"
+#include "readers/tests/cache_index_builders.h"
+#include "shell/journal.h"
 
 namespace ferret::readers::testing {
 

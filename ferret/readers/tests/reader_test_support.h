@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cache_doc.h"
-#include "document.h"
-#include "scratch_directory.h"
-#include "scripted_prompt.h"
+#include "entries/cache_doc.h"
+#include "framework/document.h"
+#include "readers/tests/scratch_directory.h"
+#include "framework/scripted_prompt.h"
 
 namespace ferret::readers::testing {
 

@@ -1,10 +1,10 @@
 // The readers reload the saved cache index under their own names.
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "opera_doc.h"
-#include "reader_test_support.h"
-#include "settings_store.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/opera_doc.h"
+#include "readers/tests/reader_test_support.h"
+#include "shell/settings_store.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,4 +1,4 @@
-#include "scratch_directory.h"
+#include "readers/tests/scratch_directory.h"
 
 #include <atomic>
 #include <chrono>

@@ -1,8 +1,8 @@
-#include "text_index_records.h"
+#include "readers/text_index_records.h"
 
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,11 +1,11 @@
 // The Mosaic and Opera cache documents.
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "mosaic_doc.h"
-#include "opera_doc.h"
-#include "reader_test_support.h"
-#include "utc_clock.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/mosaic_doc.h"
+#include "readers/opera_doc.h"
+#include "readers/tests/reader_test_support.h"
+#include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {
 namespace {

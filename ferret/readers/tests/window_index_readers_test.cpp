@@ -1,12 +1,12 @@
-#include "window_index_readers.h"
+#include "readers/window_index_readers.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "cache_index_builders.h"
-#include "scratch_directory.h"
-#include "utc_clock.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/scratch_directory.h"
+#include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,9 +1,9 @@
-#include "window_records.h"
+#include "readers/window_records.h"
 
 #include <gtest/gtest.h>
 
-#include "cache_index_builders.h"
-#include "utc_clock.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {
 namespace {

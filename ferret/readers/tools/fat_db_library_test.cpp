@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
-#include "cache_index_builders.h"
-#include "fat_db_reader.h"
-#include "fat_db_writer.h"
-#include "netscape2_doc.h"
-#include "reader_test_support.h"
-#include "scratch_directory.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/fat_db_reader.h"
+#include "readers/tools/fat_db_writer.h"
+#include "readers/netscape2_doc.h"
+#include "readers/tests/reader_test_support.h"
+#include "readers/tests/scratch_directory.h"
 
 namespace ferret::readers {
 namespace {

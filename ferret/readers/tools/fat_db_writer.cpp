@@ -1,12 +1,12 @@
-#include "fat_db_writer.h"
+#include "readers/tools/fat_db_writer.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "berkeley_db185.h"
-#include "cache_index_builders.h"
+#include "readers/tools/berkeley_db185.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace ferret::readers::tools {
 

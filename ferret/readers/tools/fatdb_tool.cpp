@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cache_index_builders.h"
-#include "fat_db_writer.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tools/fat_db_writer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // A clock that always reads Wed Jun 24 10:15:00 1998 (local time), for tests.
 #pragma once
 
-#include "clock.h"
+#include "shell/clock.h"
 
 class FixedClock : public CClock {
  public:

@@ -1,11 +1,11 @@
-#include "journal_setup.h"
+#include "shell/journal_setup.h"
 
 #include <gtest/gtest.h>
 
-#include "fixed_clock.h"
-#include "journal.h"
-#include "scratch_directory.h"
-#include "settings_store.h"
+#include "shell/tests/fixed_clock.h"
+#include "shell/journal.h"
+#include "framework/tests/scratch_directory.h"
+#include "shell/settings_store.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "journal.h"
+#include "shell/journal.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "file_system.h"
-#include "fixed_clock.h"
-#include "scratch_directory.h"
+#include "framework/file_system.h"
+#include "shell/tests/fixed_clock.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "command_ids.h"
-#include "doc_template.h"
-#include "dump_doc.h"
-#include "journal.h"
-#include "main_app.h"
-#include "resource.h"
-#include "scratch_directory.h"
-#include "scripted_modal_runner.h"
-#include "scripted_prompt.h"
-#include "settings_store.h"
-#include "show_frame.h"
+#include "framework/command_ids.h"
+#include "framework/doc_template.h"
+#include "dump/dump_doc.h"
+#include "shell/journal.h"
+#include "shell/main_app.h"
+#include "res/resource.h"
+#include "framework/tests/scratch_directory.h"
+#include "framework/tests/scripted_modal_runner.h"
+#include "framework/scripted_prompt.h"
+#include "shell/settings_store.h"
+#include "shell/show_frame.h"
 
 namespace {
 

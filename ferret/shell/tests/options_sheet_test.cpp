@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "dpapi_password_protector.h"
-#include "options_sheet.h"
-#include "resource.h"
-#include "scratch_directory.h"
-#include "scripted_modal_runner.h"
-#include "scripted_prompt.h"
-#include "settings_store.h"
-#include "win_app.h"
+#include "shell/dpapi_password_protector.h"
+#include "shell/options_sheet.h"
+#include "res/resource.h"
+#include "framework/tests/scratch_directory.h"
+#include "framework/tests/scripted_modal_runner.h"
+#include "framework/scripted_prompt.h"
+#include "shell/settings_store.h"
+#include "framework/win_app.h"
 
 namespace {
 

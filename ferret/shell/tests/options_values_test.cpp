@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <string>
 
-#include "options_values.h"
-#include "scratch_directory.h"
-#include "scripted_prompt.h"
-#include "settings_store.h"
-#include "temp_directory.h"
+#include "shell/options_values.h"
+#include "framework/tests/scratch_directory.h"
+#include "framework/scripted_prompt.h"
+#include "shell/settings_store.h"
+#include "shell/temp_directory.h"
 
 namespace {
 

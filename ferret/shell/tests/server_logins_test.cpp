@@ -1,9 +1,9 @@
-#include "server_logins.h"
+#include "shell/server_logins.h"
 
 #include <gtest/gtest.h>
 
-#include "scratch_directory.h"
-#include "settings_store.h"
+#include "framework/tests/scratch_directory.h"
+#include "shell/settings_store.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "scratch_directory.h"
-#include "settings_store.h"
+#include "framework/tests/scratch_directory.h"
+#include "shell/settings_store.h"
 
 using BackendFactory = std::function<std::unique_ptr<CSettingsBackend>()>;
 

@@ -1,12 +1,12 @@
-#include "settings_store.h"
+#include "shell/settings_store.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-#include "ini_file_backend.h"
-#include "journal.h"
-#include "settings_semantics_cases.h"
+#include "shell/ini_file_backend.h"
+#include "shell/journal.h"
+#include "shell/tests/settings_semantics_cases.h"
 
 INSTANTIATE_TEST_SUITE_P(IniFile, SettingsSemantics, testing::Values(BackendFactory([] {
                            return std::unique_ptr<CSettingsBackend>(new CIniFileBackend);

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "dpapi_password_protector.h"
-#include "settings_semantics_cases.h"
-#include "win32_profile_backend.h"
+#include "shell/dpapi_password_protector.h"
+#include "shell/tests/settings_semantics_cases.h"
+#include "shell/win32_profile_backend.h"
 
 INSTANTIATE_TEST_SUITE_P(Win32Profile, SettingsSemantics, testing::Values(BackendFactory([] {
                            return std::unique_ptr<CSettingsBackend>(new CWin32ProfileBackend);

@@ -1,9 +1,9 @@
-#include "page_search.h"
+#include "tools/page_search.h"
 
 #include <gtest/gtest.h>
 
-#include "html_stream.h"
-#include "scratch_directory.h"
+#include "dump/html_stream.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 
 #include <ctime>
 
-#include "command_ids.h"
-#include "content_type.h"
-#include "document_commands.h"
-#include "document_fixtures.h"
-#include "export_entries.h"
-#include "file_system.h"
-#include "generated_cache.h"
-#include "index_file.h"
-#include "saved_cache_index.h"
-#include "scripted_prompt.h"
-#include "search_run.h"
-#include "string_routines.h"
+#include "framework/command_ids.h"
+#include "entries/content_type.h"
+#include "tools/document_commands.h"
+#include "entries/tests/document_fixtures.h"
+#include "tools/export_entries.h"
+#include "framework/file_system.h"
+#include "dump/tests/generated_cache.h"
+#include "entries/index_file.h"
+#include "tools/saved_cache_index.h"
+#include "framework/scripted_prompt.h"
+#include "tools/search_run.h"
+#include "framework/string_routines.h"
 
 namespace {
 

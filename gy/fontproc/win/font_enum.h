@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "font_descriptions.h"
-#include "list_view.h"
+#include "fontproc/font_descriptions.h"
+#include "forms/list_view.h"
 
 // Fills the font list with the screen's font families, one entry per face.
 void EnumScreenFonts(gy::forms::TListView& fonts);

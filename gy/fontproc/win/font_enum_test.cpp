@@ -1,4 +1,4 @@
-#include "font_enum.h"
+#include "fontproc/win/font_enum.h"
 
 #include <gtest/gtest.h>
 

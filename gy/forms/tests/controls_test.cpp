@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "list_box.h"
-#include "list_view.h"
-#include "menu.h"
-#include "splitter.h"
-#include "status_bar.h"
-#include "tool_bar.h"
-#include "window.h"
+#include "forms/list_box.h"
+#include "forms/list_view.h"
+#include "forms/menu.h"
+#include "forms/splitter.h"
+#include "forms/status_bar.h"
+#include "forms/tool_bar.h"
+#include "forms/window.h"
 
 namespace gy::forms {
 namespace {

@@ -1,4 +1,4 @@
-#include "scripted_asker.h"
+#include "forms/scripted_asker.h"
 
 #include <gtest/gtest.h>
 

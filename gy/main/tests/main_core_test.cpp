@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "sample_text.h"
-#include "view_type.h"
+#include "main/sample_text.h"
+#include "main/view_type.h"
 
 namespace {
 

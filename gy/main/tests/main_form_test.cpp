@@ -10,11 +10,11 @@
 #include <optional>
 #include <set>
 
-#include "font_enum.h"
-#include "fonts_folder.h"
-#include "main_form.h"
-#include "program_under_test.h"
-#include "scripted_asker.h"
+#include "fontproc/win/font_enum.h"
+#include "main/fonts_folder.h"
+#include "main/main_form.h"
+#include "testsupport/program_under_test.h"
+#include "forms/scripted_asker.h"
 
 namespace {
 

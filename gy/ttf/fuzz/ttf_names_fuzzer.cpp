@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 namespace {
 

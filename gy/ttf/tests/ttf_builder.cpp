@@ -1,4 +1,4 @@
-#include "ttf_builder.h"
+#include "ttf/tests/ttf_builder.h"
 
 #include <atomic>
 #include <filesystem>

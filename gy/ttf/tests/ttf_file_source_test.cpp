@@ -1,10 +1,10 @@
-#include "ttf_file_source.h"
+#include "ttf/ttf_file_source.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "ttf_builder.h"
+#include "ttf/tests/ttf_builder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ttf_reader.h"
+#include "ttf/ttf_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <map>
 #include <string>
 
-#include "ttf_builder.h"
-#include "ttf_font.h"
+#include "ttf/tests/ttf_builder.h"
+#include "ttf/ttf_font.h"
 
 // Failure messages show the names, not the record's bytes.
 void PrintTo(const TTTFNameTable& table, std::ostream* out) {

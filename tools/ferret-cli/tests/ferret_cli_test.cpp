@@ -4,15 +4,15 @@
 
 #include <sstream>
 
-#include "cli_main.h"
-#include "content_type.h"
-#include "export_entries.h"
-#include "file_system.h"
-#include "generated_cache.h"
-#include "index_cache_doc.h"
-#include "index_file.h"
-#include "open_index.h"
-#include "string_routines.h"
+#include "ferret-cli/cli_main.h"
+#include "entries/content_type.h"
+#include "tools/export_entries.h"
+#include "framework/file_system.h"
+#include "dump/tests/generated_cache.h"
+#include "dump/index_cache_doc.h"
+#include "entries/index_file.h"
+#include "dump/open_index.h"
+#include "framework/string_routines.h"
 
 namespace {
 
