@@ -1,14 +1,17 @@
 #include "forms/list_box.h"
 
+#include "forms/window.h"
+
 namespace gy::forms {
 
 void TOwnerDrawListBox::Create(HWND parent, int id) {
-  handle_ = CreateWindowExA(WS_EX_CLIENTEDGE, "LISTBOX", "",
-                            WS_CHILD | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWVARIABLE |
-                                LBS_HASSTRINGS | LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY |
-                                LBS_NOINTEGRALHEIGHT,
-                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = "LISTBOX",
+                           .exStyle = WS_EX_CLIENTEDGE,
+                           .style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | LBS_OWNERDRAWVARIABLE |
+                                    LBS_HASSTRINGS | LBS_SORT | LBS_EXTENDEDSEL | LBS_NOTIFY |
+                                    LBS_NOINTEGRALHEIGHT,
+                           .parent = parent,
+                           .id = id});
 }
 
 int TOwnerDrawListBox::Add(const std::string& text, LPARAM object) {

@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/scoped_handles.h"
+#include "forms/window.h"
+
 namespace gy::forms {
 
 void TListView::Create(HWND parent, int id) {
-  handle_ = CreateWindowExA(WS_EX_CLIENTEDGE, WC_LISTVIEWA, "",
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS |
-                                LVS_NOSORTHEADER,
-                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = WC_LISTVIEWA,
+                           .exStyle = WS_EX_CLIENTEDGE,
+                           .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT |
+                                    LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                           .parent = parent,
+                           .id = id});
   ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT);
 }
 
@@ -61,12 +65,10 @@ int TListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(ha
 int TListView::CaptionWidth(int column) const {
   HWND header = ListView_GetHeader(handle_);
   std::string caption = ColumnCaption(column);
-  HDC dc = GetDC(header);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
+  TWindowDC dc(header);
+  TSelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageA(header, WM_GETFONT, 0, 0)));
   SIZE size{};
-  GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(header, dc);
+  GetTextExtentPoint32A(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
   constexpr int kCaptionMargins = 16;
   return size.cx + kCaptionMargins;
 }

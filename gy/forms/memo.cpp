@@ -9,9 +9,7 @@ void TMemo::Create(HWND parent, int id, bool wordWrap) {
   DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN |
                 ES_AUTOVSCROLL | ES_NOHIDESEL;
   if (!wordWrap) style |= ES_AUTOHSCROLL;
-  handle_ = CreateWindowExA(0, "EDIT", "", style, 0, 0, 0, 0, parent,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = "EDIT", .style = style, .parent = parent, .id = id});
   SendMessageA(handle_, EM_SETLIMITTEXT, 0, 0);
 }
 

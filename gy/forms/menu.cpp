@@ -51,13 +51,9 @@ bool HasItem(HMENU menu, int command) {
   return GetMenuState(menu, static_cast<UINT>(command), MF_BYCOMMAND) != static_cast<UINT>(-1);
 }
 
-TPopupMenu::TPopupMenu(int resourceId) {
-  resource_ = LoadMenuA(ModuleInstance(), MAKEINTRESOURCEA(resourceId));
-  if (resource_) popup_ = GetSubMenu(resource_, 0);
-}
-
-TPopupMenu::~TPopupMenu() {
-  if (resource_) DestroyMenu(resource_);
+TPopupMenu::TPopupMenu(int resourceId)
+    : resource_(LoadMenuA(ModuleInstance(), MAKEINTRESOURCEA(resourceId))) {
+  if (resource_) popup_ = GetSubMenu(resource_.Get(), 0);
 }
 
 void TPopupMenu::Track(HWND owner, POINT screen) const {

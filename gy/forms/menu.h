@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "forms/scoped_handles.h"
+
 namespace gy::forms {
 
 void CheckItem(HMENU menu, int command, bool checked);
@@ -24,16 +26,13 @@ class TPopupMenu {
  public:
   TPopupMenu() = default;
   explicit TPopupMenu(int resourceId);
-  ~TPopupMenu();
-  TPopupMenu(const TPopupMenu&) = delete;
-  TPopupMenu& operator=(const TPopupMenu&) = delete;
 
   HMENU Menu() const { return popup_; }
   // Shows the pop-up at a screen point; the chosen command reaches `owner` as WM_COMMAND.
   void Track(HWND owner, POINT screen) const;
 
  private:
-  HMENU resource_ = nullptr;
+  TMenuHandle resource_;
   HMENU popup_ = nullptr;
 };
 

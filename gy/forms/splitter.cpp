@@ -8,7 +8,10 @@ namespace gy::forms {
 
 void TSplitter::Create(HWND parent) {
   RegisterClassOnce("TSplitter", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  CreateHandle("TSplitter", 0, WS_CHILD | WS_VISIBLE, "", 0, 0, kWidth, 0, parent);
+  CreateHandle({.className = "TSplitter",
+                .style = WS_CHILD | WS_VISIBLE,
+                .width = kWidth,
+                .parent = parent});
 }
 
 int TSplitter::ClampedWidth(int x, int parentWidth) const {

@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <numeric>
 
+#include "forms/window.h"
+
 namespace gy::forms {
 
 void TStatusBar::Create(HWND parent, int id) {
-  handle_ = CreateWindowExA(0, STATUSCLASSNAMEA, "", WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP, 0, 0,
-                            0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = STATUSCLASSNAMEA,
+                           .style = WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                           .parent = parent,
+                           .id = id});
 }
 
 void TStatusBar::SetPanelWidths(const std::vector<int>& widths) {
@@ -82,8 +85,9 @@ int TStatusBar::Height() const {
 }
 
 void TProgressBar::Create(HWND parent, bool smooth) {
-  handle_ = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | (smooth ? PBS_SMOOTH : 0), 0, 0, 0,
-                            0, parent, nullptr, GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = PROGRESS_CLASSA,
+                           .style = WS_CHILD | (smooth ? PBS_SMOOTH : 0u),
+                           .parent = parent});
   SendMessageA(handle_, PBM_SETSTEP, 1, 0);
 }
 

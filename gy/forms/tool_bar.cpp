@@ -1,15 +1,17 @@
 #include "forms/tool_bar.h"
 
 #include "forms/hint.h"
+#include "forms/window.h"
 
 namespace gy::forms {
 
 void TToolBar::Create(HWND parent, int id, HIMAGELIST images) {
-  handle_ = CreateWindowExA(0, TOOLBARCLASSNAMEA, "",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT |
-                                TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
-                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = TOOLBARCLASSNAMEA,
+                           .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT |
+                                    TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NODIVIDER |
+                                    CCS_NOPARENTALIGN,
+                           .parent = parent,
+                           .id = id});
   SendMessageA(handle_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageA(handle_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   SendMessageA(handle_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
@@ -112,11 +114,12 @@ std::string TToolBar::ControlHint(HWND control) const {
 }
 
 void TReBar::Create(HWND parent, int id) {
-  handle_ = CreateWindowExA(WS_EX_TOOLWINDOW, REBARCLASSNAMEA, "",
-                            WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
-                                RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_NODIVIDER | CCS_TOP,
-                            0, 0, 0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                            GetModuleHandleA(nullptr), nullptr);
+  handle_ = CreateControl({.className = REBARCLASSNAMEA,
+                           .exStyle = WS_EX_TOOLWINDOW,
+                           .style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN |
+                                    RBS_VARHEIGHT | RBS_BANDBORDERS | CCS_NODIVIDER | CCS_TOP,
+                           .parent = parent,
+                           .id = id});
 }
 
 int TReBar::AddBand(HWND child, SIZE size) {

@@ -4,7 +4,43 @@
 
 namespace gy::forms {
 
+namespace {
+
+constexpr char kNotifiedControlProperty[] = "gy.forms.TNotifiedControl";
+
+HWND CreateFrom(const TCreateArgs& args, void* creator) {
+  HMENU menu = args.menu ? args.menu : reinterpret_cast<HMENU>(static_cast<INT_PTR>(args.id));
+  return CreateWindowExA(args.exStyle, args.className, args.caption.c_str(), args.style, args.x,
+                         args.y, args.width, args.height, args.parent, menu, ModuleInstance(),
+                         creator);
+}
+
+// Hands a control's notification to its wrapper; true when the wrapper handled it.
+bool NotifyControl(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_COMMAND || lParam == 0) return false;
+  TNotifiedControl* control = NotifiedControlOf(reinterpret_cast<HWND>(lParam));
+  return control && control->Notified(HIWORD(wParam));
+}
+
+}  // namespace
+
 HINSTANCE ModuleInstance() { return GetModuleHandleA(nullptr); }
+
+HWND CreateControl(const TCreateArgs& args) { return CreateFrom(args, nullptr); }
+
+void TNotifiedControl::Attach(HWND control) {
+  Detach();
+  if (control && SetPropA(control, kNotifiedControlProperty, this)) control_ = control;
+}
+
+void TNotifiedControl::Detach() {
+  if (control_ && IsWindow(control_)) RemovePropA(control_, kNotifiedControlProperty);
+  control_ = nullptr;
+}
+
+TNotifiedControl* NotifiedControlOf(HWND control) {
+  return static_cast<TNotifiedControl*>(GetPropA(control, kNotifiedControlProperty));
+}
 
 std::string WindowText(HWND window) {
   int length = GetWindowTextLengthA(window);
@@ -39,11 +75,8 @@ void TWindow::RegisterClassOnce(const char* className, UINT classStyle, HBRUSH b
   RegisterClassExA(&windowClass);
 }
 
-bool TWindow::CreateHandle(const char* className, DWORD exStyle, DWORD style,
-                           const std::string& caption, int x, int y, int width, int height,
-                           HWND parent, HMENU menu) {
-  CreateWindowExA(exStyle, className, caption.c_str(), style, x, y, width, height, parent, menu,
-                  ModuleInstance(), this);
+bool TWindow::CreateHandle(const TCreateArgs& args) {
+  CreateFrom(args, this);
   return handle_ != nullptr;
 }
 
@@ -63,6 +96,7 @@ LRESULT CALLBACK TWindow::WindowProc(HWND window, UINT message, WPARAM wParam, L
     self->handle_ = window;
   }
   if (!self) return DefWindowProcA(window, message, wParam, lParam);
+  if (NotifyControl(message, wParam, lParam)) return 0;
   LRESULT result = self->HandleMessage(message, wParam, lParam);
   if (message == WM_NCDESTROY) {
     SetWindowLongPtrA(window, GWLP_USERDATA, 0);

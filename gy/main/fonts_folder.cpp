@@ -5,21 +5,24 @@
 
 #include <vector>
 
+#include "forms/scoped_handles.h"
+
 namespace {
 
 constexpr char kShellFoldersKey[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 std::string ShellFoldersValue() {
-  HKEY key = nullptr;
-  if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFoldersKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+  gy::forms::TRegistryKey key;
+  if (RegOpenKeyExA(HKEY_CURRENT_USER, kShellFoldersKey, 0, KEY_QUERY_VALUE, key.Receive()) !=
+      ERROR_SUCCESS)
     return {};
   DWORD type = 0, size = 0;
   std::string value;
-  if (RegQueryValueExA(key, "Fonts", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
+  if (RegQueryValueExA(key.Get(), "Fonts", nullptr, &type, nullptr, &size) == ERROR_SUCCESS &&
       (type == REG_SZ || type == REG_EXPAND_SZ) && size > 0) {
     std::vector<char> data(size + 1, '\0');
-    if (RegQueryValueExA(key, "Fonts", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
+    if (RegQueryValueExA(key.Get(), "Fonts", nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
                          &size) == ERROR_SUCCESS) {
       value = data.data();
       if (type == REG_EXPAND_SZ) {
@@ -28,7 +31,6 @@ std::string ShellFoldersValue() {
       }
     }
   }
-  RegCloseKey(key);
   return value;
 }
 

@@ -5,8 +5,8 @@
 #include <commctrl.h>
 
 #include "fontproc/win/font_enum.h"
-#include "main/fonts_folder.h"
 #include "forms/hint.h"
+#include "main/fonts_folder.h"
 #include "main/sample_text.h"
 
 using namespace gy::forms;
@@ -14,29 +14,13 @@ using namespace gy::forms;
 namespace {
 
 constexpr char kMainClass[] = "TMainForm";
-constexpr char kFolderPanelClass[] = "TGyPanel";
 constexpr int kFolderPathHeight = 22;
-const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
-                              "20", "22", "24", "26", "28", "36", "48", "72"};
+const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
+                                         "20", "22", "24", "26", "28", "36", "48", "72"};
 
-// A plain panel: a window of the button-face colour that only holds other controls.
-void RegisterPanelClass() {
-  WNDCLASSEXA existing{};
-  existing.cbSize = sizeof existing;
-  if (GetClassInfoExA(ModuleInstance(), kFolderPanelClass, &existing)) return;
-  WNDCLASSEXA panel{};
-  panel.cbSize = sizeof panel;
-  panel.lpfnWndProc = DefWindowProcA;
-  panel.hInstance = ModuleInstance();
-  panel.hCursor = LoadCursorA(nullptr, MAKEINTRESOURCEA(32512));
-  panel.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  panel.lpszClassName = kFolderPanelClass;
-  RegisterClassExA(&panel);
-}
-
-HIMAGELIST LoadImageStrip(int resource) {
-  return ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), 16, 0,
-                              RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+TImageList LoadImageStrip(int resource) {
+  return TImageList(ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), 16, 0,
+                                         RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
 }
 
 std::string ProgramFolder() {
@@ -57,14 +41,18 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
   RegisterClassOnce(kMainClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
                     LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON)));
   HMENU menu = LoadMenuA(ModuleInstance(), MAKEINTRESOURCEA(IDR_MAIN_MENU));
-  CreateHandle(kMainClass, 0, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, "Glyphary", settings_.Left,
-               settings_.Top, settings_.Width, settings_.Height, nullptr, menu);
+  CreateHandle({.className = kMainClass,
+                .style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                .caption = "Glyphary",
+                .x = settings_.Left,
+                .y = settings_.Top,
+                .width = settings_.Width,
+                .height = settings_.Height,
+                .menu = menu});
   accelerators_ = LoadAcceleratorsA(ModuleInstance(), MAKEINTRESOURCEA(IDR_ACCELERATORS));
 
   // Tahoma is the window's font when that TrueType font is installed.
-  windowFont_ = IsTrueTypeFontInstalled("Tahoma")
-                    ? MakeFont("Tahoma", 8)
-                    : TFontHandle(nullptr);
+  if (IsTrueTypeFontInstalled("Tahoma")) windowFont_ = MakeFont("Tahoma", 8);
   helpFile_ = ProgramFolder() + "\\gy.hlp";
   TSampleText designed = SampleTextOf(DefaultSampleText());
   sampleLine_ = designed.Line;
@@ -89,16 +77,13 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
 }
 
 TMainForm::~TMainForm() {
-  // Destroyed here, while this object can still answer its window's last messages.
+  // Destroyed here, while this object can still answer its window's last messages and before
+  // the fonts, brushes and images its controls use go.
   DestroyHandle();
-  if (toolbarImages_) ImageList_Destroy(toolbarImages_);
-  if (menuImages_) ImageList_Destroy(menuImages_);
-  if (symbolImages_) ImageList_Destroy(symbolImages_);
-  if (backgroundBrush_) DeleteObject(backgroundBrush_);
 }
 
 void TMainForm::CreateControls() {
-  HFONT font = windowFont_ ? windowFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+  HFONT font = ControlFont();
   auto setFont = [font](HWND control) {
     SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   };
@@ -109,7 +94,7 @@ void TMainForm::CreateControls() {
   CreateToolbars();
 
   fonts_.View().Create(Handle(), IDC_FONT_LIST);
-  fonts_.View().SetImageList(symbolImages_);
+  fonts_.View().SetImageList(symbolImages_.Get());
   fonts_.View().SetColumns({"Font Name"});
 
   splitter_.Create(Handle());
@@ -119,18 +104,14 @@ void TMainForm::CreateControls() {
   compareList_.Create(Handle(), IDC_COMPARE_LIST);
   setFont(compareList_.Handle());
 
-  RegisterPanelClass();
-  folderPanel_ = CreateWindowExA(0, kFolderPanelClass, "", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                 Handle(), nullptr, ModuleInstance(), nullptr);
-  folderPath_ = CreateWindowExA(WS_EX_CLIENTEDGE, "STATIC", "", WS_CHILD | WS_VISIBLE | SS_LEFT |
-                                SS_CENTERIMAGE | SS_PATHELLIPSIS,
-                                0, 0, 0, 0, folderPanel_, nullptr, ModuleInstance(), nullptr);
+  folderPanel_.Create(Handle());
+  folderPath_.Create(folderPanel_.Handle(), {.sunken = true, .pathEllipsis = true});
   LOGFONTA bold{};
   GetObjectA(font, sizeof bold, &bold);
   bold.lfWeight = FW_BOLD;
-  folderPathFont_.reset(CreateFontIndirectA(&bold));
-  SendMessageA(folderPath_, WM_SETFONT, reinterpret_cast<WPARAM>(folderPathFont_.get()), FALSE);
-  boldStatusFont_.reset(CreateFontIndirectA(&bold));
+  folderPathFont_.Reset(CreateFontIndirectA(&bold));
+  folderPath_.SetFont(folderPathFont_.Get());
+  boldStatusFont_.Reset(CreateFontIndirectA(&bold));
 
   statusBar_.Create(Handle(), IDC_STATUS_BAR);
   setFont(statusBar_.Handle());
@@ -144,7 +125,7 @@ void TMainForm::CreateControls() {
 void TMainForm::CreateToolbars() {
   topDock_.Create(Handle(), IDC_REBAR);
 
-  operationToolbar_.Create(topDock_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_);
+  operationToolbar_.Create(topDock_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_.Get());
   auto& ops = operationToolbar_;
   ops.AddButton(IDM_REFRESH, 0, TButtonKind::Plain, ToolbarHint(IDM_REFRESH));
   ops.AddSeparator();
@@ -164,19 +145,17 @@ void TMainForm::CreateToolbars() {
   SendMessageA(ops.Handle(), TB_AUTOSIZE, 0, 0);
   operationBand_ = topDock_.AddBand(ops.Handle(), ops.IdealSize());
 
-  textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_);
+  textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_.Get());
   auto& text = textToolbar_;
   RECT gap = text.AddGap(48);
-  sizeBox_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN,
-                             gap.left + 2, gap.top, gap.right - gap.left - 4, 200, text.Handle(),
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_SIZE_BOX)),
-                             ModuleInstance(), nullptr);
-  HFONT font = windowFont_ ? windowFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  SendMessageA(sizeBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  for (const char* size : kSizes) SendMessageA(sizeBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(size));
-  SendMessageA(sizeBox_, CB_LIMITTEXT, 3, 0);
-  SendMessageA(sizeBox_, CB_SETMINVISIBLE, 5, 0);
-  text.AddControlHint(sizeBox_, ToolbarHint(IDC_SIZE_BOX));
+  constexpr int kDroppedHeight = 200;
+  sizeBox_.Create(text.Handle(), IDC_SIZE_BOX,
+                  {gap.left + 2, gap.top, gap.right - 2, gap.top + kDroppedHeight});
+  sizeBox_.SetFont(ControlFont());
+  sizeBox_.SetItems(kSizes);
+  sizeBox_.SetMaxLength(3);
+  sizeBox_.SetDropDownCount(5);
+  text.AddControlHint(sizeBox_.Handle(), ToolbarHint(IDC_SIZE_BOX));
   text.AddButton(IDM_TEXT_SAMPLES, 9, TButtonKind::WholeDropDown, ToolbarHint(IDM_TEXT_SAMPLES));
   text.AddSeparator();
   text.AddButton(IDM_BOLD, 10, TButtonKind::Check, ToolbarHint(IDM_BOLD));
@@ -186,20 +165,24 @@ void TMainForm::CreateToolbars() {
   SIZE textSize = text.IdealSize();
   // The combo box is taller than a button: the band takes the taller of the two.
   RECT box{};
-  GetWindowRect(sizeBox_, &box);
+  GetWindowRect(sizeBox_.Handle(), &box);
   textSize.cy = std::max<LONG>(textSize.cy, box.bottom - box.top);
   textBand_ = topDock_.AddBand(text.Handle(), textSize);
 }
 
+HFONT TMainForm::ControlFont() const {
+  return windowFont_ ? windowFont_.Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
 void TMainForm::ApplySettings() {
   fontListWidth_ = settings_.FontListWidth;
-  SetWindowTextA(sizeBox_, settings_.FontSize.c_str());
+  sizeBox_.SetText(settings_.FontSize);
   try {
     sampleSize_ = std::stoi(settings_.FontSize);
   } catch (const std::exception&) {
     // Not a number: the edit area keeps its size.
   }
-  backgroundBrush_ = CreateSolidBrush(ColorOf(settings_.BackgroundColor));
+  backgroundBrush_.Reset(CreateSolidBrush(ColorOf(settings_.BackgroundColor)));
 
   HMENU menu = MainMenu();
   CheckItem(menu, IDM_WORD_WRAP, editArea_.WordWrap());
@@ -219,7 +202,7 @@ void TMainForm::ApplySettings() {
 
   // Commands whose work is not part of the program yet are disabled from the start.
   for (int command : LaterCommands()) SetCommandEnabled(command, true);
-  EnableWindow(sizeBox_, CommandAvailable(IDC_SIZE_BOX));
+  sizeBox_.SetEnabled(CommandAvailable(IDC_SIZE_BOX));
 
   if (settings_.CompareList)
     ViewCompareMode();
@@ -232,16 +215,16 @@ void TMainForm::ChooseFontListFont() {
                   : IsTrueTypeFontInstalled("Arial") ? "Arial"
                                                      : "MS Sans Serif";
   listFont_ = MakeFont(listFontFace_, 8);
-  fonts_.View().SetFont(listFont_.get());
+  fonts_.View().SetFont(listFont_.Get());
 }
 
 void TMainForm::FillDefaultText() {
   // A default-text file that cannot be read falls back to the built-in text.
   std::string text = DefaultSampleText();
   if (settings_.DefaultText != ".Default") {
-    HANDLE file = CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, 0, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    TKernelHandle file(CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                   nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!file) {
       asker_.Ask(settings_.DefaultText + "\r\n\r\nGlyphary could not find the file used as sample "
                  "text. It has been delete or moved. Using default text instead.",
                  "Glyphary Messenger", TButtons::Ok, TIcon::Error);
@@ -250,9 +233,8 @@ void TMainForm::FillDefaultText() {
       std::string content;
       char buffer[4096];
       DWORD read = 0;
-      while (ReadFile(file, buffer, sizeof buffer, &read, nullptr) && read > 0)
+      while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr) && read > 0)
         content.append(buffer, read);
-      CloseHandle(file);
       text = content;
     }
   }
@@ -294,8 +276,8 @@ void TMainForm::Layout() {
   int width = std::max(0, static_cast<int>(client.right) - right);
   MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
   MoveWindow(compareList_.Handle(), right, top, width, height, TRUE);
-  MoveWindow(folderPanel_, right, top, width, height, TRUE);
-  MoveWindow(folderPath_, 0, 0, width, kFolderPathHeight, TRUE);
+  folderPanel_.SetBounds(right, top, width, height);
+  folderPath_.SetBounds(0, 0, width, kFolderPathHeight);
 }
 
 void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
@@ -304,15 +286,16 @@ void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
   FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
   int viewType = static_cast<int>(viewType_);
   if (item.itemID == 2) {
-    ImageList_Draw(menuImages_, viewType, dc, rect.left, rect.top - 1, ILD_TRANSPARENT);
+    ImageList_Draw(menuImages_.Get(), viewType, dc, rect.left, rect.top - 1, ILD_TRANSPARENT);
     return;
   }
-  HGDIOBJ old = SelectObject(dc, boldStatusFont_.get());
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  std::string name = ViewTypeStatusName(viewType_);
-  TextOutA(dc, rect.left + 2, rect.top + 1, name.c_str(), static_cast<int>(name.size()));
-  SelectObject(dc, old);
+  {
+    TSelectedObject bold(dc, boldStatusFont_.Get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+    std::string name = ViewTypeStatusName(viewType_);
+    TextOutA(dc, rect.left + 2, rect.top + 1, name.c_str(), static_cast<int>(name.size()));
+  }
   RECT bar = rect;
   InflateRect(&bar, 1, 1);
   // Moving the bar repaints the panel under it: move it only when the panel has moved.
@@ -352,7 +335,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (item->CtlID == IDC_COMPARE_LIST) {
         // The real height is set once the item knows its font (AddCompareItem).
-        item->itemHeight = static_cast<UINT>(TextHeight(listFont_.get(), "Ag") + 8);
+        item->itemHeight = static_cast<UINT>(TextHeight(listFont_.Get(), "Ag") + 8);
         return TRUE;
       }
       break;
@@ -376,7 +359,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         HDC dc = reinterpret_cast<HDC>(wParam);
         SetTextColor(dc, ColorOf(settings_.FontColor));
         SetBkColor(dc, ColorOf(settings_.BackgroundColor));
-        return reinterpret_cast<LRESULT>(backgroundBrush_);
+        return reinterpret_cast<LRESULT>(backgroundBrush_.Get());
       }
       break;
     case WM_CONTEXTMENU:
@@ -412,8 +395,8 @@ void TMainForm::TrackHintUnderPointer(HWND control) {
   hintControl_ = control;
   std::string hint;
   if (control && control == splitter_.Handle()) hint = SplitterHint();
-  else if (control && (control == sizeBox_ || GetParent(control) == sizeBox_))
-    hint = LongHint(textToolbar_.ControlHint(sizeBox_));
+  else if (control && (control == sizeBox_.Handle() || GetParent(control) == sizeBox_.Handle()))
+    hint = LongHint(textToolbar_.ControlHint(sizeBox_.Handle()));
   // Toolbar buttons report their own hints as the pointer moves over them.
   if (control == operationToolbar_.Handle() || control == textToolbar_.Handle()) return;
   ShowMyHint(hint);
@@ -434,7 +417,7 @@ void TMainForm::SaveSettings() {
     settings_.Height = normal.bottom - normal.top;
   }
   settings_.FontListWidth = fontListWidth_;
-  settings_.FontSize = WindowText(sizeBox_).substr(0, 3);
+  settings_.FontSize = sizeBox_.Text().substr(0, 3);
   HMENU menu = MainMenu();
   settings_.Bold = ItemChecked(menu, IDM_BOLD);
   settings_.Italic = ItemChecked(menu, IDM_ITALIC);

@@ -10,20 +10,24 @@
 #include <vector>
 
 #include "forms/asker.h"
-#include "main/command_hints.h"
-#include "main/font_list.h"
-#include "main/gdi_font.h"
+#include "forms/combo_box.h"
+#include "forms/label.h"
 #include "forms/list_box.h"
-#include "main/main_settings.h"
 #include "forms/memo.h"
 #include "forms/menu.h"
-#include "res/resource.h"
-#include "main/splash.h"
+#include "forms/panel.h"
+#include "forms/scoped_handles.h"
 #include "forms/splitter.h"
 #include "forms/status_bar.h"
 #include "forms/tool_bar.h"
-#include "main/view_type.h"
 #include "forms/window.h"
+#include "main/command_hints.h"
+#include "main/font_list.h"
+#include "main/gdi_font.h"
+#include "main/main_settings.h"
+#include "main/splash.h"
+#include "main/view_type.h"
+#include "res/resource.h"
 
 class TMainForm : public gy::forms::TWindow {
  public:
@@ -83,9 +87,9 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TProgressBar& Progress() { return progress_; }
   gy::forms::TToolBar& OperationToolbar() { return operationToolbar_; }
   gy::forms::TToolBar& TextToolbar() { return textToolbar_; }
-  HWND SizeBox() const { return sizeBox_; }
-  HWND FolderPanel() const { return folderPanel_; }
-  HWND FolderPathLabel() const { return folderPath_; }
+  gy::forms::TComboBox& SizeBox() { return sizeBox_; }
+  gy::forms::TPanel& FolderPanel() { return folderPanel_; }
+  gy::forms::TLabel& FolderPathLabel() { return folderPath_; }
   HWND SplitterHandle() const { return splitter_.Handle(); }
   HMENU MainMenu() const { return GetMenu(Handle()); }
   HMENU FontListPopup() const { return fontListPopup_.Menu(); }
@@ -117,6 +121,8 @@ class TMainForm : public gy::forms::TWindow {
   void CreateToolbars();
   void ApplySettings();
   void ChooseFontListFont();
+  // The window's font for its controls: Tahoma when installed, else the GUI font.
+  HFONT ControlFont() const;
   void FillDefaultText();
 
   // Layout and drawing.
@@ -169,9 +175,9 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TToolBar textToolbar_;
   int operationBand_ = 0;
   int textBand_ = 0;
-  HWND sizeBox_ = nullptr;
-  HWND folderPanel_ = nullptr;
-  HWND folderPath_ = nullptr;
+  gy::forms::TComboBox sizeBox_;
+  gy::forms::TPanel folderPanel_;
+  gy::forms::TLabel folderPath_;
   gy::forms::TSplitter splitter_;
   gy::forms::TPopupMenu fontListPopup_{IDR_FONT_LIST_POPUP};
   gy::forms::TPopupMenu viewTypesPopup_{IDR_VIEW_TYPES_POPUP};
@@ -179,19 +185,19 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TPopupMenu textPopup_{IDR_TEXT_POPUP};
   gy::forms::TPopupMenu comparePopup_{IDR_COMPARE_POPUP};
   HACCEL accelerators_ = nullptr;
-  HIMAGELIST toolbarImages_ = nullptr;
-  HIMAGELIST menuImages_ = nullptr;
-  HIMAGELIST symbolImages_ = nullptr;
+  gy::forms::TImageList toolbarImages_;
+  gy::forms::TImageList menuImages_;
+  gy::forms::TImageList symbolImages_;
 
-  TFontHandle windowFont_;
-  TFontHandle boldStatusFont_;
-  TFontHandle listFont_;
-  TFontHandle folderPathFont_;
-  TFontHandle sampleFont_;
+  gy::forms::TFontHandle windowFont_;
+  gy::forms::TFontHandle boldStatusFont_;
+  gy::forms::TFontHandle listFont_;
+  gy::forms::TFontHandle folderPathFont_;
+  gy::forms::TFontHandle sampleFont_;
   std::string listFontFace_;
   std::string appliedFace_;
   TFontStyles appliedStyle_;
-  HBRUSH backgroundBrush_ = nullptr;
+  gy::forms::TBrushHandle backgroundBrush_;
 
   TViewType viewType_ = TViewType::Screen;
   bool compareMode_ = false;

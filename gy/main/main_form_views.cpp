@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "fontproc/win/font_enum.h"
+#include "forms/scoped_handles.h"
 #include "main/main_form.h"
 #include "main/printer_dc.h"
 #include "main/sample_text.h"
@@ -60,12 +61,11 @@ class TKeptCurrentDirectory {
 std::vector<std::string> TrueTypeFilesIn(const std::string& folder) {
   std::vector<std::string> files;
   WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA((folder + "*.ttf").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return files;
+  TFindHandle search(FindFirstFileA((folder + "*.ttf").c_str(), &found));
+  if (!search) return files;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) files.push_back(found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (FindNextFileA(search.Get(), &found));
   return files;
 }
 
@@ -165,8 +165,8 @@ void TMainForm::SetFolderViewType() {
   CheckItem(menu, IDM_MODE_COMPARE, false);
   operationToolbar_.SetChecked(IDM_MODE_EDIT, false);
   operationToolbar_.SetChecked(IDM_MODE_COMPARE, false);
-  ShowRightPanel(folderPanel_);
-  SetWindowTextA(folderPath_, "Not a valid Folder");
+  ShowRightPanel(folderPanel_.Handle());
+  folderPath_.SetText("Not a valid Folder");
   UpdateViewTypeControls(TViewType::Folder);
   {
     THeldUpdate held(fonts_.View());
@@ -174,7 +174,7 @@ void TMainForm::SetFolderViewType() {
   }
   fonts_.View().DeleteColumnsAfterFirst();
   fonts_.View().SetColumnWidth(0, 120);
-  SetFocus(folderPanel_);
+  SetFocus(folderPanel_.Handle());
   statusBar_.SetText(1, SelectedText(0, 0));
 }
 
@@ -208,7 +208,7 @@ void TMainForm::UpdateViewTypeControls(TViewType viewType) {
 }
 
 void TMainForm::ShowRightPanel(HWND panel) {
-  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderPanel_})
+  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderPanel_.Handle()})
     ShowWindow(each, each == panel ? SW_SHOW : SW_HIDE);
 }
 
@@ -285,7 +285,7 @@ void TMainForm::ApplySampleFont(int index) {
   if (sampleFont_ && sample.Face == appliedFace_ && style == appliedStyle_) return;
   TFontHandle font = MakeFont(sample.Face, sampleSize_, style);
   if (!font) font = MakeFont("MS Sans Serif", sampleSize_, {});
-  editArea_.SetFont(font.get());
+  editArea_.SetFont(font.Get());
   sampleFont_ = std::move(font);  // the old font is freed once the edit area lets go of it
   appliedFace_ = sample.Face;
   appliedStyle_ = style;
@@ -298,12 +298,12 @@ void TMainForm::EditTextChanged() {
 }
 
 int TMainForm::CompareItemHeight(const std::string& text, int fontIndex) const {
-  int labelHeight = TextHeight(listFont_.get(), text);
+  int labelHeight = TextHeight(listFont_.Get(), text);
   TSampleFace sample = viewType_ == TViewType::Screen || viewType_ == TViewType::Printer
                            ? TSampleFace{text, {}}
                            : fonts_.SampleFace(fontIndex);
   TFontHandle font = MakeFont(sample.Face, sampleSize_, Joined(sample.Style, styleSet_));
-  int sampleHeight = TextHeight(font.get(), sampleLine_);
+  int sampleHeight = TextHeight(font.Get(), sampleLine_);
   return labelHeight + sampleHeight + 8;
 }
 
@@ -319,7 +319,7 @@ void TMainForm::DrawCompareItem(const DRAWITEMSTRUCT& item) {
   HDC dc = item.hDC;
   RECT rect = item.rcItem;
   bool selected = (item.itemState & ODS_SELECTED) != 0;
-  FillRect(dc, &rect, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : backgroundBrush_);
+  FillRect(dc, &rect, selected ? GetSysColorBrush(COLOR_HIGHLIGHT) : backgroundBrush_.Get());
 
   int index = static_cast<int>(item.itemID);
   std::string text = compareList_.Text(index);
@@ -328,22 +328,20 @@ void TMainForm::DrawCompareItem(const DRAWITEMSTRUCT& item) {
                            : fonts_.SampleFace(static_cast<int>(compareList_.Object(index)));
   SetBkMode(dc, TRANSPARENT);
 
-  HGDIOBJ old = SelectObject(dc, listFont_.get());
-  SetTextColor(dc, RGB(0, 0, 128));
-  TextOutA(dc, rect.left + 2, rect.top + 2, text.c_str(), static_cast<int>(text.size()));
-  int labelHeight = TextHeight(listFont_.get(), text);
-
   TFontHandle font = MakeFont(sample.Face, sampleSize_, Joined(sample.Style, styleSet_));
-  SelectObject(dc, font.get());
-  SetTextColor(dc, ColorOf(settings_.FontColor));
-  TextOutA(dc, rect.left + 2, rect.top + labelHeight + 2, sampleLine_.c_str(),
-           static_cast<int>(sampleLine_.size()));
-  SelectObject(dc, old);
+  TPenHandle pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE)));
+  {
+    TSelectedObject selected(dc, listFont_.Get());
+    SetTextColor(dc, RGB(0, 0, 128));
+    TextOutA(dc, rect.left + 2, rect.top + 2, text.c_str(), static_cast<int>(text.size()));
+    int labelHeight = TextHeight(listFont_.Get(), text);
 
-  HPEN pen = CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
+    selected.Select(font.Get());
+    SetTextColor(dc, ColorOf(settings_.FontColor));
+    TextOutA(dc, rect.left + 2, rect.top + labelHeight + 2, sampleLine_.c_str(),
+             static_cast<int>(sampleLine_.size()));
+  }
+  TSelectedObject selectedPen(dc, pen.Get());
   MoveToEx(dc, rect.left, rect.bottom - 1, nullptr);
   LineTo(dc, rect.right, rect.bottom - 1);
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
 }

@@ -5,9 +5,6 @@
 TPrinterDC::TPrinterDC() {
   char name[512] = "";
   DWORD size = sizeof name;
-  if (GetDefaultPrinterA(name, &size) && *name) dc_ = CreateDCA(nullptr, name, nullptr, nullptr);
-}
-
-TPrinterDC::~TPrinterDC() {
-  if (dc_) DeleteDC(dc_);
+  if (GetDefaultPrinterA(name, &size) && *name)
+    dc_.Reset(CreateDCA(nullptr, name, nullptr, nullptr));
 }

@@ -3,14 +3,13 @@
 
 #include <windows.h>
 
+#include "forms/scoped_handles.h"
+
 class TPrinterDC {
  public:
   TPrinterDC();  // no printer: Handle() is null
-  ~TPrinterDC();
-  TPrinterDC(const TPrinterDC&) = delete;
-  TPrinterDC& operator=(const TPrinterDC&) = delete;
-  HDC Handle() const { return dc_; }
+  HDC Handle() const { return dc_.Get(); }
 
  private:
-  HDC dc_ = nullptr;
+  gy::forms::TCreatedDC dc_;
 };

@@ -2,13 +2,18 @@
 
 #include <commctrl.h>
 
+#include "forms/scoped_handles.h"
+
+using namespace gy::forms;
+
 namespace {
 
 constexpr UINT_PTR kCloseTimer = 1;
 
-HFONT MakeFont(const char* face, int height, int weight, bool italic) {
-  return CreateFontA(-height, 0, 0, 0, weight, italic, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face);
+TFontHandle MakeFont(const char* face, int height, int weight, bool italic) {
+  return TFontHandle(CreateFontA(-height, 0, 0, 0, weight, italic, FALSE, FALSE, DEFAULT_CHARSET,
+                                 OUT_TT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                                 DEFAULT_PITCH, face));
 }
 
 }  // namespace
@@ -17,8 +22,13 @@ TfmSplash::TfmSplash() {
   RegisterClassOnce("TfmSplash", 0, nullptr);
   int left = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
   int top = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
-  CreateHandle("TfmSplash", WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_POPUP | WS_BORDER, "",
-               left, top, kWidth, kHeight, nullptr);
+  CreateHandle({.className = "TfmSplash",
+                .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
+                .style = WS_POPUP,
+                .x = left,
+                .y = top,
+                .width = kWidth,
+                .height = kHeight});
 }
 
 void TfmSplash::ShowNow() {
@@ -42,13 +52,9 @@ LRESULT TfmSplash::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       KillTimer(Handle(), kCloseTimer);
       DestroyHandle();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(Handle(), &paint);
-      Paint(dc);
-      EndPaint(Handle(), &paint);
+    case WM_PAINT:
+      Paint(TPaintDC(Handle()).Get());
       return 0;
-    }
   }
   return TWindow::HandleMessage(message, wParam, lParam);
 }
@@ -60,15 +66,15 @@ void TfmSplash::Paint(HDC dc) const {
   GetClientRect(Handle(), &client);
   for (int y = 0; y < client.bottom; ++y) {
     int t = y * 255 / (client.bottom ? client.bottom : 1);
-    HBRUSH brush = CreateSolidBrush(RGB(31 + t * 200 / 255, 63 + t * 180 / 255, 143 + t * 110 / 255));
+    TBrushHandle brush(
+        CreateSolidBrush(RGB(31 + t * 200 / 255, 63 + t * 180 / 255, 143 + t * 110 / 255)));
     RECT row{0, y, client.right, y + 1};
-    FillRect(dc, &row, brush);
-    DeleteObject(brush);
+    FillRect(dc, &row, brush.Get());
   }
   SetBkMode(dc, TRANSPARENT);
 
-  HFONT title = MakeFont("Times New Roman", 64, FW_BOLD, true);
-  HGDIOBJ old = SelectObject(dc, title);
+  TFontHandle title = MakeFont("Times New Roman", 64, FW_BOLD, true);
+  TSelectedObject selected(dc, title.Get());
   SetTextColor(dc, RGB(20, 30, 70));
   TextOutA(dc, 26, 18, "Glyphary", 8);
   SetTextColor(dc, RGB(255, 255, 255));
@@ -77,25 +83,20 @@ void TfmSplash::Paint(HDC dc) const {
   const char* faces[] = {"Times New Roman", "Arial", "Courier New", "Tahoma", "Georgia"};
   int x = 28;
   for (const char* face : faces) {
-    HFONT letter = MakeFont(face, 30, FW_NORMAL, false);
-    SelectObject(dc, letter);
+    TFontHandle letter = MakeFont(face, 30, FW_NORMAL, false);
+    TSelectedObject letterSelected(dc, letter.Get());
     SetTextColor(dc, RGB(31, 63, 143));
     TextOutA(dc, x, 104, "Aa", 2);
     SIZE size{};
     GetTextExtentPoint32A(dc, "Aa", 2, &size);
     x += size.cx + 18;
-    SelectObject(dc, title);
-    DeleteObject(letter);
   }
 
-  HFONT small = MakeFont("Tahoma", 12, FW_NORMAL, false);
-  SelectObject(dc, small);
+  TFontHandle small = MakeFont("Tahoma", 12, FW_NORMAL, false);
+  TSelectedObject smallSelected(dc, small.Get());
   SetTextColor(dc, RGB(60, 60, 60));
   const char line[] = "Font manager  -  loading your fonts...";
   TextOutA(dc, 28, 152, line, sizeof line - 1);
-  SelectObject(dc, old);
-  DeleteObject(small);
-  DeleteObject(title);
 }
 
 TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
@@ -103,9 +104,14 @@ TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
   // A 20-pixel bar under a tool-window caption.
   RECT frame{0, 0, 0, 20};
   AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
-  CreateHandle("TfmRetrievingFonts", WS_EX_TOOLWINDOW | WS_EX_TOPMOST, WS_POPUP | WS_CAPTION,
-               "Retrieving Fonts...", splash.left, splash.bottom + 2, splash.right - splash.left,
-               frame.bottom - frame.top, nullptr);
+  CreateHandle({.className = "TfmRetrievingFonts",
+                .exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
+                .style = WS_POPUP | WS_CAPTION,
+                .caption = "Retrieving Fonts...",
+                .x = splash.left,
+                .y = splash.bottom + 2,
+                .width = splash.right - splash.left,
+                .height = frame.bottom - frame.top});
   progress_.Create(Handle(), true);
   RECT client{};
   GetClientRect(Handle(), &client);

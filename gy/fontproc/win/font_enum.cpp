@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#include "forms/scoped_handles.h"
+
+using gy::forms::TWindowDC;
+
 namespace {
 
 const ENUMLOGFONTEXA& Extended(const LOGFONTA* logFont) {
@@ -72,11 +76,10 @@ int CALLBACK AddFontFamilyProc(const LOGFONTA* logFont, const TEXTMETRICA* metri
 }
 
 void EnumScreenFonts(gy::forms::TListView& fonts) {
-  HDC screen = GetDC(nullptr);
+  TWindowDC screen(nullptr);
   LOGFONTA logFont = AllFaces();
-  EnumFontFamiliesExA(screen, &logFont, reinterpret_cast<FONTENUMPROCA>(AddFontFamilyProc),
+  EnumFontFamiliesExA(screen.Get(), &logFont, reinterpret_cast<FONTENUMPROCA>(AddFontFamilyProc),
                       reinterpret_cast<LPARAM>(&fonts), 0);
-  ReleaseDC(nullptr, screen);
 }
 
 void EnumPrinterFonts(HDC printer, gy::forms::TListView& fonts) {
@@ -94,19 +97,15 @@ const char* InstalledFontsKey() {
 }
 
 TInstalledFontsKey::TInstalledFontsKey() {
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, KEY_QUERY_VALUE, &key_) !=
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, KEY_QUERY_VALUE, key_.Receive()) !=
       ERROR_SUCCESS)
-    key_ = nullptr;
-}
-
-TInstalledFontsKey::~TInstalledFontsKey() {
-  if (key_) RegCloseKey(key_);
+    key_.Release();
 }
 
 bool TInstalledFontsKey::Contains(const std::string& name) const {
   if (!key_) return false;
   std::string valueName = name + " (TrueType)";
-  return RegQueryValueExA(key_, valueName.c_str(), nullptr, nullptr, nullptr, nullptr) ==
+  return RegQueryValueExA(key_.Get(), valueName.c_str(), nullptr, nullptr, nullptr, nullptr) ==
          ERROR_SUCCESS;
 }
 
@@ -116,10 +115,9 @@ bool SelectFontByName(const std::string& name, TFontSpec& font) {
   if (name.size() >= LF_FACESIZE) return false;
   LOGFONTA logFont = AllFaces();
   std::memcpy(logFont.lfFaceName, name.c_str(), name.size() + 1);
-  HDC screen = GetDC(nullptr);
-  EnumFontFamiliesExA(screen, &logFont, reinterpret_cast<FONTENUMPROCA>(SelectFontProc),
+  EnumFontFamiliesExA(TWindowDC(nullptr).Get(), &logFont,
+                      reinterpret_cast<FONTENUMPROCA>(SelectFontProc),
                       reinterpret_cast<LPARAM>(&font), 0);
-  ReleaseDC(nullptr, screen);
   return font.Name == name;
 }
 

@@ -10,6 +10,7 @@
 
 #include "fontproc/font_descriptions.h"
 #include "forms/list_view.h"
+#include "forms/scoped_handles.h"
 
 // Fills the font list with the screen's font families, one entry per face.
 void EnumScreenFonts(gy::forms::TListView& fonts);
@@ -31,14 +32,11 @@ bool IsTrueTypeFontInstalled(const std::string& name);
 class TInstalledFontsKey {
  public:
   TInstalledFontsKey();
-  ~TInstalledFontsKey();
-  TInstalledFontsKey(const TInstalledFontsKey&) = delete;
-  TInstalledFontsKey& operator=(const TInstalledFontsKey&) = delete;
   // IsTrueTypeFontInstalled's answer; a missing key gives false.
   bool Contains(const std::string& name) const;
 
  private:
-  HKEY key_ = nullptr;
+  gy::forms::TRegistryKey key_;
 };
 
 // A font as printing describes it: a face name and a style set.

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "forms/combo_box.h"
+#include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/list_view.h"
 #include "forms/menu.h"
+#include "forms/scoped_handles.h"
 #include "forms/splitter.h"
 #include "forms/status_bar.h"
 #include "forms/tool_bar.h"
@@ -18,7 +21,11 @@ class THost : public TWindow {
  public:
   THost() {
     RegisterClassOnce("TFormsTestHost", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    CreateHandle("TFormsTestHost", 0, WS_OVERLAPPEDWINDOW, "host", 0, 0, 600, 400, nullptr);
+    CreateHandle({.className = "TFormsTestHost",
+                  .style = WS_OVERLAPPEDWINDOW,
+                  .caption = "host",
+                  .width = 600,
+                  .height = 400});
   }
 };
 
@@ -143,7 +150,8 @@ TEST_F(Controls, ToolBarButtonsKeepStatesAndTwoPartHints) {
 }
 
 TEST_F(Controls, MenuHelpersCheckEnableAndRenameByCommand) {
-  HMENU menu = CreateMenu();
+  TMenuHandle owned(CreateMenu());
+  HMENU menu = owned.Get();
   HMENU sub = CreatePopupMenu();
   AppendMenuA(sub, MF_STRING, 10, "&Screen fonts");
   AppendMenuA(sub, MF_STRING, 11, "&Printer fonts");
@@ -156,7 +164,88 @@ TEST_F(Controls, MenuHelpersCheckEnableAndRenameByCommand) {
   SetItemCaption(menu, 10, "&Screen");
   EXPECT_EQ(ItemCaption(menu, 10), "&Screen");
   EXPECT_FALSE(HasItem(menu, 12));
-  DestroyMenu(menu);
+}
+
+// Types `text` into a drop-down combo box's edit field, one character at a time.
+void TypeInto(const TComboBox& box, const std::string& text) {
+  HWND edit = GetWindow(box.Handle(), GW_CHILD);
+  for (char character : text) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(character), 0);
+}
+
+TEST_F(Controls, ComboBoxHoldsItemsTextAndChoice) {
+  TComboBox box;
+  box.Create(host.Handle(), 5, {10, 10, 60, 200});
+  box.SetItems({"8", "10", "12"});
+  box.AddItem("14");
+  ASSERT_EQ(box.Count(), 4);
+  EXPECT_EQ(box.Item(3), "14");
+  EXPECT_EQ(box.Item(4), "");
+  EXPECT_EQ(box.ItemIndex(), -1);
+
+  box.SetItemIndex(1);
+  EXPECT_EQ(box.ItemIndex(), 1);
+  EXPECT_EQ(box.Text(), "10");
+  box.SetText("11");
+  EXPECT_EQ(box.Text(), "11");
+
+  box.SetText("");
+  box.SetMaxLength(3);
+  TypeInto(box, "1234");
+  EXPECT_EQ(box.Text(), "123");
+
+  box.SetItems({"9"});
+  EXPECT_EQ(box.Count(), 1);
+}
+
+TEST_F(Controls, ComboBoxTellsItsOwnerWhatHappened) {
+  TComboBox box;
+  box.Create(host.Handle(), 5, {10, 10, 60, 200});
+  box.SetItems({"8", "10"});
+  std::vector<std::string> heard;
+  box.OnChange = [&] { heard.push_back("change " + box.Text()); };
+  box.OnDropDown = [&] { heard.push_back("drop down"); };
+  box.OnSelect = [&] { heard.push_back("select " + std::to_string(box.ItemIndex())); };
+
+  TypeInto(box, "7");
+  box.SetDroppedDown(true);
+  EXPECT_TRUE(box.DroppedDown());
+  // Choosing with the keyboard in the open list changes the choice.
+  SendMessageA(box.Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  box.SetDroppedDown(false);
+  EXPECT_FALSE(box.DroppedDown());
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(heard[0], "change 7");
+  EXPECT_EQ(heard[1], "drop down");
+  EXPECT_EQ(heard[2], "select 0");
+}
+
+TEST_F(Controls, LabelStylesBecomeTheStaticControlsStyles) {
+  struct {
+    TLabelStyle style;
+    DWORD styleBits;
+    DWORD withoutBits;
+    DWORD ex_styleBits;
+  } const cases[] = {
+      {{}, SS_LEFT | SS_CENTERIMAGE, WS_BORDER | SS_PATHELLIPSIS, 0},
+      {{.alignment = TAlignment::Centre}, SS_CENTER, 0, 0},
+      {{.alignment = TAlignment::Right, .border = true}, SS_RIGHT | WS_BORDER, 0, 0},
+      // A sunken edge is the only frame, whatever `border` says.
+      {{.sunken = true, .border = true, .pathEllipsis = true}, SS_PATHELLIPSIS, WS_BORDER,
+       WS_EX_CLIENTEDGE},
+  };
+  for (const auto& each : cases) {
+    TLabel label;
+    label.Create(host.Handle(), each.style);
+    label.SetText("C:\\Fonts\\");
+    EXPECT_EQ(label.Text(), "C:\\Fonts\\");
+    auto style = static_cast<DWORD>(GetWindowLongPtrA(label.Handle(), GWL_STYLE));
+    auto exStyle = static_cast<DWORD>(GetWindowLongPtrA(label.Handle(), GWL_EXSTYLE));
+    EXPECT_EQ(style & SS_TYPEMASK, each.styleBits & SS_TYPEMASK);
+    EXPECT_EQ(style & ~SS_TYPEMASK & each.styleBits, each.styleBits & ~SS_TYPEMASK);
+    EXPECT_EQ(style & each.withoutBits, 0u);
+    EXPECT_EQ(exStyle & WS_EX_CLIENTEDGE, each.ex_styleBits);
+    DestroyWindow(label.Handle());
+  }
 }
 
 }  // namespace

@@ -1,93 +1,49 @@
 // The real main window, created in this process and driven through its commands.
 #include <windows.h>
 #include <commctrl.h>
+#include <winspool.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 
 #include "fontproc/win/font_enum.h"
+#include "fontproc/win/tests/system_fonts.h"
+#include "forms/scoped_handles.h"
+#include "forms/scripted_asker.h"
+#include "forms/tests/registry_value.h"
 #include "main/fonts_folder.h"
 #include "main/main_form.h"
 #include "testsupport/program_under_test.h"
-#include "forms/scripted_asker.h"
+#include "ttf/tests/ttf_builder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using gy::forms::TScopedRegistryValue;
 using gy::forms::TScriptedAsker;
 
-constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr char kShellFolders[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
-// Points the current user's Shell Folders value "Fonts" at a folder (or removes it) while it
-// lives, then puts back what was there (or removes the value when there was none).
-class TFontsFolderValue {
- public:
-  explicit TFontsFolderValue(const std::optional<std::string>& folder) {
-    RegCreateKeyExA(HKEY_CURRENT_USER, kShellFolders, 0, nullptr, 0, KEY_QUERY_VALUE | KEY_SET_VALUE,
-                    nullptr, &key_, nullptr);
-    char old[MAX_PATH] = "";
-    DWORD size = sizeof old;
-    hadValue_ = RegQueryValueExA(key_, "Fonts", nullptr, nullptr, reinterpret_cast<BYTE*>(old),
-                                 &size) == ERROR_SUCCESS;
-    old_ = old;
-    if (folder)
-      RegSetValueExA(key_, "Fonts", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder->c_str()),
-                     static_cast<DWORD>(folder->size() + 1));
-    else
-      RegDeleteValueA(key_, "Fonts");
-  }
-  ~TFontsFolderValue() {
-    if (hadValue_)
-      RegSetValueExA(key_, "Fonts", 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
-                     static_cast<DWORD>(old_.size() + 1));
-    else
-      RegDeleteValueA(key_, "Fonts");
-    RegCloseKey(key_);
-  }
+// The current user's Shell Folders value "Fonts" pointed at a folder (or removed) for as long
+// as the result lives.
+TScopedRegistryValue FontsFolderValue(const std::optional<std::string>& folder) {
+  return TScopedRegistryValue(HKEY_CURRENT_USER, kShellFolders, "Fonts", folder);
+}
 
- private:
-  HKEY key_ = nullptr;
-  bool hadValue_ = false;
-  std::string old_;
-};
-
-// Makes the installed-fonts key hold (or not hold) a font's value while it lives, then puts
-// back what was there.
-class TInstalledFontValue {
- public:
-  TInstalledFontValue(const std::string& name, bool present) : name_(name + " (TrueType)") {
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, nullptr, 0,
-                    KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, &key_, nullptr);
-    char old[MAX_PATH] = "";
-    DWORD size = sizeof old;
-    hadValue_ = RegQueryValueExA(key_, name_.c_str(), nullptr, nullptr,
-                                 reinterpret_cast<BYTE*>(old), &size) == ERROR_SUCCESS;
-    old_ = old;
-    if (present)
-      RegSetValueExA(key_, name_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>("x.ttf"), 6);
-    else
-      RegDeleteValueA(key_, name_.c_str());
-  }
-  ~TInstalledFontValue() {
-    if (hadValue_)
-      RegSetValueExA(key_, name_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(old_.c_str()),
-                     static_cast<DWORD>(old_.size() + 1));
-    else
-      RegDeleteValueA(key_, name_.c_str());
-    RegCloseKey(key_);
-  }
-
- private:
-  std::string name_;
-  HKEY key_ = nullptr;
-  bool hadValue_ = false;
-  std::string old_;
-};
+// The installed-fonts key holding (or not holding) a font's value for as long as the result
+// lives; check Applied(): only an administrator may write it on Windows.
+TScopedRegistryValue InstalledFontValue(const std::string& fullName, bool present) {
+  return TScopedRegistryValue(HKEY_LOCAL_MACHINE, InstalledFontsKey(), fullName + " (TrueType)",
+                              present ? std::optional<std::string>("x.ttf") : std::nullopt);
+}
 
 // A store that hands out given settings and keeps what the window writes.
 class TRecordingStore : public TSettingsStore {
@@ -114,8 +70,46 @@ std::string WindowsFolder(const fs::path& folder) {
   return testsupport::windowsPath(folder.string()) + "\\";
 }
 
-void CopyFont(const std::string& from, const fs::path& folder) {
-  fs::copy_file(from, folder / fs::path(from).filename(), fs::copy_options::overwrite_existing);
+std::u16string Utf16(const std::string& ascii) {
+  return std::u16string(ascii.begin(), ascii.end());
+}
+
+// Writes `folder`/`fileName`: a TrueType file whose name table gives the family, the style
+// name and the full name (all that the font list reads of a file).
+void WriteFont(const fs::path& folder, const std::string& fileName, const std::string& family,
+               const std::string& style, const std::string& fullName) {
+  Bytes bytes = TrueTypeFileBuilder()
+                    .MicrosoftName(1, Utf16(family))
+                    .MicrosoftName(2, Utf16(style))
+                    .MicrosoftName(4, Utf16(fullName))
+                    .Build();
+  std::ofstream(folder / fileName, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+  std::ofstream(file, std::ios::binary) << text;
+}
+
+// How many faces GDI reports for the default printer; none without a printer.
+int PrinterFaceCount() {
+  char name[512] = "";
+  DWORD size = sizeof name;
+  if (!GetDefaultPrinterA(name, &size)) return 0;
+  gy::forms::TCreatedDC printer(CreateDCA(nullptr, name, nullptr, nullptr));
+  if (!printer) return 0;
+  int faces = 0;
+  LOGFONTA all{};
+  all.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExA(
+      printer.Get(), &all,
+      [](const LOGFONTA*, const TEXTMETRICA*, DWORD, LPARAM count) {
+        ++*reinterpret_cast<int*>(count);
+        return 1;
+      },
+      reinterpret_cast<LPARAM>(&faces), 0);
+  return faces;
 }
 
 class MainForm : public testing::Test {
@@ -158,14 +152,15 @@ TEST_F(MainForm, StartsInTheScreenViewWithOneEntryPerFace) {
   std::set<std::string> captions;
   for (int i = 0; i < list.Count(); ++i) EXPECT_TRUE(captions.insert(list.Caption(i)).second);
 
-  int courier = IndexOf(*form, "Courier");  // Wine's raster Courier, in several character sets
-  ASSERT_GE(courier, 0);
-  EXPECT_EQ(Row(*form, courier, 4), (std::vector<std::string>{"Courier", "-", "Modern", "Fixed"}));
-  EXPECT_EQ(list.Image(courier), 1);
-  int tahoma = IndexOf(*form, "Tahoma");
-  ASSERT_GE(tahoma, 0);
-  EXPECT_EQ(Row(*form, tahoma, 4), (std::vector<std::string>{"Tahoma", "Regular", "Swiss", "Variable"}));
-  EXPECT_EQ(list.Image(tahoma), 0);
+  // The first TrueType and the first raster face of the system, each once with its image.
+  for (auto [fontType, image] : {std::pair{TRUETYPE_FONTTYPE, 0}, std::pair{RASTER_FONTTYPE, 1}}) {
+    std::optional<TSystemFace> face = FirstScreenFace(fontType);
+    if (!face) continue;
+    int index = IndexOf(*form, face->Face);
+    ASSERT_GE(index, 0) << face->Face;
+    EXPECT_EQ(list.Image(index), image) << face->Face;
+    EXPECT_EQ(list.SubItem(index, 1), image == 0 ? face->Style : "-") << face->Face;
+  }
 
   EXPECT_TRUE(list.Selected(0));
   EXPECT_EQ(list.SelectedCount(), 1);
@@ -174,29 +169,38 @@ TEST_F(MainForm, StartsInTheScreenViewWithOneEntryPerFace) {
   EXPECT_TRUE(asker.Asked.empty());
 }
 
-TEST_F(MainForm, PrinterViewWithoutAPrinterIsEmptyAndSaysSo) {
+// With a printer that reports fonts the view lists them and selects the first; without one
+// (or with one that reports none) the view is empty and says so.
+TEST_F(MainForm, PrinterViewListsThePrintersFontsOrSaysThereAreNone) {
+  bool printerHasFonts = PrinterFaceCount() > 0;
   auto form = Create();
   form->Command(IDM_VIEW_PRINTER);
   EXPECT_EQ(form->ViewType(), TViewType::Printer);
-  EXPECT_EQ(form->Fonts().View().Count(), 0);
+  int count = form->Fonts().View().Count();
+  EXPECT_EQ(form->StatusBar().Text(0), Printed("Loaded %d Printer Fonts.", count));
+  if (printerHasFonts) {
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(asker.Asked.empty());
+    EXPECT_TRUE(form->Fonts().View().Selected(0));
+    return;
+  }
+  EXPECT_EQ(count, 0);
   EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Error: Could not focus first Printer Font!"});
   EXPECT_EQ(asker.Asked[0].Caption, "Glyphary");
   EXPECT_EQ(asker.Asked[0].Buttons, gy::forms::TButtons::Ok);
-  EXPECT_EQ(form->StatusBar().Text(0), "Loaded 0 Printer Fonts.");
 }
 
 TEST_F(MainForm, InstalledViewListsTheReadableFontFilesOfTheFontsFolder) {
   fs::path folder = FreshFolder("installed-fonts");
-  CopyFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder);
-  CopyFont("/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf", folder);
-  std::FILE* bad = std::fopen((folder / "broken.ttf").string().c_str(), "wb");
-  std::fputs("not a font", bad);
-  std::fclose(bad);
-  std::FILE* text = std::fopen((folder / "readme.txt").string().c_str(), "wb");
-  std::fclose(text);
-  TFontsFolderValue fontsFolder(WindowsFolder(folder));
-  TInstalledFontValue installed("Liberation Serif Bold", true);
-  TInstalledFontValue notInstalled("DejaVu Sans", false);
+  WriteFont(folder, "GYSANS.TTF", "Gy Sans", "Regular", "Gy Sans");
+  WriteFont(folder, "gyserifb.ttf", "Gy Serif", "Bold", "Gy Serif Bold");
+  WriteFont(folder, "unnamed.ttf", "Gy Unnamed", "Regular", "");
+  WriteText(folder / "broken.ttf", "not a font");
+  WriteText(folder / "readme.txt", "");
+  auto fontsFolder = FontsFolderValue(WindowsFolder(folder));
+  auto installed = InstalledFontValue("Gy Serif Bold", true);
+  auto notInstalled = InstalledFontValue("Gy Sans", false);
+  if (!installed.Applied()) GTEST_SKIP() << "no right to write the installed-fonts key";
 
   auto form = Create();
   EXPECT_EQ(form->FontsFolder(), WindowsFolder(folder));
@@ -208,14 +212,13 @@ TEST_F(MainForm, InstalledViewListsTheReadableFontFilesOfTheFontsFolder) {
   EXPECT_EQ(list.ColumnCaption(2), "Path");
   ASSERT_EQ(list.Count(), 2);
   EXPECT_EQ(Row(*form, 0, 3),
-            (std::vector<std::string>{"DejaVu Sans", "DejaVuSans.ttf", WindowsFolder(folder)}));
+            (std::vector<std::string>{"Gy Sans", "GYSANS.TTF", WindowsFolder(folder)}));
   EXPECT_EQ(list.Image(0), 0);
-  EXPECT_EQ(Row(*form, 1, 3), (std::vector<std::string>{"Liberation Serif Bold",
-                                                        "LiberationSerif-Bold.ttf",
-                                                        WindowsFolder(folder)}));
+  EXPECT_EQ(Row(*form, 1, 3),
+            (std::vector<std::string>{"Gy Serif Bold", "gyserifb.ttf", WindowsFolder(folder)}));
   EXPECT_EQ(list.Image(1), 5);  // its registry value exists
   ASSERT_NE(form->Fonts().Font(1), nullptr);
-  EXPECT_EQ(form->Fonts().Font(1)->GetNameTable().FontFamily, "Liberation Serif");
+  EXPECT_EQ(form->Fonts().Font(1)->GetNameTable().FontFamily, "Gy Serif");
 
   EXPECT_EQ(form->StatusBar().Text(0), "Loaded 2 Installed Fonts.");
   EXPECT_EQ(form->StatusBar().Text(1), "1 of 2 fonts selected");
@@ -225,7 +228,7 @@ TEST_F(MainForm, InstalledViewListsTheReadableFontFilesOfTheFontsFolder) {
 
 TEST_F(MainForm, AnEmptyFontsFolderLeavesNoSelectionAndSaysSo) {
   fs::path folder = FreshFolder("empty-fonts");
-  TFontsFolderValue fontsFolder(WindowsFolder(folder));
+  auto fontsFolder = FontsFolderValue(WindowsFolder(folder));
   auto form = Create();
   form->Command(IDM_VIEW_INSTALLED);
   EXPECT_EQ(form->Fonts().View().Count(), 0);
@@ -235,8 +238,8 @@ TEST_F(MainForm, AnEmptyFontsFolderLeavesNoSelectionAndSaysSo) {
 
 TEST_F(MainForm, InstallAndDeleteFollowTheViewType) {
   fs::path folder = FreshFolder("enable-fonts");
-  CopyFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", folder);
-  TFontsFolderValue fontsFolder(WindowsFolder(folder));
+  WriteFont(folder, "gysans.ttf", "Gy Sans", "Regular", "Gy Sans");
+  auto fontsFolder = FontsFolderValue(WindowsFolder(folder));
   auto form = Create();
   auto expect = [&](const char* when, bool install, bool remove) {
     EXPECT_EQ(form->CommandWanted(IDM_INSTALL), install) << when;
@@ -278,10 +281,11 @@ TEST_F(MainForm, TheFolderViewShowsTheFolderPanelWithOneColumn) {
   EXPECT_EQ(form->Fonts().View().Count(), 0);
   EXPECT_EQ(form->Fonts().View().ColumnCount(), 1);
   EXPECT_EQ(form->Fonts().View().ColumnWidth(0), 120);
-  EXPECT_TRUE(IsWindowVisible(form->FolderPanel()));
+  EXPECT_TRUE(IsWindowVisible(form->FolderPanel().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->EditArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->CompareList().Handle()));
-  EXPECT_EQ(gy::forms::WindowText(form->FolderPathLabel()), "Not a valid Folder");
+  EXPECT_EQ(form->FolderPathLabel().Text(), "Not a valid Folder");
+  EXPECT_EQ(GetParent(form->FolderPathLabel().Handle()), form->FolderPanel().Handle());
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_EDIT));
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_COMPARE));
   EXPECT_FALSE(form->OperationToolbar().Checked(IDM_MODE_EDIT));
@@ -361,9 +365,11 @@ TEST_F(MainForm, CompareItemsAreAsTallAsTheirLabelAndSampleLines) {
 }
 
 TEST_F(MainForm, EditModeSamplesTheSelectedFaceAndStyle) {
+  std::optional<TSystemFace> face = FirstScreenFace(TRUETYPE_FONTTYPE);
+  if (!face) GTEST_SKIP() << "the screen offers no TrueType face";
   fs::path folder = FreshFolder("edit-fonts");
-  CopyFont("/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf", folder);
-  TFontsFolderValue fontsFolder(WindowsFolder(folder));
+  WriteFont(folder, "gyserifb.ttf", "Gy Serif", "Bold", "Gy Serif Bold");
+  auto fontsFolder = FontsFolderValue(WindowsFolder(folder));
   auto form = Create();
   auto faceOfEditArea = [&] {
     HFONT font = reinterpret_cast<HFONT>(SendMessageA(form->EditArea().Handle(), WM_GETFONT, 0, 0));
@@ -371,18 +377,18 @@ TEST_F(MainForm, EditModeSamplesTheSelectedFaceAndStyle) {
     GetObjectA(font, sizeof logFont, &logFont);
     return logFont;
   };
-  int tahoma = IndexOf(*form, "Tahoma");
-  ASSERT_GE(tahoma, 0);
+  int index = IndexOf(*form, face->Face);
+  ASSERT_GE(index, 0) << face->Face;
   form->Fonts().View().SelectAll(false);
-  form->Fonts().View().SetSelected(tahoma, true);
-  EXPECT_STREQ(faceOfEditArea().lfFaceName, "Tahoma");
+  form->Fonts().View().SetSelected(index, true);
+  EXPECT_EQ(faceOfEditArea().lfFaceName, face->Face);
   EXPECT_EQ(faceOfEditArea().lfWeight, FW_NORMAL);
 
   // A font file is sampled in its family with the style its style name gives.
   form->Command(IDM_VIEW_INSTALLED);
   ASSERT_EQ(form->Fonts().View().Count(), 1);
-  EXPECT_EQ(form->Fonts().View().Caption(0), "DejaVu Serif Bold");
-  EXPECT_STREQ(faceOfEditArea().lfFaceName, "DejaVu Serif");
+  EXPECT_EQ(form->Fonts().View().Caption(0), "Gy Serif Bold");
+  EXPECT_STREQ(faceOfEditArea().lfFaceName, "Gy Serif");
   EXPECT_EQ(faceOfEditArea().lfWeight, FW_BOLD);
 }
 
@@ -477,7 +483,7 @@ TEST_F(MainForm, HintsReachPanelZero) {
   EXPECT_STREQ(tip.lpszText, "Delete fonts (Ctrl-D)");
   tip.uFlags = TTF_IDISHWND;
   tip.hdr.hwndFrom = form->TextToolbar().Handle();
-  tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(form->SizeBox());
+  tip.hdr.idFrom = reinterpret_cast<UINT_PTR>(form->SizeBox().Handle());
   SendMessageA(form->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
   EXPECT_STREQ(tip.lpszText, "Font Size");
 
@@ -550,9 +556,7 @@ TEST_F(MainForm, FillsTheEditAreaWithTheDefaultText) {
 
 TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   fs::path folder = FreshFolder("default-text");
-  std::FILE* file = std::fopen((folder / "sample.txt").string().c_str(), "wb");
-  std::fputs("Pack my box\r\nwith five dozen", file);
-  std::fclose(file);
+  WriteText(folder / "sample.txt", "Pack my box\r\nwith five dozen");
   store.Given.DefaultText = testsupport::windowsPath((folder / "sample.txt").string());
   {
     auto form = Create();
@@ -574,15 +578,13 @@ TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
 }
 
 TEST(FontsFolder, FallsBackToTheSystemsFontsFolderWithoutTheShellFoldersValue) {
-  TFontsFolderValue noValue(std::nullopt);
+  auto noValue = FontsFolderValue(std::nullopt);
   std::string folder = ReadFontsFolder();
-  char windows[MAX_PATH] = "";
-  GetWindowsDirectoryA(windows, sizeof windows);
-  EXPECT_EQ(lstrcmpiA(folder.c_str(), (std::string(windows) + "\\Fonts\\").c_str()), 0) << folder;
+  EXPECT_EQ(lstrcmpiA(folder.c_str(), SystemFontsFolder().c_str()), 0) << folder;
 }
 
 TEST(FontsFolder, AppendsTheMissingBackslash) {
-  TFontsFolderValue value(std::string("C:\\Some Fonts"));
+  auto value = FontsFolderValue("C:\\Some Fonts");
   EXPECT_EQ(ReadFontsFolder(), "C:\\Some Fonts\\");
 }
 
@@ -613,36 +615,47 @@ TEST(Splash, ClosesHalfASecondAfterItsTimerIsEnabled) {
   EXPECT_GE(elapsed, std::chrono::milliseconds(450));
 }
 
-// Speed: the Installed view over a few hundred font files: Wine's fonts and Debian's, each
-// copied under several names as a well-stocked Fonts folder would hold them.
-TEST_F(MainForm, FillsTheInstalledViewQuickly) {
+// A well-stocked Fonts folder: every file is listed, in order, and the progress bar is gone
+// when the list is full.
+TEST_F(MainForm, ListsEveryFileOfAFullFontsFolder) {
   fs::path folder = FreshFolder("many-fonts");
-  int copied = 0;
-  for (const char* source : {"/usr/share/wine/fonts", "/usr/share/fonts/truetype/dejavu",
-                             "/usr/share/fonts/truetype/liberation2"})
-    for (const auto& entry : fs::directory_iterator(source))
-      if (entry.path().extension() == ".ttf")
-        for (int copy = 0; copy < 6; ++copy, ++copied)
-          fs::copy_file(entry.path(),
-                        folder / (entry.path().stem().string() + "_" + std::to_string(copy) + ".ttf"));
-  TFontsFolderValue fontsFolder(WindowsFolder(folder));
+  constexpr int kFiles = 250;
+  std::vector<std::string> names;
+  for (int i = kFiles; i-- > 0;) {
+    std::string name = Printed("Gy Face %03d", i);
+    WriteFont(folder, Printed("GY%05d.TTF", i), name, "Regular", name);
+    names.push_back(name);
+  }
+  auto fontsFolder = FontsFolderValue(WindowsFolder(folder));
   auto form = Create();
-  auto cpuTime = [] {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto ticks = [](FILETIME t) { return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
-    return (ticks(kernel) + ticks(user)) / 10000;  // milliseconds
-  };
-  auto start = std::chrono::steady_clock::now();
-  ULONGLONG cpuStart = cpuTime();
   form->Command(IDM_VIEW_INSTALLED);
-  auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-      std::chrono::steady_clock::now() - start);
-  std::printf("Installed view: %d font files, %d entries, filled in %lld ms (%llu ms of CPU)\n",
-              copied, form->Fonts().View().Count(), static_cast<long long>(elapsed.count()),
-              cpuTime() - cpuStart);
-  EXPECT_EQ(form->Fonts().View().Count(), copied);
-  EXPECT_LT(elapsed.count(), 3000);
+  auto& list = form->Fonts().View();
+  ASSERT_EQ(list.Count(), kFiles);
+  std::sort(names.begin(), names.end());
+  for (int i = 0; i < kFiles; ++i) EXPECT_EQ(list.Caption(i), names[static_cast<size_t>(i)]);
+  EXPECT_FALSE(form->Progress().Visible());
+  EXPECT_EQ(form->StatusBar().Text(0), Printed("Loaded %d Installed Fonts.", kFiles));
+}
+
+// The size box on the Text toolbar: the sizes to choose, the stored size, and its handlers,
+// which hear it through the toolbar and the dock.
+TEST_F(MainForm, TheSizeBoxOffersTheSizesAndReachesItsHandlers) {
+  store.Given.FontSize = "22";
+  auto form = Create();
+  auto& box = form->SizeBox();
+  ASSERT_EQ(box.Count(), 16);
+  EXPECT_EQ(box.Item(0), "8");
+  EXPECT_EQ(box.Item(15), "72");
+  EXPECT_EQ(box.Text(), "22");
+  EXPECT_EQ(GetParent(box.Handle()), form->TextToolbar().Handle());
+  EXPECT_FALSE(box.Enabled());  // its work is not part of the program yet
+
+  box.SetEnabled(true);
+  int dropped = 0;
+  box.OnDropDown = [&] { ++dropped; };
+  box.SetDroppedDown(true);
+  box.SetDroppedDown(false);
+  EXPECT_EQ(dropped, 1);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #!/usr/bin/python3
 """Writes the fuzzer's seed files: tiny TrueType files with a few name records each.
 
-Run from anywhere; the seeds land in ../fuzz-seeds. Commit the generated files.
+Run from anywhere; the seeds land in seeds/ beside this script. Commit the generated files.
 """
 import os
 import struct
 
-SEEDS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fuzz-seeds")
+SEEDS_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "seeds")
 
 
 def font(records, version=0x00010000, tables_before=0):

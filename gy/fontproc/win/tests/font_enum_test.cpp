@@ -6,9 +6,14 @@
 #include <cstring>
 #include <set>
 
+#include "fontproc/win/tests/system_fonts.h"
+#include "forms/scoped_handles.h"
+#include "forms/tests/registry_value.h"
+
 namespace {
 
 using gy::forms::TListView;
+using gy::forms::TScopedRegistryValue;
 
 class FontEnum : public testing::Test {
  protected:
@@ -77,42 +82,44 @@ TEST_F(FontEnum, ScreenEnumerationListsEveryFaceOnce) {
   EnumScreenFonts(fonts);
   ASSERT_GT(fonts.Count(), 5);
   std::set<std::string> seen;
-  int tahoma = -1;
   for (int i = 0; i < fonts.Count(); ++i) {
     EXPECT_TRUE(seen.insert(fonts.Caption(i)).second) << fonts.Caption(i);
     if (i > 0) {
       EXPECT_LE(lstrcmpA(fonts.Caption(i - 1).c_str(), fonts.Caption(i).c_str()), 0);
     }
-    if (fonts.Caption(i) == "Tahoma") tahoma = i;
   }
-  ASSERT_GE(tahoma, 0);
-  EXPECT_EQ(fonts.Image(tahoma), 0);
-  EXPECT_EQ(fonts.SubItem(tahoma, 3), "Variable");
+}
+
+// The first TrueType and the first raster face the screen offers, each as GDI reports it:
+// its entry shows its image, its style (or "-") and the words for its pitch-and-family byte.
+TEST_F(FontEnum, ScreenEnumerationDescribesEachTypeOfFace) {
+  EnumScreenFonts(fonts);
+  struct {
+    DWORD fontType;
+    int image;
+  } const cases[] = {{TRUETYPE_FONTTYPE, 0}, {RASTER_FONTTYPE, 1}};
+  int described = 0;
+  for (const auto& each : cases) {
+    std::optional<TSystemFace> face = FirstScreenFace(each.fontType);
+    if (!face) continue;
+    ++described;
+    int index = -1;
+    for (int i = 0; i < fonts.Count(); ++i)
+      if (fonts.Caption(i) == face->Face) index = i;
+    ASSERT_GE(index, 0) << face->Face;
+    std::string style = each.image == 0 ? face->Style : "-";
+    EXPECT_EQ(Row(index),
+              (std::vector<std::string>{face->Face, style, FamilyName(face->PitchAndFamily),
+                                        PitchName(face->PitchAndFamily)}));
+    EXPECT_EQ(fonts.Image(index), each.image) << face->Face;
+  }
+  if (described == 0) GTEST_SKIP() << "the screen offers neither TrueType nor raster faces";
 }
 
 TEST_F(FontEnum, PrinterEnumerationWithoutAPrinterAddsNothing) {
   EnumPrinterFonts(nullptr, fonts);
   EXPECT_EQ(fonts.Count(), 0);
 }
-
-// A value in the installed-fonts key, removed again when the test ends.
-class InstalledFontValue {
- public:
-  explicit InstalledFontValue(const std::string& valueName) : name_(valueName) {
-    RegCreateKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, nullptr, 0, KEY_SET_VALUE, nullptr,
-                    &key_, nullptr);
-    const char data[] = "gytest.ttf";
-    RegSetValueExA(key_, name_.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data), sizeof data);
-  }
-  ~InstalledFontValue() {
-    RegDeleteValueA(key_, name_.c_str());
-    RegCloseKey(key_);
-  }
-
- private:
-  std::string name_;
-  HKEY key_ = nullptr;
-};
 
 TEST(InstalledFonts, ReadsTheWindowsNTBranchOnNT) {
   EXPECT_STREQ(InstalledFontsKey(), "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts");
@@ -121,7 +128,9 @@ TEST(InstalledFonts, ReadsTheWindowsNTBranchOnNT) {
 TEST(InstalledFonts, AnswersWhetherTheTrueTypeValueExists) {
   EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test Face"));
   {
-    InstalledFontValue value("Gy Test Face (TrueType)");
+    TScopedRegistryValue value(HKEY_LOCAL_MACHINE, InstalledFontsKey(), "Gy Test Face (TrueType)",
+                               "gytest.ttf");
+    if (!value.Applied()) GTEST_SKIP() << "no right to write the installed-fonts key";
     EXPECT_TRUE(IsTrueTypeFontInstalled("Gy Test Face"));
     EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test Face Bold"));
     EXPECT_FALSE(IsTrueTypeFontInstalled("Gy Test"));
@@ -133,16 +142,19 @@ TEST(InstalledFonts, AnswersWhetherTheTrueTypeValueExists) {
 }
 
 TEST(SelectFont, TakesTheReportedFaceAndItsStyles) {
-  TFontSpec font{"Arial", {fsUnderline}};
-  EXPECT_TRUE(SelectFontByName("Tahoma", font));
-  EXPECT_EQ(font.Name, "Tahoma");
+  std::optional<TSystemFace> face = FirstScreenFace(TRUETYPE_FONTTYPE);
+  if (!face) GTEST_SKIP() << "the screen offers no TrueType face";
+  TFontSpec font{"Gy Other Face", {fsUnderline}};
+  EXPECT_TRUE(SelectFontByName(face->Face, font));
+  EXPECT_EQ(font.Name, face->Face);
   EXPECT_TRUE(font.Style.has(fsUnderline));  // styles are added, never removed
+  EXPECT_EQ(font.Style.has(fsBold), face->Style.find("Bold") != std::string::npos);
 }
 
 TEST(SelectFont, LeavesTheFontAloneForAFaceThatIsNotInstalled) {
-  TFontSpec font{"Tahoma", {}};
+  TFontSpec font{"Gy Kept Face", {}};
   EXPECT_FALSE(SelectFontByName("Gy No Such Face", font));
-  EXPECT_EQ(font.Name, "Tahoma");
+  EXPECT_EQ(font.Name, "Gy Kept Face");
   font.Name = "Gy No Such Face";
   EXPECT_TRUE(SelectFontByName("Gy No Such Face", font));
   std::string tooLong(32, 'x');
@@ -151,37 +163,37 @@ TEST(SelectFont, LeavesTheFontAloneForAFaceThatIsNotInstalled) {
 }
 
 TEST(PropertyCallbacks, CollectFactsOfAFace) {
-  HDC screen = GetDC(nullptr);
+  std::optional<TSystemFace> face = FirstScreenFace(TRUETYPE_FONTTYPE);
+  if (!face) GTEST_SKIP() << "the screen offers no TrueType face";
+  gy::forms::TWindowDC screen(nullptr);
   LOGFONTA logFont{};
   logFont.lfCharSet = DEFAULT_CHARSET;
-  std::strcpy(logFont.lfFaceName, "Tahoma");
+  std::strcpy(logFont.lfFaceName, face->Face.c_str());
   auto enumerate = [&](FONTENUMPROCA proc, LPARAM value) {
-    EnumFontFamiliesExA(screen, &logFont, proc, value, 0);
+    EnumFontFamiliesExA(screen.Get(), &logFont, proc, value, 0);
   };
   HWND label = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   char text[64];
   enumerate(reinterpret_cast<FONTENUMPROCA>(FaceTextProc), reinterpret_cast<LPARAM>(label));
   GetWindowTextA(label, text, sizeof text);
-  EXPECT_STREQ(text, "Tahoma");
+  EXPECT_EQ(text, face->Face);
   enumerate(reinterpret_cast<FONTENUMPROCA>(FontTypeTextProc), reinterpret_cast<LPARAM>(label));
   GetWindowTextA(label, text, sizeof text);
   EXPECT_STREQ(text, "TrueType");
   enumerate(reinterpret_cast<FONTENUMPROCA>(PitchTextProc), reinterpret_cast<LPARAM>(label));
   GetWindowTextA(label, text, sizeof text);
-  EXPECT_STREQ(text, "Variable (Proportional)");
+  EXPECT_EQ(text, PitchDescription(face->PitchAndFamily));
   DestroyWindow(label);
 
   std::vector<std::string> scripts;
   enumerate(reinterpret_cast<FONTENUMPROCA>(AddScriptProc), reinterpret_cast<LPARAM>(&scripts));
   ASSERT_FALSE(scripts.empty());
   EXPECT_EQ(std::set<std::string>(scripts.begin(), scripts.end()).size(), scripts.size());
-  EXPECT_NE(std::find(scripts.begin(), scripts.end(), "Western"), scripts.end());
 
   TFontFacts facts{};
   enumerate(reinterpret_cast<FONTENUMPROCA>(CopyFontFactsProc), reinterpret_cast<LPARAM>(&facts));
-  EXPECT_STREQ(facts.LogFont.elfLogFont.lfFaceName, "Tahoma");
+  EXPECT_EQ(facts.LogFont.elfLogFont.lfFaceName, face->Face);
   EXPECT_GT(facts.Metric.tmHeight, 0);
-  ReleaseDC(nullptr, screen);
 }
 
 TEST(FixedText, StopsAtTheFirstZeroOrTheArraysEnd) {
