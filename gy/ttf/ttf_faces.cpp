@@ -36,12 +36,12 @@ struct FaceList {
 FaceList ListFaces(TTFByteSource& source) {
   std::array<unsigned char, kCollectionHeaderBytes> header;
   const std::size_t got = source.ReadAt(0, header.data(), header.size());
-  if (got < kCollectionTag.size() || !StartsWith(header.data(), kCollectionTag)) {
+  // Anything but a whole header of a known version is taken as one face at the start,
+  // which a 'ttcf' there then fails as an offset table.
+  if (got < header.size() || !StartsWith(header.data(), kCollectionTag) ||
+      !(StartsWith(&header[4], kCollectionVersion1) ||
+        StartsWith(&header[4], kCollectionVersion2))) {
     return {false, 1};
-  }
-  if (got < header.size() || !(StartsWith(&header[4], kCollectionVersion1) ||
-                               StartsWith(&header[4], kCollectionVersion2))) {
-    return {true, 0};
   }
   // Only the offsets the data really holds count, and never more than the cap.
   const std::size_t listed = std::min<std::uint32_t>(BigEndian32(&header[8]), kMaxCollectionFaces);
@@ -88,6 +88,11 @@ std::string ReadFaceFullName(TTFByteSource& source, int faceIndex) {
 
 }  // namespace
 
+bool IsFontCollection(const std::string& path) {
+  TTFFileSource file(path);
+  return file.IsOpen() && ListFaces(file).collection;
+}
+
 int CountFontFaces(const std::string& path) {
   TTFFileSource file(path);
   return file.IsOpen() ? CountFaces(file) : 0;
@@ -101,6 +106,11 @@ int ReadFontFaceNames(const std::string& path, int faceIndex, TTTFNameTable& tab
 std::string ReadFontFaceFullName(const std::string& path, int faceIndex) {
   TTFFileSource file(path);
   return file.IsOpen() ? ReadFaceFullName(file, faceIndex) : kBadFontName;
+}
+
+bool IsFontCollectionFromMemory(std::span<const unsigned char> file) {
+  TTFMemorySource source(file);
+  return ListFaces(source).collection;
 }
 
 int CountFontFacesFromMemory(std::span<const unsigned char> file) {

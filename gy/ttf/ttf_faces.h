@@ -22,6 +22,10 @@
 // the font table.
 constexpr int kMaxCollectionFaces = 1024;
 
+// Whether the font file at `path` is a collection: it starts with a whole collection
+// header of version 1 or 2 (which may still list no face that can be read).
+bool IsFontCollection(const std::string& path);
+
 // The number of faces of the font file at `path`: 1 for a TrueType or OpenType file, the
 // number of faces a collection lists (at most kMaxCollectionFaces, and only as many as the
 // file holds offsets for), 0 when the file cannot be opened or is none of these. A face
@@ -37,7 +41,8 @@ int ReadFontFaceNames(const std::string& path, int faceIndex, TTTFNameTable& tab
 // ReadTrueTypeFullName gives it, or kBadFontName.
 std::string ReadFontFaceFullName(const std::string& path, int faceIndex);
 
-// The same three over a font file already in memory (tests and fuzzing).
+// The same four over a font file already in memory (tests and fuzzing).
+bool IsFontCollectionFromMemory(std::span<const unsigned char> file);
 int CountFontFacesFromMemory(std::span<const unsigned char> file);
 int ReadFontFaceNamesFromMemory(std::span<const unsigned char> file, int faceIndex,
                                 TTTFNameTable& table);

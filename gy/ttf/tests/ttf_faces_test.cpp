@@ -32,6 +32,7 @@ const Face kUnreadable{kTTFBadVersion, {}, kBadFontName};
 
 struct FacesCase {
   const char* name;
+  bool collection;
   std::function<Bytes()> file;
   std::vector<Face> faces;  // what CountFontFaces counts and how each face reads
 };
@@ -41,14 +42,20 @@ constexpr std::uint32_t kCollectionTag = 0x74746366;  // 'ttcf'
 
 const FacesCase kCases[] = {
     {"TrueType",
+     false,
      [] { return NamedFace(u"Sans", u"Sans Bold").Build(); },
      {{kTTFReadOk, {{1, "Sans"}, {4, "Sans Bold"}}, "Sans Bold"}}},
     {"OpenTypePostScriptOutlines",
+     false,
      [] { return NamedFace(u"Cff", u"Cff Light", TrueTypeFileBuilder::kOpenTypeVersion).Build(); },
      {{kTTFReadOk, {{1, "Cff"}, {4, "Cff Light"}}, "Cff Light"}}},
-    {"MacintoshTrueIsNoFont", [] { return NamedFace(u"Mac", u"Mac", kMacintoshTrue).Build(); }, {}},
-    {"ElevenBytesIsNoFont", [] { return Truncated(NamedFace(u"A", u"A").Build(), 11); }, {}},
+    {"MacintoshTrueIsNoFont",
+     false,
+     [] { return NamedFace(u"Mac", u"Mac", kMacintoshTrue).Build(); },
+     {}},
+    {"ElevenBytesIsNoFont", false, [] { return Truncated(NamedFace(u"A", u"A").Build(), 11); }, {}},
     {"OpenTypeWithoutNameTable",
+     false,
      [] {
        return TrueTypeFileBuilder()
            .Version(TrueTypeFileBuilder::kOpenTypeVersion)
@@ -61,6 +68,7 @@ const FacesCase kCases[] = {
     // The faces lie at offsets other than 0 and their naming tables' offsets count from the
     // start of the collection: a reader that took either as relative reads nothing.
     {"CollectionOfThree",
+     true,
      [] {
        return FontCollectionBuilder()
            .Face(NamedFace(u"One", u"One Regular"))
@@ -72,6 +80,7 @@ const FacesCase kCases[] = {
       {kTTFReadOk, {{1, "Two"}, {4, "Two Bold"}}, "Two Bold"},
       {kTTFReadOk, {{4, "Three Mac"}}, kBadFontName}}},
     {"CollectionVersion2",
+     true,
      [] {
        return FontCollectionBuilder()
            .Version(FontCollectionBuilder::kVersion2)
@@ -82,18 +91,22 @@ const FacesCase kCases[] = {
      {{kTTFReadOk, {{1, "A"}, {4, "A Full"}}, "A Full"},
       {kTTFReadOk, {{1, "B"}, {4, "B Full"}}, "B Full"}}},
     {"CollectionOfUnknownVersion",
+     false,
      [] { return FontCollectionBuilder().Version(0x00030000).Face(NamedFace(u"A", u"A")).Build(); },
      {}},
-    {"CollectionOfNoFaces", [] { return FontCollectionBuilder().Build(); }, {}},
+    {"CollectionOfNoFaces", true, [] { return FontCollectionBuilder().Build(); }, {}},
     {"CollectionHeaderCut",
+     false,
      [] { return Truncated(FontCollectionBuilder().Face(NamedFace(u"A", u"A")).Build(), 11); },
      {}},
     // A TrueType file with 'ttcf' for its version: numTables and searchRange read as
-    // version 1.0, entrySelector and rangeShift as no faces.
+    // collection version 1.0, entrySelector and rangeShift as no faces.
     {"TrueTypeFileTaggedAsCollection",
+     true,
      [] { return NamedFace(u"A", u"A", kCollectionTag).Build(); },
      {}},
     {"OnlyTheFaceOffsetsTheFileHoldsCount",
+     true,
      [] {
        const Bytes full = FontCollectionBuilder()
                               .NumFonts(5)
@@ -104,6 +117,7 @@ const FacesCase kCases[] = {
      },
      {kUnreadable, kUnreadable}},
     {"FaceOffsetPastTheEnd",
+     true,
      [] {
        return FontCollectionBuilder()
            .Face(NamedFace(u"Lost", u"Lost"))
@@ -113,9 +127,11 @@ const FacesCase kCases[] = {
      },
      {kUnreadable, {kTTFReadOk, {{1, "Kept"}, {4, "Kept Regular"}}, "Kept Regular"}}},
     {"FaceOffsetAtTheCollectionItself",
+     true,
      [] { return FontCollectionBuilder().Face(NamedFace(u"A", u"A")).FaceOffset(0, 0).Build(); },
      {kUnreadable}},
     {"MacintoshTrueFaceInACollection",
+     true,
      [] {
        return FontCollectionBuilder()
            .Face(NamedFace(u"Mac", u"Mac", kMacintoshTrue))
@@ -124,6 +140,7 @@ const FacesCase kCases[] = {
      },
      {kUnreadable, {kTTFReadOk, {{1, "Win"}, {4, "Win"}}, "Win"}}},
     {"FacesSharingOneOffsetTable",
+     true,
      [] {
        return FontCollectionBuilder()
            .Face(NamedFace(u"S", u"Shared"))
@@ -138,6 +155,7 @@ const FacesCase kCases[] = {
 class FacesCaseTest : public testing::TestWithParam<FacesCase> {};
 
 struct Readers {
+  std::function<bool()> collection;
   std::function<int()> count;
   std::function<int(int, TTTFNameTable&)> names;
   std::function<std::string(int)> fullName;
@@ -145,6 +163,7 @@ struct Readers {
 
 void ExpectFacesAsTheCaseSays(const FacesCase& c, const Readers& read) {
   const int count = static_cast<int>(c.faces.size());
+  EXPECT_EQ(read.collection(), c.collection);
   EXPECT_EQ(read.count(), count);
   // Face indices outside the file are no faces: before the first and just past the last.
   for (int face = -1; face <= count; ++face) {
@@ -161,7 +180,8 @@ void ExpectFacesAsTheCaseSays(const FacesCase& c, const Readers& read) {
 TEST_P(FacesCaseTest, FromMemory) {
   const Bytes file = GetParam().file();
   ExpectFacesAsTheCaseSays(GetParam(),
-                           {[&] { return CountFontFacesFromMemory(file); },
+                           {[&] { return IsFontCollectionFromMemory(file); },
+                            [&] { return CountFontFacesFromMemory(file); },
                             [&](int face, TTTFNameTable& table) {
                               return ReadFontFaceNamesFromMemory(file, face, table);
                             },
@@ -172,7 +192,7 @@ TEST_P(FacesCaseTest, FromFile) {
   const TemporaryFile file(GetParam().file());
   ExpectFacesAsTheCaseSays(
       GetParam(),
-      {[&] { return CountFontFaces(file.path()); },
+      {[&] { return IsFontCollection(file.path()); }, [&] { return CountFontFaces(file.path()); },
        [&](int face, TTTFNameTable& table) { return ReadFontFaceNames(file.path(), face, table); },
        [&](int face) { return ReadFontFaceFullName(file.path(), face); }});
 }
@@ -206,6 +226,7 @@ TEST(CollectionFacesTest, FacesBeyondTheCapAreNotRead) {
 TEST(CollectionFacesTest, UnopenablePathsHaveNoFaces) {
   const std::string missing =
       (std::filesystem::temp_directory_path() / "gy-ttf-test-no-such-file.ttc").string();
+  EXPECT_FALSE(IsFontCollection(missing));
   EXPECT_EQ(CountFontFaces(missing), 0);
   TTTFNameTable table;
   EXPECT_EQ(ReadFontFaceNames(missing, 0, table), kTTFCannotOpen);
