@@ -10,7 +10,6 @@
 // read are reported on stderr. Exit status 0 when every face was read, 1 when some were
 // not, 2 on a usage error.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +18,7 @@
 #include <vector>
 
 #include "ttf/ttf_faces.h"
+#include "ttf/ttf_file_names.h"
 #include "ttf/ttf_reader.h"
 
 namespace {
@@ -47,13 +47,6 @@ const char* Reason(int result) {
     default:
       return "cannot be read";
   }
-}
-
-bool HasFontExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".ttf" || extension == ".otf" || extension == ".ttc" || extension == ".otc";
 }
 
 // A name may hold tabs or line breaks; they become spaces so that each file stays one line
@@ -88,7 +81,7 @@ class NamePrinter {
     fs::recursive_directory_iterator it(folder, options, error), end;
     for (; !error && it != end; it.increment(error)) {
       std::error_code typeError;
-      if (HasFontExtension(it->path()) && it->is_regular_file(typeError)) {
+      if (IsFontFileName(it->path().string()) && it->is_regular_file(typeError)) {
         files.push_back(it->path().string());
       }
     }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ttf/ttf_faces.h"
+#include "ttf/ttf_file_names.h"
 #include "ttf/ttf_reader.h"
 
 namespace {
@@ -25,25 +26,13 @@ namespace fs = std::filesystem;
 
 const char kPython[] = "/usr/bin/python3";
 
-std::string LowerExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension;
-}
-
-bool IsFontFileName(const fs::path& path) {
-  const std::string extension = LowerExtension(path);
-  return extension == ".ttf" || extension == ".otf" || extension == ".ttc" || extension == ".otc";
-}
-
 std::vector<std::string> InstalledFontFiles() {
   std::vector<std::string> files;
   std::error_code error;
   for (const char* folder : {"/usr/share/fonts", "/usr/share/wine/fonts"}) {
     if (!fs::is_directory(folder, error)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-      if (entry.is_regular_file(error) && IsFontFileName(entry.path()))
+      if (entry.is_regular_file(error) && IsFontFileName(entry.path().string()))
         files.push_back(entry.path());
     }
   }
@@ -160,8 +149,8 @@ TEST(FontOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
       ExpectReading(expected.faces[face], faceResult, faceNames, ReadFontFaceFullName(file, face));
       if (faceResult == kTTFReadOk && !faceNames.FullName.empty()) ++facesWithFullName;
     }
-    ++filesByKind[LowerExtension(file)];
-    facesByKind[LowerExtension(file)] += static_cast<int>(expected.faces.size());
+    ++filesByKind[LowerCaseExtension(file)];
+    facesByKind[LowerCaseExtension(file)] += static_cast<int>(expected.faces.size());
     faces += static_cast<int>(expected.faces.size());
   }
 

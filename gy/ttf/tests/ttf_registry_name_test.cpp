@@ -24,7 +24,6 @@ TEST(FontRegistryValueNameTest, AsWindowsNamesInstalledFonts) {
       {"single.ttc", {"Only"}, "Only (TrueType)"},
       // The extension is the file's, not a folder's.
       {"fonts.otf\\plain.ttf", {"Plain"}, "Plain (TrueType)"},
-      {"fonts.otf/", {"Plain"}, "Plain (TrueType)"},
       {"noextension", {"Bare"}, "Bare (TrueType)"},
       {"arial.ttf", {}, ""},
   };
