@@ -26,8 +26,8 @@ bool StartsWith(const unsigned char* bytes, const std::array<unsigned char, Size
   return std::equal(expected.begin(), expected.end(), bytes);
 }
 
-// The faces of the data: a collection lists them in its header; anything else is one face
-// at its start, which its offset table may or may not confirm.
+// The faces of the data: those a collection header lists, or one at the start of any other
+// data (whether a font is there is for its offset table to say).
 struct FaceList {
   bool collection;
   int count;
@@ -36,8 +36,8 @@ struct FaceList {
 FaceList ListFaces(TTFByteSource& source) {
   std::array<unsigned char, kCollectionHeaderBytes> header;
   const std::size_t got = source.ReadAt(0, header.data(), header.size());
-  // Anything but a whole header of a known version is taken as one face at the start,
-  // which a 'ttcf' there then fails as an offset table.
+  // A 'ttcf' without a whole header of a known version is no collection: read as one face,
+  // it then fails as an offset table.
   if (got < header.size() || !StartsWith(header.data(), kCollectionTag) ||
       !(StartsWith(&header[4], kCollectionVersion1) ||
         StartsWith(&header[4], kCollectionVersion2))) {
