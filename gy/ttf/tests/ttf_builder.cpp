@@ -188,8 +188,7 @@ Bytes FontCollectionBuilder::Build() const {
   }
   for (const auto& [index, offset] : faceOffsetOverrides_) offsets.at(index) = offset;
 
-  Bytes file;
-  PutTag(file, "ttcf");
+  Bytes file = AsciiBytes("ttcf");
   Put32(file, version_);
   Put32(file, numFontsOverride_ >= 0 ? static_cast<std::uint32_t>(numFontsOverride_)
                                      : static_cast<std::uint32_t>(faces_.size()));
