@@ -1,13 +1,13 @@
-// Reads the English names of today's font files: TrueType files, OpenType files with
-// PostScript outlines (signature 'OTTO', usually .otf) and collections of either (signature
-// 'ttcf', versions 1 and 2, usually .ttc and .otc), which hold several faces.
+// Reads the English names of TrueType files, of OpenType files with PostScript outlines
+// (signature 'OTTO', usually .otf) and of collections of either (signature 'ttcf', versions
+// 1 and 2, usually .ttc and .otc), which hold several faces.
 //
 // A file's faces are numbered from 0: a TrueType or OpenType file holds one, a collection
 // the ones its header lists. Each face is read as ReadTrueTypeNames reads a TrueType file
 // (ttf_reader.h: the same names, the same result codes, the same bounds on every read), at
-// the offset table the collection's header gives for it. The readers of ttf_reader.h stay
-// as they are, for TrueType files only; these are the ones to use where OpenType files and
-// collections are welcome.
+// the offset table the collection's header gives for it. The readers of ttf_reader.h read
+// TrueType files only; these are the ones for callers that welcome OpenType files and
+// collections.
 #pragma once
 
 #include <span>

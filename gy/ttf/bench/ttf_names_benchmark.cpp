@@ -1,8 +1,8 @@
 // Reads the names of every installed font file, as GY does for each file of a folder: the
-// TrueType-only readers over the TrueType (.ttf) files, the readers of today's files over
-// every TrueType, OpenType and collection file, face by face. Prints the file lists with
-// --list-files (all four kinds) and --list-truetype-files, so that other programs can be
-// timed on the same files (compare-fc-scan.sh).
+// TrueType-only readers over the TrueType (.ttf) files; the readers of OpenType files and
+// collections over every TrueType, OpenType and collection file, face by face. Prints the
+// file lists with --list-files (all four kinds) and --list-truetype-files, so that other
+// programs can be timed on the same files (compare-fc-scan.sh).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -79,7 +79,7 @@ def open_font(path):
 
 
 def faces(path):
-    """The fonts of the faces the readers of today's files find in the file."""
+    """The fonts of the faces the readers of OpenType files and collections find in the file."""
     with open(path, "rb") as f:
         tag = f.read(4)
     if tag == b"ttcf":

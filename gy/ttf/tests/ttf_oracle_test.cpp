@@ -1,7 +1,7 @@
 // Reads the font files of the installed Debian font packages (TrueType, OpenType and
-// collections) and compares every name, with the TrueType-only readers and face by face
-// with the readers of today's files, with an independent reading by Python's fontTools
-// (fonttools_names.py).
+// collections) and compares every name with an independent reading by Python's fontTools
+// (fonttools_names.py): the TrueType-only readers' names of each file, and the names of
+// each face as the readers of OpenType files and collections read them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
