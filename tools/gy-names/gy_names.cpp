@@ -1,14 +1,15 @@
-// gy-names: prints the English names that GY reads from TrueType files.
+// gy-names: prints the English names that GY reads from font files.
 //
 //   gy-names FILE-OR-FOLDER...
 //
-// Folders are searched with their sub-folders for *.ttf files (any case); files named on
-// the command line are read whatever their name. Prints one line per TrueType file: its
-// path and its eight names in name-ID order, tab-separated. Files that are not TrueType are
-// reported on stderr. Exit status 0 when every file was read, 1 when some were not, 2 on a
-// usage error.
+// Reads TrueType and OpenType files and collections of them. Folders are searched with
+// their sub-folders for *.ttf, *.otf, *.ttc and *.otc files (any case); files named on the
+// command line are read whatever their name. Prints one line per face: its name (the path,
+// or for a face of a collection the path followed by "#" and the face's index from 0) and
+// its eight names in name-ID order, tab-separated. Faces and files that cannot be
+// read are reported on stderr. Exit status 0 when every face was read, 1 when some were
+// not, 2 on a usage error.
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -16,6 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "ttf/ttf_faces.h"
+#include "ttf/ttf_file_names.h"
 #include "ttf/ttf_reader.h"
 
 namespace {
@@ -29,26 +32,21 @@ constexpr int kExitUsage = 2;
 const char kUsage[] =
     "usage: gy-names FILE-OR-FOLDER...\n"
     "Prints the path and the eight English names (name IDs 0 to 7, tab-separated) of each\n"
-    "TrueType file given, and of each *.ttf file in the folders given and their sub-folders.\n";
+    "TrueType or OpenType file or collection given, and of each *.ttf, *.otf, *.ttc and *.otc\n"
+    "file in the folders given and their sub-folders: one line per face, a face of a\n"
+    "collection named by the path followed by #INDEX (from 0).\n";
 
 const char* Reason(int result) {
   switch (result) {
     case kTTFCannotOpen:
       return "cannot be opened";
     case kTTFBadVersion:
-      return "not a TrueType file (too short, or its version is not 1.0)";
+      return "not a TrueType or OpenType font (too short, or an unknown version)";
     case kTTFNoNameTable:
       return "no naming table among its first 100 tables";
     default:
       return "cannot be read";
   }
-}
-
-bool HasTtfExtension(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".ttf";
 }
 
 // A name may hold tabs or line breaks; they become spaces so that each file stays one line
@@ -63,20 +61,17 @@ class NamePrinter {
  public:
   int exitStatus() const { return allRead_ ? kExitAllRead : kExitSomeUnread; }
 
+  // A collection prints one line per face, named path#index; any other file one line named
+  // by its path alone. A file without a face to read says why on stderr.
   void PrintFile(const std::string& path) {
-    TTTFNameTable names;
-    const int result = ReadTrueTypeNames(path, names);
-    if (result != kTTFReadOk) {
-      Fail(path, Reason(result));
+    const int faces = CountFontFaces(path);
+    if (faces == 0 || !IsFontCollection(path)) {
+      PrintFace(path, 0, path);
       return;
     }
-    std::string line = path;
-    for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
-      line += '\t';
-      line += OneLineField(names.ByNameID(id));
+    for (int face = 0; face < faces; ++face) {
+      PrintFace(path, face, path + "#" + std::to_string(face));
     }
-    line += '\n';
-    std::fwrite(line.data(), 1, line.size(), stdout);
   }
 
   void PrintFolder(const fs::path& folder) {
@@ -86,13 +81,29 @@ class NamePrinter {
     fs::recursive_directory_iterator it(folder, options, error), end;
     for (; !error && it != end; it.increment(error)) {
       std::error_code typeError;
-      if (HasTtfExtension(it->path()) && it->is_regular_file(typeError)) {
+      if (IsFontFileName(it->path().string()) && it->is_regular_file(typeError)) {
         files.push_back(it->path().string());
       }
     }
     if (error) Fail(folder.string(), error.message());
     std::sort(files.begin(), files.end());
     for (const std::string& file : files) PrintFile(file);
+  }
+
+  void PrintFace(const std::string& path, int face, const std::string& faceName) {
+    TTTFNameTable names;
+    const int result = ReadFontFaceNames(path, face, names);
+    if (result != kTTFReadOk) {
+      Fail(faceName, Reason(result));
+      return;
+    }
+    std::string line = faceName;
+    for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
+      line += '\t';
+      line += OneLineField(names.ByNameID(id));
+    }
+    line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stdout);
   }
 
   void Fail(const std::string& path, const std::string& reason) {

@@ -1,5 +1,5 @@
-// Runs the built gy-names on a folder of small TrueType files and checks what it prints
-// and its exit status.
+// Runs the built gy-names on a folder of small font files and collections and checks what it
+// prints and its exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +50,21 @@ class GyNamesTest : public testing::Test {
     WriteFile(folder_ / "collection.ttf",
               TrueTypeFileBuilder().Version(0x74746366).MicrosoftName(4, u"X").Build());
     WriteFile(folder_ / "font.dat", TrueTypeFileBuilder().MicrosoftName(4, u"Data").Build());
+    WriteFile(folder_ / "sub" / "cff.OTF", OpenTypeFace(u"Cff", u"Cff Light").Build());
+    WriteFile(folder_ / "one.otc",
+              FontCollectionBuilder().Face(OpenTypeFace(u"One", u"One")).Build());
+    WriteFile(folder_ / "pair.ttc", FontCollectionBuilder()
+                                        .Face(TrueTypeFileBuilder().MicrosoftName(4, u"Pair"))
+                                        .Face(TrueTypeFileBuilder())
+                                        .FaceOffset(1, 0xFFFF)
+                                        .Build());
+  }
+
+  static TrueTypeFileBuilder OpenTypeFace(std::u16string_view family, std::u16string_view full) {
+    return TrueTypeFileBuilder()
+        .Version(TrueTypeFileBuilder::kOpenTypeVersion)
+        .MicrosoftName(1, family)
+        .MicrosoftName(4, full);
   }
   void TearDown() override { fs::remove_all(folder_); }
 
@@ -75,13 +90,18 @@ class GyNamesTest : public testing::Test {
   fs::path folder_;
 };
 
-TEST_F(GyNamesTest, FolderListsTtfFilesRecursivelyAndReportsBadOnes) {
+TEST_F(GyNamesTest, FolderListsFontFilesRecursivelyAndReportsBadOnes) {
   const ToolRun run = GyNames("'" + folder_.string() + "'");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, In("good.ttf") + "\t\tGood\tBold\t\tGood Bold\t\t\tGood\x99\n" +
-                         In("sub/OTHER.TTF") + "\t(c) Tab\t\t\t\tOther\t\t\t\n");
-  EXPECT_EQ(run.err, "gy-names: " + In("collection.ttf") +
-                         ": not a TrueType file (too short, or its version is not 1.0)\n");
+                         In("one.otc") + "#0\t\tOne\t\t\tOne\t\t\t\n" + In("pair.ttc") +
+                         "#0\t\t\t\t\tPair\t\t\t\n" + In("sub/OTHER.TTF") +
+                         "\t(c) Tab\t\t\t\tOther\t\t\t\n" + In("sub/cff.OTF") +
+                         "\t\tCff\t\t\tCff Light\t\t\t\n");
+  const std::string notAFont =
+      ": not a TrueType or OpenType font (too short, or an unknown version)\n";
+  EXPECT_EQ(run.err, "gy-names: " + In("collection.ttf") + notAFont +
+                         "gy-names: " + In("pair.ttc") + "#1" + notAFont);
 }
 
 TEST_F(GyNamesTest, FilesGivenByNameAreReadWhateverTheirName) {

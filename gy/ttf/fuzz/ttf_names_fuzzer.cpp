@@ -1,5 +1,7 @@
-// Fuzzes both TrueType name readers: over the input in memory, and over the same bytes as a
-// file read through positioned reads, which must give the same answers.
+// Fuzzes the name readers, the TrueType-only ones and those of OpenType files and
+// collections: over the input in memory, and over the same bytes as a file read through
+// positioned reads, which must give the same answers. Face 0 of a TrueType file must read
+// as the TrueType-only readers read the file.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -7,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "ttf/ttf_faces.h"
 #include "ttf/ttf_reader.h"
 
 namespace {
@@ -41,6 +44,33 @@ class ScratchFile {
   std::string path_;
 };
 
+// Aborts unless every name is within its bounds.
+void CheckBounds(const TTTFNameTable& names, const std::string& fullName) {
+  for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
+    if (names.ByNameID(id).size() > TTTFNameTable::kMaxNameBytes) std::abort();
+  }
+  if (fullName.size() > 512 && fullName != kBadFontName) std::abort();
+}
+
+void CheckFaces(std::span<const unsigned char> bytes, const std::string& path) {
+  const int faces = CountFontFacesFromMemory(bytes);
+  if (faces < 0 || faces > kMaxCollectionFaces || CountFontFaces(path) != faces) std::abort();
+  if (IsFontCollection(path) != IsFontCollectionFromMemory(bytes)) std::abort();
+  // One face past the last reads as no face.
+  for (int face = 0; face <= faces; ++face) {
+    TTTFNameTable fromMemory;
+    const int memoryResult = ReadFontFaceNamesFromMemory(bytes, face, fromMemory);
+    const std::string memoryFullName = ReadFontFaceFullNameFromMemory(bytes, face);
+    CheckBounds(fromMemory, memoryFullName);
+    if (face == faces && (memoryResult != kTTFBadVersion || memoryFullName != kBadFontName))
+      std::abort();
+    TTTFNameTable fromFile;
+    if (ReadFontFaceNames(path, face, fromFile) != memoryResult || !(fromFile == fromMemory))
+      std::abort();
+    if (ReadFontFaceFullName(path, face) != memoryFullName) std::abort();
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -50,15 +80,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TTTFNameTable fromMemory;
   const int memoryResult = ReadTrueTypeNamesFromMemory(bytes, fromMemory);
   const std::string memoryFullName = ReadTrueTypeFullNameFromMemory(bytes);
-  for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
-    if (fromMemory.ByNameID(id).size() > TTTFNameTable::kMaxNameBytes) std::abort();
-  }
-  if (memoryFullName.size() > 512 && memoryFullName != kBadFontName) std::abort();
+  CheckBounds(fromMemory, memoryFullName);
 
   file.Write(data, size);
   TTTFNameTable fromFile;
   if (ReadTrueTypeNames(file.path(), fromFile) != memoryResult || !(fromFile == fromMemory))
     std::abort();
   if (ReadTrueTypeFullName(file.path()) != memoryFullName) std::abort();
+
+  if (memoryResult != kTTFBadVersion) {
+    TTTFNameTable face;
+    if (ReadFontFaceNamesFromMemory(bytes, 0, face) != memoryResult || !(face == fromMemory) ||
+        ReadFontFaceFullNameFromMemory(bytes, 0) != memoryFullName) {
+      std::abort();
+    }
+  }
+  CheckFaces(bytes, file.path());
   return 0;
 }

@@ -35,6 +35,11 @@ Bytes Utf16BE(std::u16string_view text) {
 
 Bytes AsciiBytes(std::string_view text) { return Bytes(text.begin(), text.end()); }
 
+Bytes Truncated(Bytes bytes, std::size_t size) {
+  bytes.resize(size);
+  return bytes;
+}
+
 TrueTypeFileBuilder& TrueTypeFileBuilder::Version(std::uint32_t version) {
   version_ = version;
   return *this;
@@ -104,7 +109,10 @@ std::size_t TrueTypeFileBuilder::StringStorageOffset() const {
   return NamingTableOffset() + kNamingHeaderBytes + kNameRecordBytes * records_.size();
 }
 
-Bytes TrueTypeFileBuilder::Build() const {
+Bytes TrueTypeFileBuilder::Build() const { return BuildAt(0); }
+
+Bytes TrueTypeFileBuilder::BuildAt(std::size_t at) const {
+  const auto namingTableAt = static_cast<std::uint32_t>(at + NamingTableOffset());
   Bytes file;
   Put32(file, version_);
   Put16(file, numTablesOverride_ >= 0 ? static_cast<std::uint16_t>(numTablesOverride_)
@@ -117,14 +125,14 @@ Bytes TrueTypeFileBuilder::Build() const {
   for (int i = 0; i < tablesBeforeName_; ++i) {
     PutTag(file, i % 2 == 0 ? "glyf" : "NAME");  // "NAME": the tag test is case-sensitive
     Put32(file, 0);
-    Put32(file, static_cast<std::uint32_t>(NamingTableOffset()));
+    Put32(file, namingTableAt);
     Put32(file, 0);
   }
   if (hasNameTable_) {
     PutTag(file, "name");
     Put32(file, 0);
     Put32(file, nameTableOffsetOverride_ >= 0 ? static_cast<std::uint32_t>(nameTableOffsetOverride_)
-                                              : static_cast<std::uint32_t>(NamingTableOffset()));
+                                              : namingTableAt);
     Put32(file, static_cast<std::uint32_t>(StringStorageOffset() + storage_.size() -
                                            NamingTableOffset()));
   }
@@ -142,6 +150,53 @@ Bytes TrueTypeFileBuilder::Build() const {
     Put16(file, record.offset);
   }
   file.insert(file.end(), storage_.begin(), storage_.end());
+  return file;
+}
+
+FontCollectionBuilder& FontCollectionBuilder::Version(std::uint32_t version) {
+  version_ = version;
+  return *this;
+}
+
+FontCollectionBuilder& FontCollectionBuilder::Face(const TrueTypeFileBuilder& face) {
+  faces_.push_back(face);
+  return *this;
+}
+
+FontCollectionBuilder& FontCollectionBuilder::NumFonts(std::uint32_t count) {
+  numFontsOverride_ = count;
+  return *this;
+}
+
+FontCollectionBuilder& FontCollectionBuilder::FaceOffset(std::size_t index, std::uint32_t offset) {
+  faceOffsetOverrides_[index] = offset;
+  return *this;
+}
+
+Bytes FontCollectionBuilder::Build() const {
+  constexpr std::size_t kHeaderBytes = 12;
+  constexpr std::size_t kSignatureRecordBytes = 12;  // version 2: tag, length, offset
+  std::size_t at =
+      kHeaderBytes + 4 * faces_.size() + (version_ == kVersion2 ? kSignatureRecordBytes : 0);
+  Bytes faceBytes;
+  std::vector<std::uint32_t> offsets;
+  for (const TrueTypeFileBuilder& face : faces_) {
+    offsets.push_back(static_cast<std::uint32_t>(at));
+    const Bytes built = face.BuildAt(at);
+    faceBytes.insert(faceBytes.end(), built.begin(), built.end());
+    at += built.size();
+  }
+  for (const auto& [index, offset] : faceOffsetOverrides_) offsets.at(index) = offset;
+
+  Bytes file = AsciiBytes("ttcf");
+  Put32(file, version_);
+  Put32(file, numFontsOverride_ >= 0 ? static_cast<std::uint32_t>(numFontsOverride_)
+                                     : static_cast<std::uint32_t>(faces_.size()));
+  for (std::uint32_t offset : offsets) Put32(file, offset);
+  if (version_ == kVersion2) {
+    for (int i = 0; i < 3; ++i) Put32(file, 0);  // no digital signature
+  }
+  file.insert(file.end(), faceBytes.begin(), faceBytes.end());
   return file;
 }
 

@@ -1,8 +1,10 @@
-// Builds small TrueType files for tests: an offset table, table records and a naming
-// table with chosen name records, every field written big-endian by hand.
+// Builds small font files for tests: an offset table, table records and a naming table with
+// chosen name records, every field written big-endian by hand; and collections of such
+// fonts behind a collection header.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,10 +14,13 @@ using Bytes = std::vector<unsigned char>;
 // UTF-16 big-endian bytes of `text`, as Microsoft-platform names store it.
 Bytes Utf16BE(std::u16string_view text);
 Bytes AsciiBytes(std::string_view text);
+// The first `size` bytes of `bytes`.
+Bytes Truncated(Bytes bytes, std::size_t size);
 
 class TrueTypeFileBuilder {
  public:
   static constexpr std::uint32_t kVersion1 = 0x00010000;
+  static constexpr std::uint32_t kOpenTypeVersion = 0x4F54544F;  // 'OTTO'
 
   TrueTypeFileBuilder& Version(std::uint32_t version);
   // Table records with other tags before the "name" record (0: it comes first).
@@ -41,6 +46,9 @@ class TrueTypeFileBuilder {
                                std::uint16_t nameID, std::uint16_t length, std::uint16_t offset);
 
   Bytes Build() const;
+  // The font laid out to start at `at` in a larger file (a collection): the table offsets
+  // count from the start of that file.
+  Bytes BuildAt(std::size_t at) const;
   // Where the string storage starts in the built file.
   std::size_t StringStorageOffset() const;
 
@@ -60,6 +68,28 @@ class TrueTypeFileBuilder {
   std::int64_t nameTableOffsetOverride_ = -1;
   std::vector<Record> records_;
   Bytes storage_;
+};
+
+// A font collection: the 'ttcf' header with one offset per face, then the faces.
+class FontCollectionBuilder {
+ public:
+  static constexpr std::uint32_t kVersion1 = 0x00010000;
+  static constexpr std::uint32_t kVersion2 = 0x00020000;  // adds an empty signature record
+
+  FontCollectionBuilder& Version(std::uint32_t version);
+  FontCollectionBuilder& Face(const TrueTypeFileBuilder& face);
+  // Writes this numFonts instead of the real number of faces.
+  FontCollectionBuilder& NumFonts(std::uint32_t count);
+  // Points face `index` at `offset` instead of at its own offset table.
+  FontCollectionBuilder& FaceOffset(std::size_t index, std::uint32_t offset);
+
+  Bytes Build() const;
+
+ private:
+  std::uint32_t version_ = kVersion1;
+  std::vector<TrueTypeFileBuilder> faces_;
+  std::int64_t numFontsOverride_ = -1;
+  std::map<std::size_t, std::uint32_t> faceOffsetOverrides_;
 };
 
 // A file in the system's temporary folder, removed when the object goes.

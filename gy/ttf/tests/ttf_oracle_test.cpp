@@ -1,5 +1,7 @@
-// Reads the TrueType files of the installed Debian font packages and compares every name
-// with an independent reading by Python's fontTools (fonttools_names.py).
+// Reads the font files of the installed Debian font packages (TrueType, OpenType and
+// collections) and compares every name with an independent reading by Python's fontTools
+// (fonttools_names.py): the TrueType-only readers' names of each file, and the names of
+// each face as the readers of OpenType files and collections read them.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -7,12 +9,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "ttf/ttf_faces.h"
+#include "ttf/ttf_file_names.h"
 #include "ttf/ttf_reader.h"
 
 namespace {
@@ -21,20 +26,14 @@ namespace fs = std::filesystem;
 
 const char kPython[] = "/usr/bin/python3";
 
-bool IsTtfName(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".ttf";
-}
-
-std::vector<std::string> InstalledTrueTypeFiles() {
+std::vector<std::string> InstalledFontFiles() {
   std::vector<std::string> files;
   std::error_code error;
-  for (const char* folder : {"/usr/share/fonts/truetype", "/usr/share/wine/fonts"}) {
+  for (const char* folder : {"/usr/share/fonts", "/usr/share/wine/fonts"}) {
     if (!fs::is_directory(folder, error)) continue;
     for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
-      if (entry.is_regular_file(error) && IsTtfName(entry.path())) files.push_back(entry.path());
+      if (entry.is_regular_file(error) && IsFontFileName(entry.path().string()))
+        files.push_back(entry.path());
     }
   }
   std::sort(files.begin(), files.end());
@@ -79,10 +78,25 @@ struct OracleReading {
   std::string fullName;
 };
 
-TEST(TrueTypeOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
-  const std::vector<std::string> files = InstalledTrueTypeFiles();
+// What fontTools reads from one file: with the TrueType-only readers, and face by face.
+struct OracleFile {
+  OracleReading strict;
+  std::vector<OracleReading> faces;
+};
+
+void ExpectReading(const OracleReading& expected, int result, const TTTFNameTable& names,
+                   const std::string& fullName) {
+  EXPECT_EQ(result, expected.result);
+  for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
+    EXPECT_EQ(names.ByNameID(id), expected.names.ByNameID(id)) << "name ID " << id;
+  }
+  EXPECT_EQ(fullName, expected.fullName);
+}
+
+TEST(FontOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
+  const std::vector<std::string> files = InstalledFontFiles();
   if (files.empty())
-    GTEST_SKIP() << "no TrueType files under /usr/share/fonts/truetype or /usr/share/wine/fonts";
+    GTEST_SKIP() << "no font files under /usr/share/fonts or /usr/share/wine/fonts";
   int status = 0;
   RunCommand(std::string(kPython) + " -c 'import fontTools' 2>/dev/null", status);
   if (status != 0) GTEST_SKIP() << kPython << " has no fontTools (Debian's python3-fonttools)";
@@ -99,32 +113,55 @@ TEST(TrueTypeOracleTest, InstalledFontsReadAsFontToolsReadsThem) {
   fs::remove(list);
   ASSERT_EQ(status, 0) << "fonttools_names.py failed";
 
-  std::map<std::string, OracleReading> oracle;
+  std::map<std::string, OracleFile> oracle;
   std::istringstream lines(output);
   for (std::string line; std::getline(lines, line);) {
     const std::vector<std::string> fields = SplitTabs(line);
-    ASSERT_EQ(fields.size(), 11u) << line;
-    OracleReading reading{std::stoi(fields[1]), {}, FromHex(fields[10])};
+    ASSERT_EQ(fields.size(), 12u) << line;
+    OracleReading reading{std::stoi(fields[2]), {}, FromHex(fields[11])};
     for (int id = 0; id < TTTFNameTable::kNameCount; ++id)
-      reading.names.ByNameID(id) = FromHex(fields[2 + id]);
-    oracle[fields[0]] = reading;
+      reading.names.ByNameID(id) = FromHex(fields[3 + id]);
+    OracleFile& file = oracle[fields[0]];
+    if (fields[1] == "strict") {
+      file.strict = reading;
+    } else {
+      ASSERT_EQ(fields[1], std::to_string(file.faces.size())) << line;
+      file.faces.push_back(reading);
+    }
   }
   ASSERT_EQ(oracle.size(), files.size());
 
-  int withFullName = 0;
+  std::map<std::string, int> filesByKind, facesByKind;
+  int strictWithFullName = 0, faces = 0, facesWithFullName = 0;
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
-    const OracleReading& expected = oracle.at(file);
+    const OracleFile& expected = oracle.at(file);
     TTTFNameTable names;
-    EXPECT_EQ(ReadTrueTypeNames(file, names), expected.result);
-    for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
-      EXPECT_EQ(names.ByNameID(id), expected.names.ByNameID(id)) << "name ID " << id;
+    const int result = ReadTrueTypeNames(file, names);
+    ExpectReading(expected.strict, result, names, ReadTrueTypeFullName(file));
+    if (result == kTTFReadOk && !names.FullName.empty()) ++strictWithFullName;
+
+    EXPECT_EQ(CountFontFaces(file), static_cast<int>(expected.faces.size()));
+    for (int face = 0; face < static_cast<int>(expected.faces.size()); ++face) {
+      SCOPED_TRACE("face " + std::to_string(face));
+      TTTFNameTable faceNames;
+      const int faceResult = ReadFontFaceNames(file, face, faceNames);
+      ExpectReading(expected.faces[face], faceResult, faceNames, ReadFontFaceFullName(file, face));
+      if (faceResult == kTTFReadOk && !faceNames.FullName.empty()) ++facesWithFullName;
     }
-    EXPECT_EQ(ReadTrueTypeFullName(file), expected.fullName);
-    if (!names.FullName.empty()) ++withFullName;
+    ++filesByKind[LowerCaseExtension(file)];
+    facesByKind[LowerCaseExtension(file)] += static_cast<int>(expected.faces.size());
+    faces += static_cast<int>(expected.faces.size());
   }
+
+  std::cout << "compared " << files.size() << " files, " << faces << " faces:";
+  for (const auto& [kind, count] : filesByKind) {
+    std::cout << " " << kind << " " << count << " files " << facesByKind[kind] << " faces;";
+  }
+  std::cout << "\n";
   // The comparison means something only when real names were read.
-  EXPECT_GE(withFullName, static_cast<int>(files.size()) / 2);
+  EXPECT_GE(strictWithFullName, filesByKind[".ttf"] / 2);
+  EXPECT_GE(facesWithFullName, faces / 2);
 }
 
 }  // namespace

@@ -2,32 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
 #include <string>
 
+#include "ttf/tests/name_tables.h"
 #include "ttf/tests/ttf_builder.h"
+#include "ttf/ttf_faces.h"
 #include "ttf/ttf_font.h"
 
-// Failure messages show the names, not the record's bytes.
-void PrintTo(const TTTFNameTable& table, std::ostream* out) {
-  for (int id = 0; id < TTTFNameTable::kNameCount; ++id) {
-    *out << (id ? ", " : "{") << id << ": " << testing::PrintToString(table.ByNameID(id));
-  }
-  *out << "}";
-}
-
 namespace {
-
-using NameMap = std::map<int, std::string>;
-
-TTTFNameTable Table(const NameMap& names) {
-  TTTFNameTable table;
-  for (const auto& [nameID, text] : names) table.ByNameID(nameID) = text;
-  return table;
-}
 
 // What the readers are given before each case: it must survive every error untouched and
 // be replaced entirely on success.
@@ -43,11 +29,6 @@ struct ReaderCase {
   NameMap names;          // what the full reader reads on success
   std::string fullName;   // what the quick reader answers
 };
-
-Bytes Truncated(Bytes bytes, std::size_t size) {
-  bytes.resize(size);
-  return bytes;
-}
 
 const ReaderCase kCases[] = {
     {"EmptyFile", [] { return Bytes{}; }, kTTFBadVersion, {}, kBadFontName},
@@ -209,6 +190,25 @@ TEST_P(ReaderCaseTest, FromFile) {
   ExpectReadsAsTheCaseSays(
       c, [&](TTTFNameTable& table) { return ReadTrueTypeNames(file.path(), table); },
       [&] { return ReadTrueTypeFullName(file.path()); });
+}
+
+// The readers of OpenType files and collections walk the names with the same code: face 0
+// of every file reads as the readers above read it, an OpenType file ('OTTO') as the same
+// file with the TrueType version would.
+TEST_P(ReaderCaseTest, FaceZeroReadsAlikeWithTheFacesReaders) {
+  const Bytes file = GetParam().file();
+  Bytes asTrueType = file;
+  const Bytes openType = AsciiBytes("OTTO");
+  if (file.size() >= openType.size() &&
+      std::equal(openType.begin(), openType.end(), file.begin())) {
+    std::copy_n(Bytes{0x00, 0x01, 0x00, 0x00}.begin(), 4, asTrueType.begin());
+  }
+  TTTFNameTable strict = kLeftovers;
+  TTTFNameTable face = kLeftovers;
+  EXPECT_EQ(ReadFontFaceNamesFromMemory(file, 0, face),
+            ReadTrueTypeNamesFromMemory(asTrueType, strict));
+  EXPECT_EQ(face, strict);
+  EXPECT_EQ(ReadFontFaceFullNameFromMemory(file, 0), ReadTrueTypeFullNameFromMemory(asTrueType));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ReaderCaseTest, testing::ValuesIn(kCases),
