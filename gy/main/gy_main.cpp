@@ -2,15 +2,17 @@
 // message loop; the splash closes half a second after the main window is first shown.
 #include <windows.h>
 
-#include "main/main_form.h"
 #include "forms/win_asker.h"
+#include "main/main_form.h"
+#include "settings/registry_values.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   TfmSplash splash;
   splash.ShowNow();
 
   gy::forms::TWinAsker asker;
-  TDefaultSettingsStore settings;
+  TRegistryValues values;
+  TValuesSettingsStore settings(values);
   TMainForm mainForm(asker, settings, &splash);
   asker.SetOwner(mainForm.Handle());
   mainForm.QuitOnDestroy = true;

@@ -24,7 +24,7 @@
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
-#include "main/main_settings.h"
+#include "settings/main_settings.h"
 #include "main/splash.h"
 #include "main/view_type.h"
 #include "res/resource.h"
