@@ -86,6 +86,9 @@ void TFolderTree::Create(HWND parent, int id, UINT changedMessage) {
   computer_ = Insert(TVI_ROOT, "My Computer", "", true);
   ListChildren(computer_);
   TreeView_Expand(handle_, computer_, TVE_EXPAND);
+  // A tree without a selection selects its first folder when it gets the focus, and that
+  // would read it: My Computer, which is no folder, is selected instead.
+  TreeView_SelectItem(handle_, computer_);
 }
 
 HTREEITEM TFolderTree::Insert(HTREEITEM parent, const std::string& caption,

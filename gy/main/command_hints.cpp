@@ -145,6 +145,7 @@ std::string MenuHint(TMenuKind menu, int command) {
     case TMenuKind::DockPopup: return Find(DockPopupHints(), command);
     case TMenuKind::TextPopup: return Find(TextPopupHints(), command);
     case TMenuKind::ComparePopup: return Find(ComparePopupHints(), command);
+    case TMenuKind::FavouritesPopup: return {};  // the favourites' hints name their folders
   }
   return {};
 }

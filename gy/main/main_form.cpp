@@ -14,7 +14,6 @@ using namespace gy::forms;
 namespace {
 
 constexpr char kMainClass[] = "TMainForm";
-constexpr int kFolderPathHeight = 22;
 const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                          "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -104,14 +103,12 @@ void TMainForm::CreateControls() {
   compareList_.Create(Handle(), IDC_COMPARE_LIST);
   setFont(compareList_.Handle());
 
-  folderPanel_.Create(Handle());
-  folderPath_.Create(folderPanel_.Handle(), {.sunken = true, .pathEllipsis = true});
   LOGFONTA bold{};
   GetObjectA(font, sizeof bold, &bold);
   bold.lfWeight = FW_BOLD;
   folderPathFont_.Reset(CreateFontIndirectA(&bold));
-  folderPath_.SetFont(folderPathFont_.Get());
   boldStatusFont_.Reset(CreateFontIndirectA(&bold));
+  CreateFolderArea(font);
 
   statusBar_.Create(Handle(), IDC_STATUS_BAR);
   setFont(statusBar_.Handle());
@@ -200,6 +197,10 @@ void TMainForm::ApplySettings() {
   topDock_.ShowBand(operationBand_, settings_.OperationToolbarVisible);
   topDock_.ShowBand(textBand_, settings_.TextToolbarVisible);
 
+  folderArea_.SetChecks(settings_.SearchSubFolders, settings_.AutoRetrieve,
+                        settings_.IncludeOpenType);
+  SetFavouriteFolders(settings_.FavouriteFolders);
+
   // Commands whose work is not part of the program yet are disabled from the start.
   for (int command : LaterCommands()) SetCommandEnabled(command, true);
   sizeBox_.SetEnabled(CommandAvailable(IDC_SIZE_BOX));
@@ -276,8 +277,7 @@ void TMainForm::Layout() {
   int width = std::max(0, static_cast<int>(client.right) - right);
   MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
   MoveWindow(compareList_.Handle(), right, top, width, height, TRUE);
-  folderPanel_.SetBounds(right, top, width, height);
-  folderPath_.SetBounds(0, 0, width, kFolderPathHeight);
+  folderArea_.SetBounds(right, top, width, height);
 }
 
 void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
@@ -432,5 +432,9 @@ void TMainForm::SaveSettings() {
   settings_.ViewType = StoredViewTypeName(viewType_);
   settings_.OperationToolbarVisible = ItemChecked(menu, IDM_OPERATION_TOOLBAR);
   settings_.TextToolbarVisible = ItemChecked(menu, IDM_TEXT_TOOLBAR);
+  settings_.SearchSubFolders = folderArea_.SearchSubFolders();
+  settings_.AutoRetrieve = folderArea_.AutoRetrieve();
+  settings_.IncludeOpenType = folderArea_.IncludeOpenType();
+  settings_.FavouriteFolders = favourites_;
   store_.Write(settings_);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "folder/folder_area.h"
 #include "forms/asker.h"
 #include "forms/combo_box.h"
 #include "forms/label.h"
@@ -59,6 +60,23 @@ class TMainForm : public gy::forms::TWindow {
   // Puts a long hint into panel 0 of the status bar.
   void ShowMyHint(const std::string& hint);
 
+  // The Folder view: reads the font files of `folder` into the font list and adds them to
+  // the font table for as long as they are listed.
+  void ReadFolderFonts(const std::string& folder);
+  // Adds an entry for each readable face of the font file `path`; false when none was added.
+  bool AddFolderFontItem(const std::string& path, const TInstalledFontsKey& installed);
+  // Lets the user interface work off its pending messages, Esc among them (a stop request).
+  void ProcessMessages();
+  // Called at every such point of a long load, before the messages are worked off.
+  std::function<void()> OnProcessMessages;
+
+  // The favourite folders and their menu.
+  const std::vector<std::string>& FavouriteFolders() const { return favourites_; }
+  void SetFavouriteFolders(std::vector<std::string> folders);
+  void BuildFavouritesMenu();
+  void AddFolderToFavourites();
+  void FavouriteFolderClicked(int index);
+
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
   bool CompareMode() const { return compareMode_; }
@@ -88,8 +106,7 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TToolBar& OperationToolbar() { return operationToolbar_; }
   gy::forms::TToolBar& TextToolbar() { return textToolbar_; }
   gy::forms::TComboBox& SizeBox() { return sizeBox_; }
-  gy::forms::TPanel& FolderPanel() { return folderPanel_; }
-  gy::forms::TLabel& FolderPathLabel() { return folderPath_; }
+  TFolderArea& FolderArea() { return folderArea_; }
   HWND SplitterHandle() const { return splitter_.Handle(); }
   HMENU MainMenu() const { return GetMenu(Handle()); }
   HMENU FontListPopup() const { return fontListPopup_.Menu(); }
@@ -97,6 +114,7 @@ class TMainForm : public gy::forms::TWindow {
   HMENU DockPopup() const { return dockPopup_.Menu(); }
   HMENU TextPopup() const { return textPopup_.Menu(); }
   HMENU ComparePopup() const { return comparePopup_.Menu(); }
+  HMENU FavouritesPopup() const { return favouritesPopup_.Menu(); }
   int FontListWidth() const { return fontListWidth_; }
   void SetFontListWidth(int width);
 
@@ -119,6 +137,7 @@ class TMainForm : public gy::forms::TWindow {
   // Creation.
   void CreateControls();
   void CreateToolbars();
+  void CreateFolderArea(HFONT font);
   void ApplySettings();
   void ChooseFontListFont();
   // The window's font for its controls: Tahoma when installed, else the GUI font.
@@ -176,14 +195,15 @@ class TMainForm : public gy::forms::TWindow {
   int operationBand_ = 0;
   int textBand_ = 0;
   gy::forms::TComboBox sizeBox_;
-  gy::forms::TPanel folderPanel_;
-  gy::forms::TLabel folderPath_;
+  TFolderArea folderArea_{asker_};
   gy::forms::TSplitter splitter_;
   gy::forms::TPopupMenu fontListPopup_{IDR_FONT_LIST_POPUP};
   gy::forms::TPopupMenu viewTypesPopup_{IDR_VIEW_TYPES_POPUP};
   gy::forms::TPopupMenu dockPopup_{IDR_DOCK_POPUP};
   gy::forms::TPopupMenu textPopup_{IDR_TEXT_POPUP};
   gy::forms::TPopupMenu comparePopup_{IDR_COMPARE_POPUP};
+  gy::forms::TPopupMenu favouritesPopup_{IDR_FAVOURITES_POPUP};
+  gy::forms::TBitmapHandle favouriteBitmap_;
   HACCEL accelerators_ = nullptr;
   gy::forms::TImageList toolbarImages_;
   gy::forms::TImageList menuImages_;
@@ -214,6 +234,10 @@ class TMainForm : public gy::forms::TWindow {
   std::string sampleLine_;
   std::vector<std::string> sampleLines_;
   std::map<int, bool> wanted_;
+  std::vector<std::string> favourites_;
+  // Counts the times the font list was emptied: a long load that finds it changed after
+  // working off messages knows the list is no longer its own.
+  unsigned listGeneration_ = 0;
   TMenuKind activeMenu_ = TMenuKind::Main;
   HWND hintControl_ = nullptr;
   std::string tipText_;

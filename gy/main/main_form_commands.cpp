@@ -106,6 +106,11 @@ void TMainForm::Command(int command) {
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
       break;
+    case IDM_ADD_FAVOURITE: AddFolderToFavourites(); break;
+    default:
+      if (command >= IDM_FAVOURITE_FIRST && command <= IDM_FAVOURITE_LAST)
+        FavouriteFolderClicked(command - IDM_FAVOURITE_FIRST);
+      break;
   }
 }
 
@@ -204,6 +209,11 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
 void TMainForm::OnMenuSelect(int command, UINT flags, HMENU menu) {
   if (flags == 0xFFFF && menu == nullptr) {  // the menu closed
     ShowMyHint("");
+    return;
+  }
+  int favourite = command - IDM_FAVOURITE_FIRST;
+  if (!(flags & MF_POPUP) && favourite >= 0 && favourite < static_cast<int>(favourites_.size())) {
+    ShowMyHint(FavouriteFolderHint(favourites_[static_cast<size_t>(favourite)]));
     return;
   }
   ShowMyHint((flags & MF_POPUP) ? std::string() : MenuHint(activeMenu_, command));

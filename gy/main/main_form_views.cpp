@@ -75,6 +75,7 @@ const std::vector<std::string> kFileColumns = {"Font Name", "File Name", "Path"}
 }  // namespace
 
 void TMainForm::EmptyFontList() {
+  ++listGeneration_;
   THeldUpdate heldCompare(compareList_);
   fonts_.Clear();
   // The compare list mirrors the selection of a list that is now empty.
@@ -165,8 +166,8 @@ void TMainForm::SetFolderViewType() {
   CheckItem(menu, IDM_MODE_COMPARE, false);
   operationToolbar_.SetChecked(IDM_MODE_EDIT, false);
   operationToolbar_.SetChecked(IDM_MODE_COMPARE, false);
-  ShowRightPanel(folderPanel_.Handle());
-  folderPath_.SetText("Not a valid Folder");
+  ShowRightPanel(folderArea_.Handle());
+  folderArea_.SetFolderPath(kNotAValidFolder);
   UpdateViewTypeControls(TViewType::Folder);
   {
     THeldUpdate held(fonts_.View());
@@ -174,7 +175,7 @@ void TMainForm::SetFolderViewType() {
   }
   fonts_.View().DeleteColumnsAfterFirst();
   fonts_.View().SetColumnWidth(0, 120);
-  SetFocus(folderPanel_.Handle());
+  folderArea_.FocusTree();
   statusBar_.SetText(1, SelectedText(0, 0));
 }
 
@@ -208,7 +209,7 @@ void TMainForm::UpdateViewTypeControls(TViewType viewType) {
 }
 
 void TMainForm::ShowRightPanel(HWND panel) {
-  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderPanel_.Handle()})
+  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderArea_.Handle()})
     ShowWindow(each, each == panel ? SW_SHOW : SW_HIDE);
 }
 

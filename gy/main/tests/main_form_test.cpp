@@ -281,11 +281,11 @@ TEST_F(MainForm, TheFolderViewShowsTheFolderPanelWithOneColumn) {
   EXPECT_EQ(form->Fonts().View().Count(), 0);
   EXPECT_EQ(form->Fonts().View().ColumnCount(), 1);
   EXPECT_EQ(form->Fonts().View().ColumnWidth(0), 120);
-  EXPECT_TRUE(IsWindowVisible(form->FolderPanel().Handle()));
+  EXPECT_TRUE(IsWindowVisible(form->FolderArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->EditArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->CompareList().Handle()));
-  EXPECT_EQ(form->FolderPathLabel().Text(), "Not a valid Folder");
-  EXPECT_EQ(GetParent(form->FolderPathLabel().Handle()), form->FolderPanel().Handle());
+  EXPECT_EQ(form->FolderArea().FolderPath(), "Not a valid Folder");
+  EXPECT_EQ(GetFocus(), form->FolderArea().Tree().Handle());
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_EDIT));
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_COMPARE));
   EXPECT_FALSE(form->OperationToolbar().Checked(IDM_MODE_EDIT));
