@@ -6,6 +6,7 @@
 
 #include "fontproc/win/font_enum.h"
 #include "forms/hint.h"
+#include "install/error_messenger.h"
 #include "main/fonts_folder.h"
 #include "main/sample_text.h"
 
@@ -226,9 +227,9 @@ void TMainForm::FillDefaultText() {
     TKernelHandle file(CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
-      asker_.Ask(settings_.DefaultText + "\r\n\r\nGlyphary could not find the file used as sample "
-                 "text. It has been delete or moved. Using default text instead.",
-                 "Glyphary Messenger", TButtons::Ok, TIcon::Error);
+      ShowErrorMessage(asker_, Handle(), settings_.DefaultText,
+                       "Glyphary could not find the file used as sample text. It has been delete "
+                       "or moved. Using default text instead.");
       settings_.DefaultText = ".Default";
     } else {
       std::string content;

@@ -70,6 +70,12 @@ class TMainForm : public gy::forms::TWindow {
   // Called at every such point of a long load, before the messages are worked off.
   std::function<void()> OnProcessMessages;
 
+  // Installing the selected fonts (popFontsInstallClick) and deleting them (DeleteFonts).
+  void popFontsInstallClick();
+  void DeleteFonts();
+  // Where fonts are installed: the registry key that lists them (tests give a scratch key).
+  void SetInstalledFontsKey(HKEY root, std::string key);
+
   // The favourite folders and their menu.
   const std::vector<std::string>& FavouriteFolders() const { return favourites_; }
   void SetFavouriteFolders(std::vector<std::string> folders);
@@ -235,6 +241,8 @@ class TMainForm : public gy::forms::TWindow {
   std::vector<std::string> sampleLines_;
   std::map<int, bool> wanted_;
   std::vector<std::string> favourites_;
+  HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
+  std::string installedFontsKey_ = InstalledFontsKey();
   // Counts the times the font list was emptied: a long load that finds it changed after
   // working off messages knows the list is no longer its own.
   unsigned listGeneration_ = 0;

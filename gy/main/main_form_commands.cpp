@@ -28,8 +28,8 @@ const std::vector<int>& TMainForm::LaterCommands() {
   // and buttons are in place and disabled until that work is part of the program.
   static const std::vector<int> commands = {
       IDM_IMPORT_TEXT,     IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,      IDM_PRINTER_SETUP,
-      IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,   IDM_PRINT_NOW,       IDM_INSTALL,
-      IDM_DELETE,          IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES, IDM_WINDOWS_SAMPLE,
+      IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,   IDM_PRINT_NOW,
+      IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES, IDM_WINDOWS_SAMPLE,
       IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,           IDM_ITALIC,
       IDM_UNDERLINE,       IDM_CLEAR_ALL,        IDM_DEFAULT_TEXT,    IDM_ANSI_CHARACTERS,
       IDM_STANDARD_TEXT,   IDM_WORD_WRAP,        IDM_CHARACTER_MAP,   IDM_TEXT_SAMPLES,
@@ -107,6 +107,8 @@ void TMainForm::Command(int command) {
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
       break;
     case IDM_ADD_FAVOURITE: AddFolderToFavourites(); break;
+    case IDM_INSTALL: popFontsInstallClick(); break;
+    case IDM_DELETE: DeleteFonts(); break;
     default:
       if (command >= IDM_FAVOURITE_FIRST && command <= IDM_FAVOURITE_LAST)
         FavouriteFolderClicked(command - IDM_FAVOURITE_FIRST);

@@ -144,7 +144,7 @@ void TMainForm::ReadFolderFonts(const std::string& folder) {
   progress_.SetVisible(true);
 
   stopped_ = false;
-  TInstalledFontsKey installed;
+  TInstalledFontsKey installed(installedFontsRoot_, installedFontsKey_);
   // A progress bar repaints itself at every move: it moves in a hundred steps at most.
   int stride = std::max(1, count / 100);
   for (int i = 0; i < count; ++i) {

@@ -144,7 +144,7 @@ void TMainForm::SetInstalledViewType() {
   // font: it moves in twenty steps, however many files there are.
   int stride = std::max(1, count / 20);
   int done = 0;
-  TInstalledFontsKey installed;
+  TInstalledFontsKey installed(installedFontsRoot_, installedFontsKey_);
   for (const std::string& file : files) {
     AddInstalledFontItem(fonts_, fontsFolder_, file, installed);
     if (++done % stride != 0 && done != count) continue;

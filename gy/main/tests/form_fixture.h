@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -78,30 +77,9 @@ inline void WriteNamesOnlyFont(const fs::path& file, const std::string& fullName
   WriteBytes(file, Names(fullName, "Regular", fullName).Build());
 }
 
-// An outline font of the system's Fonts folder: Tahoma or Arial where the system has them,
-// else its largest TrueType file (small ones may hold bitmaps only); none without any.
-inline std::optional<Bytes> SystemFontBytes() {
-  std::string chosen;
-  std::uintmax_t largest = 0;
-  for (const std::string& path : SystemTrueTypeFiles()) {
-    std::string name = fs::path(path).filename().string();
-    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (name == "tahoma.ttf" || name == "arial.ttf") {
-      chosen = path;
-      break;
-    }
-    std::error_code error;
-    std::uintmax_t size = fs::file_size(path, error);
-    if (!error && size > largest) largest = size, chosen = path;
-  }
-  if (chosen.empty()) return std::nullopt;
-  std::ifstream in(chosen, std::ios::binary);
-  return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 // A real font that GDI accepts, under a family of the test's own (one no system has).
 inline bool WriteRealFont(const fs::path& file, const std::string& family) {
-  std::optional<Bytes> system = SystemFontBytes();
+  std::optional<Bytes> system = SystemOutlineFontBytes();
   if (!system) return false;
   WriteBytes(file, WithNames(*system, Names(family, "Regular", family)));
   return true;

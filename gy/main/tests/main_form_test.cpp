@@ -18,6 +18,7 @@
 #include "forms/scoped_handles.h"
 #include "forms/scripted_asker.h"
 #include "forms/tests/registry_value.h"
+#include "install/error_messenger.h"
 #include "main/fonts_folder.h"
 #include "main/main_form.h"
 #include "testsupport/program_under_test.h"
@@ -264,10 +265,12 @@ TEST_F(MainForm, CommandsOfLaterWorkStayDisabledWhateverTheViewWants) {
   form->Command(IDM_VIEW_FOLDER);
   form->Command(IDM_VIEW_INSTALLED);
   EXPECT_TRUE(form->CommandWanted(IDM_DELETE));
-  EXPECT_FALSE(form->CommandEnabled(IDM_DELETE));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_DELETE));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
-  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_DELETE));
+  EXPECT_TRUE(form->CommandEnabled(IDM_DELETE));
+  EXPECT_TRUE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
+  EXPECT_TRUE(form->OperationToolbar().Enabled(IDM_DELETE));
+  EXPECT_TRUE(form->CommandWanted(IDM_PRINT_PREVIEW));
+  EXPECT_FALSE(form->CommandEnabled(IDM_PRINT_PREVIEW));
+  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_PRINT_PREVIEW));
   EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINT_PREVIEW));
   // The commands of the window itself are enabled.
   for (int command : {IDM_VIEW_SCREEN, IDM_MODE_COMPARE, IDM_REFRESH, IDM_FONT_LIST, IDM_EXIT})
@@ -566,13 +569,19 @@ TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   EXPECT_EQ(store.Written.DefaultText, store.Given.DefaultText);
 
   store.Given.DefaultText = testsupport::windowsPath((folder / "gone.txt").string());
+  std::vector<std::string> shown;
+  asker.OnModal = [&](gy::forms::TModalWindow& window) {
+    auto& messenger = dynamic_cast<TfmErrorMsg&>(window);
+    shown = {messenger.ErrorName(), messenger.MessageText(), messenger.SolutionText()};
+  };
   auto form = Create();
   EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
-  ASSERT_EQ(asker.Asked.size(), 1u);
-  EXPECT_NE(asker.Asked[0].Text.find("Glyphary could not find the file used as sample text. It "
-                                     "has been delete or moved. Using default text instead."),
-            std::string::npos);
-  EXPECT_NE(asker.Asked[0].Text.find("gone.txt"), std::string::npos);
+  EXPECT_EQ(asker.ModalCaptions, std::vector<std::string>{"Glyphary Messenger"});
+  EXPECT_EQ(shown, (std::vector<std::string>{store.Given.DefaultText,
+                                             "Glyphary could not find the file used as sample "
+                                             "text. It has been delete or moved. Using default "
+                                             "text instead.",
+                                             ""}));
   form.reset();
   EXPECT_EQ(store.Written.DefaultText, ".Default");
 }
