@@ -23,6 +23,10 @@ TImageList LoadImageStrip(int resource) {
                                          RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
 }
 
+bool IsStyleCommand(int command) {
+  return command == IDM_BOLD || command == IDM_ITALIC || command == IDM_UNDERLINE;
+}
+
 std::string ProgramFolder() {
   char path[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, path, sizeof path);
@@ -60,6 +64,7 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
   fontsFolder_ = ReadFontsFolder();
 
   CreateControls();
+  ConnectSampleControls();
   splitter_.SetMinSize(3 * GetSystemMetrics(SM_CXVSCROLL));
   created_ = true;
   ApplySettings();
@@ -311,6 +316,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (lParam != 0 && HIWORD(wParam) != 0) {
         OnControlCommand(LOWORD(wParam), HIWORD(wParam));
+        return 0;
+      }
+      if (reinterpret_cast<HWND>(lParam) == textToolbar_.Handle() && IsStyleCommand(LOWORD(wParam))) {
+        StyleButtonClick(LOWORD(wParam));
         return 0;
       }
       Command(LOWORD(wParam));

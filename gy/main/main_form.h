@@ -70,6 +70,25 @@ class TMainForm : public gy::forms::TWindow {
   // Called at every such point of a long load, before the messages are worked off.
   std::function<void()> OnProcessMessages;
 
+  // The sample display.
+  int SampleSize() const { return sampleSize_; }
+  void SetSampleSize(int size);
+  // The size box's Enter key, its choice from the list and its losing the focus.
+  void SizeBoxEnter();
+  void SizeBoxChosen(const std::string& text);
+  // A Bold, Italic or Underline toolbar toggle that has flipped itself.
+  void StyleButtonClick(int command);
+  void SetWordWrap(bool wordWrap);
+  // Asks the user question `kind` (0: whether to use an imported file as the default text).
+  gy::forms::TAnswer AskUser(int kind);
+  // The external programs: a command line to start (ExecuteCommand) and a file to open with
+  // the shell (its result as ShellExecute gives it). Tests put recorders here.
+  std::function<bool(const std::string& commandLine, bool wait)> RunCommand;
+  std::function<INT_PTR(const std::string& file)> ShellOpen;
+  std::int32_t FontColor() const { return settings_.FontColor; }
+  std::int32_t BackgroundColor() const { return settings_.BackgroundColor; }
+  const std::string& DefaultTextSetting() const { return settings_.DefaultText; }
+
   // Installing the selected fonts (popFontsInstallClick) and deleting them (DeleteFonts).
   void popFontsInstallClick();
   void DeleteFonts();
@@ -144,6 +163,7 @@ class TMainForm : public gy::forms::TWindow {
   void CreateControls();
   void CreateToolbars();
   void CreateFolderArea(HFONT font);
+  void ConnectSampleControls();
   void ApplySettings();
   void ChooseFontListFont();
   // The window's font for its controls: Tahoma when installed, else the GUI font.
@@ -172,6 +192,16 @@ class TMainForm : public gy::forms::TWindow {
   void ApplySampleFont(int index);
   void UpdateSelectionCount();
   void EditTextChanged();
+  void SetSampleFont(const std::string& face, TFontStyles style);
+
+  // Sample commands.
+  void ToggleStyle(int command);
+  void ChooseColor(bool foreground);
+  void ImportText();
+  void AnsiCharacters();
+  void ExportSampleAsBitmap();
+  void WindowsSample();
+  void CharacterMap();
 
   // Commands.
   void SetCommandEnabled(int command, bool enabled);
@@ -223,6 +253,7 @@ class TMainForm : public gy::forms::TWindow {
   std::string listFontFace_;
   std::string appliedFace_;
   TFontStyles appliedStyle_;
+  int appliedSize_ = 0;
   gy::forms::TBrushHandle backgroundBrush_;
 
   TViewType viewType_ = TViewType::Screen;

@@ -24,16 +24,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 const std::vector<int>& TMainForm::LaterCommands() {
-  // Sample text, printing, installing and deleting, the inspection windows: their menu items
-  // and buttons are in place and disabled until that work is part of the program.
+  // Printing and the inspection windows: their menu items and buttons are in place and
+  // disabled until that work is part of the program.
   static const std::vector<int> commands = {
-      IDM_IMPORT_TEXT,     IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,      IDM_PRINTER_SETUP,
-      IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,   IDM_PRINT_NOW,
-      IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES, IDM_WINDOWS_SAMPLE,
-      IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,           IDM_ITALIC,
-      IDM_UNDERLINE,       IDM_CLEAR_ALL,        IDM_DEFAULT_TEXT,    IDM_ANSI_CHARACTERS,
-      IDM_STANDARD_TEXT,   IDM_WORD_WRAP,        IDM_CHARACTER_MAP,   IDM_TEXT_SAMPLES,
-      IDC_SIZE_BOX,
+      IDM_PAGE_SETUP,     IDM_PRINTER_SETUP, IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,
+      IDM_PRINT_NOW,      IDM_ANSI_TABLE,    IDM_FONT_PROPERTIES,
   };
   return commands;
 }
@@ -108,6 +103,23 @@ void TMainForm::Command(int command) {
       break;
     case IDM_ADD_FAVOURITE: AddFolderToFavourites(); break;
     case IDM_INSTALL: popFontsInstallClick(); break;
+    case IDM_BOLD:
+    case IDM_ITALIC:
+    case IDM_UNDERLINE: ToggleStyle(command); break;
+    case IDM_FOREGROUND_COLOR: ChooseColor(true); break;
+    case IDM_BACKGROUND_COLOR: ChooseColor(false); break;
+    case IDM_WORD_WRAP: SetWordWrap(!ItemChecked(MainMenu(), IDM_WORD_WRAP)); break;
+    case IDM_CLEAR_ALL: editArea_.SetText(""); break;
+    case IDM_DEFAULT_TEXT: FillDefaultText(); break;
+    case IDM_STANDARD_TEXT:
+      settings_.DefaultText = ".Default";
+      FillDefaultText();
+      break;
+    case IDM_ANSI_CHARACTERS: AnsiCharacters(); break;
+    case IDM_IMPORT_TEXT: ImportText(); break;
+    case IDM_EXPORT_BITMAP: ExportSampleAsBitmap(); break;
+    case IDM_WINDOWS_SAMPLE: WindowsSample(); break;
+    case IDM_CHARACTER_MAP: CharacterMap(); break;
     case IDM_DELETE: DeleteFonts(); break;
     default:
       if (command >= IDM_FAVOURITE_FIRST && command <= IDM_FAVOURITE_LAST)

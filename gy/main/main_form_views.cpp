@@ -282,14 +282,19 @@ void TMainForm::UpdateSelectionCount() {
 void TMainForm::ApplySampleFont(int index) {
   if (index < 0) return;
   TSampleFace sample = fonts_.SampleFace(index);
-  TFontStyles style = Joined(sample.Style, styleSet_);
-  if (sampleFont_ && sample.Face == appliedFace_ && style == appliedStyle_) return;
-  TFontHandle font = MakeFont(sample.Face, sampleSize_, style);
+  SetSampleFont(sample.Face, Joined(sample.Style, styleSet_));
+}
+
+void TMainForm::SetSampleFont(const std::string& face, TFontStyles style) {
+  if (sampleFont_ && face == appliedFace_ && style == appliedStyle_ && sampleSize_ == appliedSize_)
+    return;
+  TFontHandle font = MakeFont(face, sampleSize_, style);
   if (!font) font = MakeFont("MS Sans Serif", sampleSize_, {});
   editArea_.SetFont(font.Get());
   sampleFont_ = std::move(font);  // the old font is freed once the edit area lets go of it
-  appliedFace_ = sample.Face;
+  appliedFace_ = face;
   appliedStyle_ = style;
+  appliedSize_ = sampleSize_;
 }
 
 void TMainForm::EditTextChanged() {

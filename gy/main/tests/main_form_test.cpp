@@ -657,9 +657,8 @@ TEST_F(MainForm, TheSizeBoxOffersTheSizesAndReachesItsHandlers) {
   EXPECT_EQ(box.Item(15), "72");
   EXPECT_EQ(box.Text(), "22");
   EXPECT_EQ(GetParent(box.Handle()), form->TextToolbar().Handle());
-  EXPECT_FALSE(box.Enabled());  // its work is not part of the program yet
+  EXPECT_TRUE(box.Enabled());
 
-  box.SetEnabled(true);
   int dropped = 0;
   box.OnDropDown = [&] { ++dropped; };
   box.SetDroppedDown(true);
