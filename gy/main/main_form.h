@@ -26,6 +26,7 @@
 #include "main/font_list.h"
 #include "main/gdi_font.h"
 #include "settings/main_settings.h"
+#include "settings/organize_favourites.h"
 #include "main/splash.h"
 #include "main/view_type.h"
 #include "res/resource.h"
@@ -101,6 +102,9 @@ class TMainForm : public gy::forms::TWindow {
   void BuildFavouritesMenu();
   void AddFolderToFavourites();
   void FavouriteFolderClicked(int index);
+  // The organiser window: the one open, or a new one.
+  void OrganizeFavourites();
+  TfrmOrganizeFavourites* Organizer() { return organizer_.get(); }
 
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
@@ -272,6 +276,7 @@ class TMainForm : public gy::forms::TWindow {
   std::vector<std::string> sampleLines_;
   std::map<int, bool> wanted_;
   std::vector<std::string> favourites_;
+  std::unique_ptr<TfrmOrganizeFavourites> organizer_;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();
   // Counts the times the font list was emptied: a long load that finds it changed after

@@ -102,6 +102,7 @@ void TMainForm::Command(int command) {
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
       break;
     case IDM_ADD_FAVOURITE: AddFolderToFavourites(); break;
+    case IDM_ORGANIZE_FAVOURITES: OrganizeFavourites(); break;
     case IDM_INSTALL: popFontsInstallClick(); break;
     case IDM_BOLD:
     case IDM_ITALIC:

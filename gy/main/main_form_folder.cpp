@@ -213,3 +213,14 @@ void TMainForm::FavouriteFolderClicked(int index) {
   if (index < 0 || index >= static_cast<int>(favourites_.size())) return;
   folderArea_.BrowseTo(favourites_[static_cast<size_t>(index)]);
 }
+
+void TMainForm::OrganizeFavourites() {
+  if (organizer_ && organizer_->Exists()) {
+    organizer_->Show(SW_SHOWNORMAL);
+    SetForegroundWindow(organizer_->Handle());
+    return;
+  }
+  organizer_ = std::make_unique<TfrmOrganizeFavourites>(
+      Handle(), menuImages_.Get(), favourites_,
+      [this](std::vector<std::string> folders) { SetFavouriteFolders(std::move(folders)); });
+}

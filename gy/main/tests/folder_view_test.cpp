@@ -215,3 +215,60 @@ TEST_F(FolderView, FavouriteFoldersAreAddedChosenAndKept) {
 
 }  // namespace
 }  // namespace gytest
+
+namespace gytest {
+namespace {
+
+TEST_F(MainFormTest, TheOrganiserEditsACopyOfTheFavourites) {
+  store.Given.FavouriteFolders = {"C:\\A\\", "C:\\B\\", "C:\\C\\"};
+  auto form = Create();
+  form->Command(IDM_ORGANIZE_FAVOURITES);
+  TfrmOrganizeFavourites* organizer = form->Organizer();
+  ASSERT_NE(organizer, nullptr);
+  EXPECT_EQ(gy::forms::WindowText(organizer->Handle()), "Organize Favourites");
+  EXPECT_EQ(organizer->Favourites(), store.Given.FavouriteFolders);
+
+  // The root can be neither deleted, moved nor renamed.
+  organizer->Select(-1);
+  EXPECT_FALSE(organizer->DeleteEnabled() || organizer->UpEnabled() || organizer->DownEnabled());
+  EXPECT_EQ(TreeView_EditLabel(organizer->Tree(), TreeView_GetRoot(organizer->Tree())), nullptr);
+  organizer->Select(0);
+  EXPECT_TRUE(organizer->DeleteEnabled() && organizer->DownEnabled() && !organizer->UpEnabled());
+  organizer->Select(2);
+  EXPECT_TRUE(organizer->UpEnabled() && !organizer->DownEnabled());
+
+  organizer->MoveSelected(-1);  // C above B
+  organizer->Select(0);
+  organizer->DeleteSelected();  // A goes
+  organizer->AddFavourite();
+  SendMessageA(organizer->Tree(), TVM_ENDEDITLABELNOW, TRUE, 0);
+  organizer->AddFavourite();
+  SendMessageA(organizer->Tree(), TVM_ENDEDITLABELNOW, TRUE, 0);
+  organizer->AcceptEdit("D:\\Type");
+  organizer->AcceptEdit("");  // an empty text changes nothing
+  EXPECT_EQ(organizer->Favourites(),
+            (std::vector<std::string>{"C:\\C\\", "C:\\B\\", "<New Favourite>", "D:\\Type\\"}));
+  EXPECT_EQ(form->FavouriteFolders(), store.Given.FavouriteFolders);  // nothing taken yet
+
+  // Asked again, the open organiser comes to the front.
+  form->Command(IDM_ORGANIZE_FAVOURITES);
+  EXPECT_EQ(form->Organizer(), organizer);
+  organizer->Ok();
+  EXPECT_EQ(form->FavouriteFolders(),
+            (std::vector<std::string>{"C:\\C\\", "C:\\B\\", "<New Favourite>", "D:\\Type\\"}));
+  EXPECT_EQ(GetMenuItemCount(form->FavouritesPopup()), 3 + 4);
+
+  // Cancel drops the changes.
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  form->Command(IDM_ORGANIZE_FAVOURITES);
+  form->Organizer()->Select(0);
+  form->Organizer()->DeleteSelected();
+  form->Organizer()->Cancel();
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  EXPECT_FALSE(form->Organizer()->Exists());
+  EXPECT_EQ(form->FavouriteFolders().size(), 4u);
+}
+
+}  // namespace
+}  // namespace gytest
