@@ -1,5 +1,6 @@
 #include "forms/memo.h"
 
+#include "forms/dpi.h"
 #include "forms/window.h"
 
 #include <string>
@@ -17,6 +18,13 @@ void TMemo::CreateWindowFor(HWND parent, int id) {
   if (!wordWrap_) style |= ES_AUTOHSCROLL;
   handle_ = CreateControl({.className = "EDIT", .style = style, .parent = parent, .id = id});
   SendMessageA(handle_, EM_SETLIMITTEXT, 0, 0);
+  SetMargins();
+}
+
+void TMemo::SetMargins() {
+  // Text that starts right at the edge reads as cut off: a little room on either side.
+  int margin = Scale(handle_, kMargin);
+  SendMessageA(handle_, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(margin, margin));
 }
 
 void TMemo::SetWordWrap(bool wordWrap) {
@@ -59,6 +67,8 @@ void TMemo::SetText(const std::string& text) {
 
 void TMemo::SetFont(HFONT font) {
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  // A new font resets the margins.
+  SetMargins();
 }
 
 void TMemo::SelectAll() { SendMessageA(handle_, EM_SETSEL, 0, -1); }

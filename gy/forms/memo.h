@@ -27,7 +27,9 @@ class TMemo {
   void Paste();
 
  private:
+  static constexpr int kMargin = 6;  // at 96 DPI
   void CreateWindowFor(HWND parent, int id);
+  void SetMargins();
   HWND handle_ = nullptr;
   bool wordWrap_ = true;
 };

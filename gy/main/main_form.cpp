@@ -126,9 +126,13 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::CreateToolbars() {
-  topDock_.Create(Handle(), IDC_REBAR);
+  topDock_.Create(Handle(), TDockSide::Top, "dckTop");
+  leftDock_.Create(Handle(), TDockSide::Left, "dckLeft");
+  topDock_.OnResized = leftDock_.OnResized = [this] { Layout(); };
+  operationHolder_.Create(Handle(), "Operation Toolbar");
+  textHolder_.Create(Handle(), "Text Toolbar");
 
-  operationToolbar_.Create(topDock_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_.Get());
+  operationToolbar_.Create(operationHolder_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_.Get());
   auto& ops = operationToolbar_;
   ops.AddButton(IDM_REFRESH, 0, TButtonKind::Plain, ToolbarHint(IDM_REFRESH));
   ops.AddSeparator();
@@ -146,9 +150,9 @@ void TMainForm::CreateToolbars() {
   ops.AddSeparator();
   ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown, ToolbarHint(IDM_VIEW_TYPES));
   SendMessageA(ops.Handle(), TB_AUTOSIZE, 0, 0);
-  operationBand_ = topDock_.AddBand(ops.Handle(), ops.IdealSize());
+  operationHolder_.SetContent(ops.Handle());
 
-  textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_.Get());
+  textToolbar_.Create(textHolder_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_.Get());
   auto& text = textToolbar_;
   RECT gap = text.AddGap(48);
   constexpr int kDroppedHeight = 200;
@@ -165,12 +169,53 @@ void TMainForm::CreateToolbars() {
   text.AddButton(IDM_ITALIC, 11, TButtonKind::Check, ToolbarHint(IDM_ITALIC));
   text.AddButton(IDM_UNDERLINE, 12, TButtonKind::Check, ToolbarHint(IDM_UNDERLINE));
   SendMessageA(text.Handle(), TB_AUTOSIZE, 0, 0);
-  SIZE textSize = text.IdealSize();
-  // The combo box is taller than a button: the band takes the taller of the two.
+  textHolder_.SetContent(text.Handle());
+
+  for (TDockableToolbar* holder : {&operationHolder_, &textHolder_})
+    holder->SetDocks({&topDock_, &leftDock_});
+  // The Text toolbar's controls are rebuilt whenever it changes its place.
+  textHolder_.BeforeRebuild = [this] {
+    sizeBeforeRebuild_ = sizeBox_.Text().substr(0, 3);
+    if (sizeBeforeRebuild_.empty()) sizeBeforeRebuild_ = "12";
+  };
+  textHolder_.AfterRebuild = [this] {
+    sizeBox_.SetItems(kSizes);
+    sizeBox_.SetText(sizeBeforeRebuild_);
+    TextToolbarRebuilt();
+  };
+  operationHolder_.OnClosed = [this] {
+    SetCommandChecked(IDM_OPERATION_TOOLBAR, false);
+    Layout();
+  };
+  textHolder_.OnClosed = [this] {
+    SetCommandChecked(IDM_TEXT_TOOLBAR, false);
+    Layout();
+  };
+}
+
+void TMainForm::PlaceToolbar(TDockableToolbar& holder, const TToolbarPlacement& placement) {
+  if (placement.DockedTo.empty())
+    holder.Float({placement.FloatLeft, placement.FloatTop});
+  else
+    holder.DockTo(placement.DockedTo == leftDock_.Name() ? &leftDock_ : &topDock_,
+                  placement.DockRow, placement.DockPos);
+}
+
+TToolbarPlacement TMainForm::PlacementOf(const TDockableToolbar& holder) const {
+  POINT floating = holder.FloatPosition();
+  return {holder.Visible(), holder.Floating() ? std::string() : holder.Dock()->Name(),
+          holder.Row(),     holder.Position(),
+          floating.x,       floating.y};
+}
+
+void TMainForm::TextToolbarRebuilt() {
+  // The size box lies over the gap left for it, wherever the toolbar's layout put it.
+  RECT gap{};
+  SendMessageA(textToolbar_.Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&gap));
   RECT box{};
   GetWindowRect(sizeBox_.Handle(), &box);
-  textSize.cy = std::max<LONG>(textSize.cy, box.bottom - box.top);
-  textBand_ = topDock_.AddBand(text.Handle(), textSize);
+  SetWindowPos(sizeBox_.Handle(), nullptr, gap.left + 2, gap.top, gap.right - gap.left - 4,
+               box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HFONT TMainForm::ControlFont() const {
@@ -200,8 +245,10 @@ void TMainForm::ApplySettings() {
   ShowWindow(fonts_.View().Handle(), fontListVisible_ ? SW_SHOW : SW_HIDE);
   splitter_.Show(fontListVisible_ ? SW_SHOW : SW_HIDE);
   statusBar_.SetVisible(settings_.StatusBarVisible);
-  topDock_.ShowBand(operationBand_, settings_.OperationToolbarVisible);
-  topDock_.ShowBand(textBand_, settings_.TextToolbarVisible);
+  PlaceToolbar(operationHolder_, settings_.Toolbars[kOperationToolbarName]);
+  PlaceToolbar(textHolder_, settings_.Toolbars[kTextToolbarName]);
+  operationHolder_.SetVisible(settings_.OperationToolbarVisible);
+  textHolder_.SetVisible(settings_.TextToolbarVisible);
 
   folderArea_.SetChecks(settings_.SearchSubFolders, settings_.AutoRetrieve,
                         settings_.IncludeOpenType);
@@ -267,18 +314,20 @@ void TMainForm::Layout() {
   if (!created_) return;
   RECT client{};
   GetClientRect(Handle(), &client);
-  SendMessageA(topDock_.Handle(), WM_SIZE, 0, 0);
+  topDock_.Place(0, 0, client.right);
   SendMessageA(statusBar_.Handle(), WM_SIZE, 0, 0);
   statusBar_.Resize();
-  int top = topDock_.Height();
+  int top = topDock_.Thickness();
   int bottom = client.bottom - statusBar_.Height();
   int height = std::max(0, bottom - top);
-  int right = 0;
+  leftDock_.Place(0, top, height);
+  int left = leftDock_.Thickness();
+  int right = left;
   if (fontListVisible_) {
-    int width = splitter_.ClampedWidth(fontListWidth_, client.right);
-    MoveWindow(fonts_.View().Handle(), 0, top, width, height, TRUE);
-    MoveWindow(splitter_.Handle(), width, top, TSplitter::kWidth, height, TRUE);
-    right = width + TSplitter::kWidth;
+    int width = splitter_.ClampedWidth(fontListWidth_, client.right - left);
+    MoveWindow(fonts_.View().Handle(), left, top, width, height, TRUE);
+    MoveWindow(splitter_.Handle(), left + width, top, TSplitter::kWidth, height, TRUE);
+    right = left + width + TSplitter::kWidth;
   }
   int width = std::max(0, static_cast<int>(client.right) - right);
   MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
@@ -442,6 +491,8 @@ void TMainForm::SaveSettings() {
   settings_.ViewType = StoredViewTypeName(viewType_);
   settings_.OperationToolbarVisible = ItemChecked(menu, IDM_OPERATION_TOOLBAR);
   settings_.TextToolbarVisible = ItemChecked(menu, IDM_TEXT_TOOLBAR);
+  settings_.Toolbars[kOperationToolbarName] = PlacementOf(operationHolder_);
+  settings_.Toolbars[kTextToolbarName] = PlacementOf(textHolder_);
   settings_.SearchSubFolders = folderArea_.SearchSubFolders();
   settings_.AutoRetrieve = folderArea_.AutoRetrieve();
   settings_.IncludeOpenType = folderArea_.IncludeOpenType();

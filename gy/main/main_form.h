@@ -12,6 +12,7 @@
 #include "folder/folder_area.h"
 #include "forms/asker.h"
 #include "forms/combo_box.h"
+#include "forms/dock.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/memo.h"
@@ -134,6 +135,10 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TProgressBar& Progress() { return progress_; }
   gy::forms::TToolBar& OperationToolbar() { return operationToolbar_; }
   gy::forms::TToolBar& TextToolbar() { return textToolbar_; }
+  gy::forms::TDockableToolbar& OperationToolbarHolder() { return operationHolder_; }
+  gy::forms::TDockableToolbar& TextToolbarHolder() { return textHolder_; }
+  gy::forms::TDock& TopDock() { return topDock_; }
+  gy::forms::TDock& LeftDock() { return leftDock_; }
   gy::forms::TComboBox& SizeBox() { return sizeBox_; }
   TFolderArea& FolderArea() { return folderArea_; }
   HWND SplitterHandle() const { return splitter_.Handle(); }
@@ -168,6 +173,9 @@ class TMainForm : public gy::forms::TWindow {
   void CreateToolbars();
   void CreateFolderArea(HFONT font);
   void ConnectSampleControls();
+  void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
+  TToolbarPlacement PlacementOf(const gy::forms::TDockableToolbar& holder) const;
+  void TextToolbarRebuilt();
   void ApplySettings();
   void ChooseFontListFont();
   // The window's font for its controls: Tahoma when installed, else the GUI font.
@@ -229,11 +237,13 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TMemo editArea_;
   gy::forms::TStatusBar statusBar_;
   gy::forms::TProgressBar progress_;
-  gy::forms::TReBar topDock_;
+  gy::forms::TDock topDock_;
+  gy::forms::TDock leftDock_;
+  gy::forms::TDockableToolbar operationHolder_;
+  gy::forms::TDockableToolbar textHolder_;
   gy::forms::TToolBar operationToolbar_;
   gy::forms::TToolBar textToolbar_;
-  int operationBand_ = 0;
-  int textBand_ = 0;
+  std::string sizeBeforeRebuild_;
   gy::forms::TComboBox sizeBox_;
   TFolderArea folderArea_{asker_};
   gy::forms::TSplitter splitter_;

@@ -182,7 +182,7 @@ void TMainForm::ToggleStatusBar() {
 void TMainForm::ToggleToolbar(int command) {
   bool visible = !ItemChecked(MainMenu(), command);
   SetCommandChecked(command, visible);
-  topDock_.ShowBand(command == IDM_OPERATION_TOOLBAR ? operationBand_ : textBand_, visible);
+  (command == IDM_OPERATION_TOOLBAR ? operationHolder_ : textHolder_).SetVisible(visible);
   Layout();
 }
 
@@ -215,8 +215,9 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
   } else if (control == compareList_.Handle()) {
     PrepareComparePopup();
     TrackPopup(comparePopup_, TMenuKind::ComparePopup, screen);
-  } else if (control == topDock_.Handle() || control == operationToolbar_.Handle() ||
-             control == textToolbar_.Handle()) {
+  } else if (control == topDock_.Handle() || control == leftDock_.Handle() ||
+             control == operationToolbar_.Handle() || control == textToolbar_.Handle() ||
+             control == operationHolder_.Handle() || control == textHolder_.Handle()) {
     TrackPopup(dockPopup_, TMenuKind::DockPopup, screen);
   }
 }
