@@ -251,6 +251,11 @@ void TDockableToolbar::Float(POINT screen) {
   if (AfterRebuild) AfterRebuild();
 }
 
+void TDockableToolbar::Raise() const {
+  if (visible_ && Floating())
+    SetWindowPos(frame_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+}
+
 void TDockableToolbar::SetVisible(bool visible) {
   visible_ = visible;
   ShowHolder();

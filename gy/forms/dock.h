@@ -78,6 +78,9 @@ class TDockableToolbar : public TWindow {
 
   void SetVisible(bool visible);
   bool Visible() const { return visible_; }
+  // Brings a floating window above its owner again (after the owner first shows: a window
+  // shown before its owner may otherwise end up below it).
+  void Raise() const;
   // The holder's size for an orientation: the grip and the toolbar.
   SIZE SizeFor(bool vertical) const;
 

@@ -15,6 +15,8 @@ using namespace gy::forms;
 namespace {
 
 constexpr char kMainClass[] = "TMainForm";
+// Posted when the window first shows: floating toolbars come up above it once it is up.
+constexpr UINT kRaiseFloatingToolbars = WM_APP + 10;
 const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                          "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -386,6 +388,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       if (wParam && !shownOnce_) {
         shownOnce_ = true;
+        PostMessageA(Handle(), kRaiseFloatingToolbars, 0, 0);
         if (fontListVisible_) SetFocus(fonts_.View().Handle());
         if (OnFirstShow) OnFirstShow();
       }
@@ -437,6 +440,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       TrackHintUnderPointer(nullptr);
       break;
+    case kRaiseFloatingToolbars:
+      operationHolder_.Raise();
+      textHolder_.Raise();
+      return 0;
     case WM_CLOSE:
       DestroyHandle();
       return 0;
