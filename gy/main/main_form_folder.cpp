@@ -145,8 +145,8 @@ void TMainForm::ReadFolderFonts(const std::string& folder) {
 
   stopped_ = false;
   TInstalledFontsKey installed(installedFontsRoot_, installedFontsKey_);
-  // A progress bar repaints itself at every move: it moves in a hundred steps at most.
-  int stride = std::max(1, count / 100);
+  // A progress bar repaints itself at every move: it moves in twenty steps at most.
+  int stride = std::max(1, count / 20);
   for (int i = 0; i < count; ++i) {
     try {
       AddFolderFontItem((*found)[static_cast<size_t>(i)], installed);
