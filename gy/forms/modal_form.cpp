@@ -1,6 +1,16 @@
 #include "forms/modal_form.h"
 
+#include "forms/dpi.h"
+
 namespace gy::forms {
+
+TFontHandle MessageFont(UINT dpi) {
+  NONCLIENTMETRICSA metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+  metrics.lfMessageFont.lfHeight = FontHeightForPoints(8, dpi);
+  return TFontHandle(CreateFontIndirectA(&metrics.lfMessageFont));
+}
 
 void CentreWindow(HWND window) {
   RECT area{};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "forms/asker.h"
+#include "forms/scoped_handles.h"
 #include "forms/window.h"
 
 namespace gy::forms {
@@ -28,6 +29,9 @@ class TModalForm : public TWindow, public TModalWindow {
  private:
   bool closing_ = false;
 };
+
+// The system's message-box font at 8 points for `dpi`: the font of small dialog windows.
+TFontHandle MessageFont(UINT dpi);
 
 // Places `window` in the middle of its owner, or of the screen without one.
 void CentreWindow(HWND window);

@@ -47,11 +47,7 @@ TfmErrorMsg::TfmErrorMsg(HWND owner) {
                 .width = ScaleTo(dpi, kWidth),
                 .height = ScaleTo(dpi, kHeight),
                 .parent = owner});
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  metrics.lfMessageFont.lfHeight = FontHeightForPoints(8, dpi);
-  font_.Reset(CreateFontIndirectA(&metrics.lfMessageFont));
+  font_ = MessageFont(dpi);
   infoBrush_.Reset(CreateSolidBrush(GetSysColor(COLOR_INFOBK)));
   HFONT font = font_.Get();
 

@@ -34,11 +34,7 @@ TfmInstalledInfo::TfmInstalledInfo(HWND owner, int selected, int installed,
                 .width = ScaleTo(dpi, kWidth),
                 .height = ScaleTo(dpi, kUpperHeight + 40),
                 .parent = owner});
-  NONCLIENTMETRICSA metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-  metrics.lfMessageFont.lfHeight = FontHeightForPoints(8, dpi);
-  font_.Reset(CreateFontIndirectA(&metrics.lfMessageFont));
+  font_ = MessageFont(dpi);
 
   icon_ = CreateControl({.className = "STATIC",
                          .style = WS_CHILD | WS_VISIBLE | SS_ICON,
