@@ -1,19 +1,19 @@
 #include "dump/dump_doc.h"
 
-#include "framework/atomic_file.h"
-#include "framework/command_ids.h"
-#include "entries/content_type.h"
 #include "dump/dump_naming.h"
-#include "framework/file_system.h"
 #include "dump/generated_pages.h"
 #include "dump/image_pages.h"
-#include "entries/index_file.h"
-#include "shell/journal.h"
-#include "entries/notifications.h"
-#include "framework/prompt.h"
 #include "dump/relink_run.h"
-#include "framework/string_routines.h"
 #include "dump/web_page_index.h"
+#include "entries/content_type.h"
+#include "entries/index_file.h"
+#include "entries/notifications.h"
+#include "framework/atomic_file.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
+#include "shell/journal.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   m_strDumpDirectory = DirectoryOfPath(path);
   SetCacheDirectory(m_strDumpDirectory);
   // Index lines are rarely shorter than 60 bytes.
-  if (std::optional<FileStatus> status = StatPath(path)) ReserveEntries(static_cast<std::size_t>(status->size / 60));
+  if (std::optional<FileStatus> status = StatPath(path))
+    ReserveEntries(static_cast<std::size_t>(status->size / 60));
   std::unique_ptr<CCacheEntry> entry;
   for (;;) {
     CIndexFileReader::Line line = reader.ReadEntry(m_strDumpDirectory, entry);
@@ -61,7 +62,8 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   m_bIndexPagesBuilt = true;
   SetModifiedFlag(false);
   if (m_nFormat == 0 &&
-      Prompt().Message("Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but "
+      Prompt().Message("Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks "
+                       "will work but "
                        "will not be backward compatible.)",
                        PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
     StartRelink();
@@ -96,8 +98,9 @@ bool CDumpDoc::OnCommand(unsigned id) {
   switch (id) {
     case cmd::kRemoveAllDump:
       if (GetState() == kIdle &&
-          Prompt().Message("Are you sure you wish to delete this dump and all the files associated with it?",
-                           PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
+          Prompt().Message(
+              "Are you sure you wish to delete this dump and all the files associated with it?",
+              PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
         DeleteDump();
       }
       return true;
@@ -137,8 +140,9 @@ CCacheEntry* CDumpDoc::AddAddition(std::unique_ptr<CCacheEntry> entry) {
 }
 
 CCacheEntry* CDumpDoc::AddCopy(const CCacheEntry& source) {
-  auto copy = std::make_unique<CCacheEntry>(source.m_pszUrl, std::to_string(source.m_nType), source.m_pszDumpName,
-                                            source.m_tModified, source.m_tAccessed, source.m_nSize);
+  auto copy = std::make_unique<CCacheEntry>(source.m_pszUrl, std::to_string(source.m_nType),
+                                            source.m_pszDumpName, source.m_tModified,
+                                            source.m_tAccessed, source.m_nSize);
   if (source.m_nType == kTypeHtml || source.m_nType == kTypeGenerated) {
     copy->m_pszTitle = source.m_pszTitle;
   } else {
@@ -148,7 +152,9 @@ CCacheEntry* CDumpDoc::AddCopy(const CCacheEntry& source) {
   return AddAddition(std::move(copy));
 }
 
-CCacheEntry* CDumpDoc::AddGenerated(std::unique_ptr<CCacheEntry> entry) { return AddAddition(std::move(entry)); }
+CCacheEntry* CDumpDoc::AddGenerated(std::unique_ptr<CCacheEntry> entry) {
+  return AddAddition(std::move(entry));
+}
 
 void CDumpDoc::DiscardUnsavedAdditions() {
   if (m_additions.empty()) return;
@@ -170,10 +176,12 @@ CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind) {
   const bool link = kind == MissingPageKind::kLink;
   const std::string url = link ? kMissingPageUrl : kMissingFramePageUrl;
   if (CCacheEntry* existing = FindExactly(*this, url)) return existing;
-  auto page = std::make_unique<CCacheEntry>(url, std::to_string(kTypeMissing),
-                                            m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
+  auto page = std::make_unique<CCacheEntry>(
+      url, std::to_string(kTypeMissing),
+      m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
   MakeLocalNameUnique(*this, *page);
-  WriteFileAtomically(page->m_pszLocalFile, MissingPageText(kind));  // the page is entered either way
+  WriteFileAtomically(page->m_pszLocalFile,
+                      MissingPageText(kind));  // the page is entered either way
   page->FillFromFile();
   return AddGenerated(std::move(page));
 }

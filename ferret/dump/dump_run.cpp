@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "entries/content_type.h"
 #include "dump/dump_doc.h"
-#include "entries/entry_copy.h"
 #include "dump/html_stream.h"
-#include "shell/journal.h"
-#include "entries/notifications.h"
 #include "dump/relink_settings.h"
+#include "entries/content_type.h"
+#include "entries/entry_copy.h"
+#include "entries/notifications.h"
+#include "shell/journal.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ bool RelinkPageFile(const std::string& input, const std::string& output, const s
 
 std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>* entries) {
   constexpr std::uint16_t kRunBits = EF_DUMP | EF_NAMED;
-  for (CCacheEntry* entry : source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~kRunBits);
+  for (CCacheEntry* entry : source.Entries())
+    entry->m_wFlags &= static_cast<std::uint16_t>(~kRunBits);
   if (entries != nullptr) {
     for (CCacheEntry* entry : *entries)
       if (!IsGenerated(*entry)) entry->m_wFlags |= EF_DUMP;
@@ -47,14 +48,18 @@ std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>*
 }
 
 CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndHandler onEnd)
-    : m_source(source), m_destination(destination), m_mode(mode), m_namer(source), m_onEnd(std::move(onEnd)) {
+    : m_source(source),
+      m_destination(destination),
+      m_mode(mode),
+      m_namer(source),
+      m_onEnd(std::move(onEnd)) {
   m_relink.options = mode == DumpMode::kDump ? DumpRelinkOptions() : DisplayRelinkOptions();
   m_relink.displayRun = mode == DumpMode::kDisplay;
   m_relink.sourceIsDump = source.IsDumpDocument();
 }
 
-void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
-                     EndHandler onEnd) {
+void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode,
+                     std::uint32_t expected, EndHandler onEnd) {
   auto run = std::make_unique<CDumpRun>(source, destination, mode, std::move(onEnd));
   source.RestartSteps();
   source.Progress().Reset();
@@ -104,7 +109,8 @@ void CDumpRun::Step(CIndexDoc&) {
 bool CDumpRun::CopyEntry(CCacheEntry& entry) {
   if (!m_namer.AssignUnique(entry, m_destination.GetDumpDirectory())) return false;
   if (entry.m_nType == kTypeHtml || entry.m_nType == kTypeGenerated)
-    return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink, *this);
+    return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink,
+                          *this);
   return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName);
 }
 
@@ -134,7 +140,8 @@ void CDumpRun::Fail(const CCacheEntry& entry) {
 
 void CDumpRun::Cancel(CIndexDoc&) {
   m_onEnd = nullptr;
-  for (CCacheEntry* entry : m_source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
+  for (CCacheEntry* entry : m_source.Entries())
+    entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
   CDumpDoc& destination = m_destination;
   m_source.EndOperation();
   destination.DiscardUnsavedAdditions();
@@ -142,11 +149,13 @@ void CDumpRun::Cancel(CIndexDoc&) {
 }
 
 CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool imageLike) {
-  if (CCacheEntry* present = m_destination.FindEntry(url, 0)) return {Target::Kind::kPresent, present->m_pszLocalFile};
+  if (CCacheEntry* present = m_destination.FindEntry(url, 0))
+    return {Target::Kind::kPresent, present->m_pszLocalFile};
   CCacheEntry* cached = m_source.FindEntry(url, 0);
   if (cached == nullptr) return {};
-  const bool copy = (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
-                    (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
+  const bool copy =
+      (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
+      (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
   if (!copy) return {Target::Kind::kCachedNotCopied, ""};
   cached->m_wFlags |= EF_DUMP;
   m_namer.AssignUnique(*cached, m_destination.GetDumpDirectory());
@@ -159,8 +168,8 @@ std::string CDumpRun::MissingPageName(MissingPageKind kind) {
   return name;
 }
 
-void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
-                    CDumpRun::EndHandler onEnd) {
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd) {
   const std::uint32_t expected = MarkForDumping(source, &entries);
   CDumpRun::Start(source, temporaryDump, DumpMode::kDisplay, expected, std::move(onEnd));
 }

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dump/dump_naming.h"
-#include "entries/index_doc.h"
 #include "dump/relinker.h"
+#include "entries/index_doc.h"
 
 class CDumpDoc;
 
@@ -59,5 +59,5 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
 
 // Showing entries in the browser copies them into the temporary dump first: marks `entries` and
 // starts a display run.
-void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
-                    CDumpRun::EndHandler onEnd);
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd);

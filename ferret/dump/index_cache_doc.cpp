@@ -1,8 +1,8 @@
 #include "dump/index_cache_doc.h"
 
 #include "entries/index_file.h"
-#include "shell/journal.h"
 #include "framework/string_routines.h"
+#include "shell/journal.h"
 
 bool CIndexCacheDoc::OnOpenDocument(const std::string& path) {
   const std::string directory = DirectoryOfPath(path);

@@ -3,13 +3,13 @@
 #include <iterator>
 
 #include "dump/dump_doc.h"
-#include "readers/explorer16_doc.h"
 #include "dump/index_cache_doc.h"
+#include "framework/string_routines.h"
+#include "readers/explorer16_doc.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
 #include "readers/netscape2_doc.h"
 #include "readers/opera_doc.h"
-#include "framework/string_routines.h"
 
 namespace {
 
@@ -22,13 +22,10 @@ std::unique_ptr<CIndexDoc> Make() {
 const CIndexFormat kFormats[] = {
     {"fat.sac", &Make<CIndexCacheDoc>},  // the grab cache
     {"fat", &Make<CNetscape1Doc>},       // the browser caches
-    {"fat.", &Make<CNetscape1Doc>},
-    {"MAIN.IDX", &Make<CExplorer16Doc>},
+    {"fat.", &Make<CNetscape1Doc>},     {"MAIN.IDX", &Make<CExplorer16Doc>},
     {".idx", &Make<CDumpDoc>},  // a dump
-    {".db", &Make<CNetscape2Doc>},
-    {".ndx", &Make<CExplorer16Doc>},
-    {".url", &Make<COperaDoc>},
-    {".csh", &Make<CMosaicDoc>},
+    {".db", &Make<CNetscape2Doc>},      {".ndx", &Make<CExplorer16Doc>},
+    {".url", &Make<COperaDoc>},         {".csh", &Make<CMosaicDoc>},
 };
 
 const CIndexFormat* FormatOf(std::string_view path) {

@@ -3,15 +3,15 @@
 #include <cstdio>
 
 #include "entries/cache_file_removal.h"
-#include "framework/command_ids.h"
 #include "entries/content_type.h"
-#include "framework/file_system.h"
 #include "entries/image_size.h"
 #include "entries/index_file.h"
-#include "shell/journal.h"
 #include "entries/notifications.h"
 #include "entries/page_title.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
+#include "shell/journal.h"
 
 namespace {
 
@@ -90,7 +90,8 @@ void CCacheDoc::OnCloseDocument() {
 
 bool CCacheDoc::OnCommand(unsigned id) {
   if (id == cmd::kRemoveAllCache) {
-    if (GetState() == kIdle && RemoveAllEntries("Are you sure you wish to clear ALL entries from this cache?")) {
+    if (GetState() == kIdle &&
+        RemoveAllEntries("Are you sure you wish to clear ALL entries from this cache?")) {
       OnCloseDocument();
     }
     return true;
@@ -137,4 +138,6 @@ void CCacheDoc::SizeImagesStep() {
   SetState(kWritingImagePages);
 }
 
-bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }
+bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) {
+  return RemoveCacheFileInside(entry, GetCacheDirectory());
+}

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "framework/atomic_file.h"
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
 #include "entries/image_size.h"
+#include "framework/atomic_file.h"
 #include "shell/journal.h"
 
 bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::string& destination) {
@@ -27,7 +27,8 @@ bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::str
   for (;;) {
     std::size_t got = std::fread(block.data(), 1, block.size(), in);
     if (got == 0) break;
-    if (first && (entry.m_nType == kTypeGif || entry.m_nType == kTypeJpeg) && !entry.IsImageMeasured()) {
+    if (first && (entry.m_nType == kTypeGif || entry.m_nType == kTypeJpeg) &&
+        !entry.IsImageMeasured()) {
       MeasureEntryImage(entry, block.data(), got);
     }
     first = false;

@@ -5,9 +5,9 @@
 
 #include "entries/content_type.h"
 #include "entries/entry_view.h"
-#include "shell/journal.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
+#include "shell/journal.h"
 
 CIndexDoc::CIndexDoc() : m_stepPosition(m_entries.end()) {}
 
@@ -22,9 +22,12 @@ bool CIndexDoc::OnOpenDocument(const std::string&) { return true; }
 void CIndexDoc::Count(const CCacheEntry& entry, int sign) {
   const std::uint32_t step = static_cast<std::uint32_t>(sign);
   m_nTotalSize += step * entry.m_nSize;
-  if (CountsAsPage(entry.m_nType)) m_nPages += step;
-  else if (CountsAsImage(entry.m_nType)) m_nImages += step;
-  else if (CountsAsOther(entry.m_nType)) m_nOthers += step;
+  if (CountsAsPage(entry.m_nType))
+    m_nPages += step;
+  else if (CountsAsImage(entry.m_nType))
+    m_nImages += step;
+  else if (CountsAsOther(entry.m_nType))
+    m_nOthers += step;
 }
 
 CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
@@ -123,7 +126,9 @@ void CIndexDoc::EndLoading() {
 
 void CIndexDoc::SendProgress() { UpdateAllViews(nullptr, notify::kProgress, &m_progress); }
 
-void CIndexDoc::SendFinalProgress() { UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress); }
+void CIndexDoc::SendFinalProgress() {
+  UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress);
+}
 
 // --- State machine ---
 

@@ -1,8 +1,8 @@
 // The default steps of CIndexDoc's operations. A running CIndexOperation gets the step;
 // without one each leaves its state for idle, so a document never spins in a state whose
 // work is not there; the operations that run in these states replace them.
-#include "framework/file_system.h"
 #include "entries/index_doc.h"
+#include "framework/file_system.h"
 
 void CIndexDoc::StepOperation() {
   m_pEndedOperation.reset();

@@ -10,7 +10,8 @@ std::uint16_t Word(const std::uint8_t* bytes, std::size_t offset) {
 }
 
 std::uint32_t DoubleWord(const std::uint8_t* bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(Word(bytes, offset)) | (static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16);
+  return static_cast<std::uint32_t>(Word(bytes, offset)) |
+         (static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16);
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarRe
   if (count > (size - 12) / 4) return false;
   out.buttonWidth = static_cast<int>(DoubleWord(bytes, 0));
   out.buttonHeight = static_cast<int>(DoubleWord(bytes, 4));
-  if (out.buttonWidth <= 0 || out.buttonWidth > 256 || out.buttonHeight <= 0 || out.buttonHeight > 256) return false;
+  if (out.buttonWidth <= 0 || out.buttonWidth > 256 || out.buttonHeight <= 0 ||
+      out.buttonHeight > 256)
+    return false;
   for (std::size_t i = 0; i < count; ++i) out.items.push_back(DoubleWord(bytes, 12 + 4 * i));
   return true;
 }
@@ -44,8 +47,8 @@ CToolBar::~CToolBar() {
 }
 
 bool CToolBar::Create(HWND parent, UINT controlId) {
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER |
-                CCS_NORESIZE | CCS_NOPARENTALIGN;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN;
   if (!CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style, 0, 0, 0, 0, parent,
                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId))))
     return false;
@@ -55,23 +58,26 @@ bool CToolBar::Create(HWND parent, UINT controlId) {
 
 bool CToolBar::LoadToolBar(UINT resourceId) {
   HINSTANCE module = AfxGetResourceHandle();
-  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resourceId), MAKEINTRESOURCEA(241));  // RT_TOOLBAR
+  HRSRC found =
+      FindResourceA(module, MAKEINTRESOURCEA(resourceId), MAKEINTRESOURCEA(241));  // RT_TOOLBAR
   if (!found) return false;
   HGLOBAL loaded = LoadResource(module, found);
   ToolbarResource layout;
   if (!loaded || !ParseToolbarResource(static_cast<const std::uint8_t*>(LockResource(loaded)),
                                        SizeofResource(module, found), layout))
     return false;
-  HIMAGELIST images = ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId), layout.buttonWidth, 0,
-                                           kMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+  HIMAGELIST images = ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId), layout.buttonWidth,
+                                           0, kMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
   if (!images) return false;
 
-  while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0) SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
+  while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
+    SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
   SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
   if (m_hImages) ImageList_Destroy(m_hImages);
   m_hImages = images;
   SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(layout.buttonWidth, layout.buttonHeight));
-  SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0, MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
+  SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0,
+               MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
 
   std::vector<TBBUTTON> buttons;
   int picture = 0;
@@ -101,7 +107,8 @@ void CToolBar::SetButtonState(UINT id, bool enabled, bool checked) {
   BYTE wanted = static_cast<BYTE>(state) & ~(TBSTATE_ENABLED | TBSTATE_CHECKED);
   if (enabled) wanted |= TBSTATE_ENABLED;
   if (checked) wanted |= TBSTATE_CHECKED;
-  if (wanted != static_cast<BYTE>(state)) SendMessageA(m_hWnd, TB_SETSTATE, id, MAKELPARAM(wanted, 0));
+  if (wanted != static_cast<BYTE>(state))
+    SendMessageA(m_hWnd, TB_SETSTATE, id, MAKELPARAM(wanted, 0));
 }
 
 bool CToolBar::IsButtonEnabled(UINT id) const {
@@ -161,7 +168,8 @@ void CToolBar::DrawGripper() {
   HDC dc = GetDC(m_hWnd);
   RECT client;
   GetClientRect(m_hWnd, &client);
-  RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3} : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
+  RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3}
+                             : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
   DrawEdge(dc, &grip, BDR_RAISEDINNER, BF_RECT);
   ReleaseDC(m_hWnd, dc);
 }

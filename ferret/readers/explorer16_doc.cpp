@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "framework/file_system.h"
-#include "shell/journal.h"
-#include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
 #include "readers/text_index_records.h"
+#include "shell/journal.h"
+#include "tools/saved_cache_index.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ CExplorer16Doc::~CExplorer16Doc() = default;
 bool CExplorer16Doc::OnOpenDocument(const std::string& path) {
   m_file.reset(std::fopen(path.c_str(), "rb"));
   if (!m_file) {
-    JournalAndShow(CJournal::kError, FormatText("Unable to open Explorer cache file %s", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("Unable to open Explorer cache file %s", path.c_str()));
     return false;
   }
   std::string firstLine;
@@ -58,8 +59,8 @@ void CExplorer16Doc::LoadStep() {
     return;
   }
   if (auto record = ferret::readers::explorer16Record(line)) {
-    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified, record->accessed,
-                  record->size);
+    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified,
+                  record->accessed, record->size);
   } else {
     Journal().Log(CJournal::kError, "Bad entry in cache file %s", GetPathName().c_str());
   }
@@ -67,4 +68,6 @@ void CExplorer16Doc::LoadStep() {
   SendProgress();
 }
 
-void CExplorer16Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Internet Explorer cache"); }
+void CExplorer16Doc::SetTitle(const std::string&) {
+  CCacheDoc::SetTitle("Internet Explorer cache");
+}

@@ -45,7 +45,7 @@ std::uint32_t fatDbPairsThatFit(std::size_t pageSize) {
 }
 
 std::optional<CacheRecordView> decodeFatDbPair(const unsigned char* pageBytes, std::size_t pageSize,
-                                           std::uint32_t index) {
+                                               std::uint32_t index) {
   BoundedBytes page(pageBytes, pageSize);
   auto keyAt = page.u16le(2 + 4 * std::size_t{index});
   auto dataAt = page.u16le(4 + 4 * std::size_t{index});
@@ -68,8 +68,10 @@ std::optional<CacheRecordView> decodeFatDbPair(const unsigned char* pageBytes, s
   const std::size_t firstAt = kFileNameAt + *nameLength + kAfterFileName;
   auto afterFirst = skipCountedField(data, firstAt);
   auto afterSecond = afterFirst ? skipCountedField(data, *afterFirst) : std::nullopt;
-  auto afterThird = afterSecond ? skipCountedField(data, *afterSecond + 4) : std::nullopt;  // 4 unread bytes first
-  auto contentType = afterThird ? data.zeroTerminatedText(*afterThird + 4) : std::nullopt;  // 4 unread bytes first
+  auto afterThird = afterSecond ? skipCountedField(data, *afterSecond + 4)
+                                : std::nullopt;  // 4 unread bytes first
+  auto contentType =
+      afterThird ? data.zeroTerminatedText(*afterThird + 4) : std::nullopt;  // 4 unread bytes first
   if (!contentType) return std::nullopt;
 
   CacheRecordView record;

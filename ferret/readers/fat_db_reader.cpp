@@ -22,7 +22,8 @@ FatDbOpen FatDbReader::open(std::unique_ptr<std::istream> stream) {
 
   page_.assign(kFatDbHeaderSize, 0);
   std::size_t got = readPage();
-  statedKeyCount_ = got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).u32be(56) : std::nullopt;
+  statedKeyCount_ =
+      got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).u32be(56) : std::nullopt;
   auto header = got >= kFatDbHeaderFieldsSize ? readFatDbHeader(page_.data(), got) : std::nullopt;
   if (!header) {
     close();

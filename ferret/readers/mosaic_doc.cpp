@@ -1,9 +1,9 @@
 #include "readers/mosaic_doc.h"
 
-#include "shell/journal.h"
-#include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
+#include "shell/journal.h"
+#include "tools/saved_cache_index.h"
 
 using ferret::readers::MosaicIndexReader;
 using ferret::readers::RecordOutcome;
@@ -14,7 +14,8 @@ CMosaicDoc::~CMosaicDoc() = default;
 bool CMosaicDoc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<MosaicIndexReader>();
   if (!reader->open(path)) {
-    JournalAndShow(CJournal::kError, FormatText("Unable to open Mosaic cache file %s", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("Unable to open Mosaic cache file %s", path.c_str()));
     return false;
   }
   Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
@@ -41,7 +42,8 @@ void CMosaicDoc::LoadStep() {
   Progress().m_nDone = static_cast<std::uint32_t>(m_reader->fileOffset());
   const auto& record = next.record;
   if (!FindEntry(record.url, 0)) {
-    AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0, record.size);
+    AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0,
+                  record.size);
   }
   SendProgress();
 }

@@ -1,10 +1,10 @@
 #include "readers/netscape1_doc.h"
 
 #include "framework/file_system.h"
-#include "shell/journal.h"
-#include "readers/reader_messages.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
 #include "readers/text_index_records.h"
+#include "shell/journal.h"
 
 CNetscape1Doc::CNetscape1Doc() = default;
 CNetscape1Doc::~CNetscape1Doc() = default;
@@ -20,7 +20,8 @@ bool CNetscape1Doc::OnOpenDocument(const std::string& path) {
   if (!m_reader->ReadLine(firstLine) || firstLine != ferret::readers::kNetscape1Magic) {
     m_reader.reset();
     m_file.reset();
-    JournalAndShow(CJournal::kError, FormatText("%s is not a recognised Netscape cache", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("%s is not a recognised Netscape cache", path.c_str()));
     return false;
   }
   auto status = StatPath(path);
@@ -38,8 +39,8 @@ void CNetscape1Doc::LoadStep() {
     return;
   }
   if (auto record = ferret::readers::netscape1Record(line)) {
-    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified, record->accessed,
-                  record->size);
+    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified,
+                  record->accessed, record->size);
   } else {
     Journal().Log(CJournal::kError, "Bad entry in cache file %s", GetPathName().c_str());
   }

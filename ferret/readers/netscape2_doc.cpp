@@ -1,9 +1,9 @@
 #include "readers/netscape2_doc.h"
 
-#include "shell/journal.h"
-#include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
+#include "shell/journal.h"
+#include "tools/saved_cache_index.h"
 
 using ferret::readers::FatDbEvent;
 using ferret::readers::FatDbOpen;
@@ -36,7 +36,8 @@ bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
     JournalAndShow(CJournal::kError, FormatText(failure, path.c_str()));
     return false;
   }
-  Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength() / reader->header().pageSize);
+  Progress().m_nExpected =
+      static_cast<std::uint32_t>(reader->fileLength() / reader->header().pageSize);
   m_reader = std::move(reader);
   BeginLoading(path);
   OpenSavedCacheIndex(*this, "Netscap2");
@@ -71,8 +72,9 @@ void CNetscape2Doc::LoadStep() {
   }
   const auto& record = step.record;
   if (!FindEntry(record.url, 0)) {
-    AddCacheEntry(record.url, record.contentType, GetCacheDirectory() + std::string(record.localFile),
-                  record.modified, record.accessed, record.size);
+    AddCacheEntry(record.url, record.contentType,
+                  GetCacheDirectory() + std::string(record.localFile), record.modified,
+                  record.accessed, record.size);
   }
   SendProgress();
 }

@@ -1,10 +1,10 @@
 #include "readers/opera_doc.h"
 
-#include "shell/journal.h"
-#include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
 #include "readers/window_records.h"
+#include "shell/journal.h"
+#include "tools/saved_cache_index.h"
 
 using ferret::readers::kOperaNameOnlyVersion;
 using ferret::readers::kOperaStatusCached;
@@ -17,7 +17,8 @@ COperaDoc::~COperaDoc() = default;
 bool COperaDoc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<OperaIndexReader>();
   if (!reader->open(path)) {
-    JournalAndShow(CJournal::kError, FormatText("Unable to open Opera cache file %s", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("Unable to open Opera cache file %s", path.c_str()));
     return false;
   }
   Journal().Log(CJournal::kInfo, "Cacheversion is %d", static_cast<int>(reader->version()));

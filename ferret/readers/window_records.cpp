@@ -51,14 +51,17 @@ WindowRecord decodeMosaicRecord(const BoundedBytes& held, std::size_t at) {
   const std::size_t dateAt = field + 4;
   auto size = held.u32le(dateAt + 10);
   if (!size) return bad();
-  auto dateByte = [&](std::size_t i) { return static_cast<int>(static_cast<signed char>(*held.byteAt(dateAt + i))); };
+  auto dateByte = [&](std::size_t i) {
+    return static_cast<int>(static_cast<signed char>(*held.byteAt(dateAt + i)));
+  };
 
   WindowRecord result;
   result.outcome = RecordOutcome::Read;
   result.record.url = *url;
   result.record.localFile = *localFile;
   result.record.contentType = *contentType;
-  result.record.modified = mosaicDate(dateByte(0), dateByte(1), dateByte(2), dateByte(3), dateByte(4), dateByte(5));
+  result.record.modified =
+      mosaicDate(dateByte(0), dateByte(1), dateByte(2), dateByte(3), dateByte(4), dateByte(5));
   result.record.size = *size;
   result.length = dateAt + 14 - at;
   return result;

@@ -15,9 +15,9 @@ enum class RecordOutcome { Read, End, Bad };
 
 struct WindowRecord {
   RecordOutcome outcome = RecordOutcome::End;
-  CacheRecordView record;     // valid until the reader moves on
-  std::size_t length = 0;     // bytes of the record, for Read
-  std::uint8_t status = 0;    // Opera: only status 2 makes an entry
+  CacheRecordView record;   // valid until the reader moves on
+  std::size_t length = 0;   // bytes of the record, for Read
+  std::uint8_t status = 0;  // Opera: only status 2 makes an entry
 };
 
 inline constexpr std::size_t kMosaicHeaderSize = 40;

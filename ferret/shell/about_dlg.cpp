@@ -2,7 +2,8 @@
 
 #include "res/resource.h"
 
-CAboutDlg::CAboutDlg(std::string productName, std::string productVersion, std::string legalCopyright)
+CAboutDlg::CAboutDlg(std::string productName, std::string productVersion,
+                     std::string legalCopyright)
     : CDialog(IDD_ABOUTBOX),
       m_strProductName(std::move(productName)),
       m_strProductVersion(std::move(productVersion)),
@@ -23,8 +24,8 @@ bool CAboutDlg::OnInitDialog() {
   SetItemText(IDC_ABOUT_PRODUCT, m_strProductName);
   SetItemText(IDC_ABOUT_VERSION, "Version: " + m_strProductVersion);
   SetItemText(IDC_ABOUT_COPYRIGHT, m_strLegalCopyright);
-  m_hPicture = static_cast<HBITMAP>(
-      LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0));
+  m_hPicture = static_cast<HBITMAP>(LoadImageA(
+      AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0));
   return true;
 }
 

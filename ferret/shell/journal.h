@@ -12,9 +12,9 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/string_routines.h"
 #include "shell/clock.h"
 #include "shell/debug_output.h"
-#include "framework/string_routines.h"
 
 class CJournal {
  public:

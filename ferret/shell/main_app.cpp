@@ -5,33 +5,33 @@
 
 #include <vector>
 
-#include "shell/about_dlg.h"
-#include "tools/app_dump_documents.h"
-#include "shell/child_frame.h"
+#include "dump/dump_doc.h"
+#include "dump/temp_doc.h"
+#include "entries/index_view.h"
+#include "entries/list_font.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
-#include "tools/document_commands.h"
-#include "dump/dump_doc.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
 #include "readers/explorer16_doc.h"
 #include "readers/explorer3_doc.h"
-#include "entries/index_view.h"
-#include "shell/journal.h"
-#include "shell/journal_setup.h"
-#include "entries/list_font.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
 #include "readers/netscape2_doc.h"
 #include "readers/opera_doc.h"
-#include "shell/options_sheet.h"
-#include "framework/prompt.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
-#include "framework/string_routines.h"
-#include "shell/temp_directory.h"
-#include "dump/temp_doc.h"
+#include "shell/about_dlg.h"
+#include "shell/child_frame.h"
 #include "shell/dpapi_password_protector.h"
+#include "shell/journal.h"
+#include "shell/journal_setup.h"
+#include "shell/options_sheet.h"
+#include "shell/settings_store.h"
+#include "shell/temp_directory.h"
 #include "shell/win32_debug_output.h"
 #include "shell/win32_profile_backend.h"
+#include "tools/app_dump_documents.h"
+#include "tools/document_commands.h"
 
 namespace {
 
@@ -43,13 +43,9 @@ CMultiDocTemplate::DocumentFactory Make() {
   return [] { return std::make_unique<Document>(); };
 }
 
-std::unique_ptr<CMDIChildWnd> MakeChildFrame() {
-  return std::make_unique<CChildFrame>();
-}
+std::unique_ptr<CMDIChildWnd> MakeChildFrame() { return std::make_unique<CChildFrame>(); }
 
-std::unique_ptr<CView> MakeIndexView() {
-  return std::make_unique<CIndexView>();
-}
+std::unique_ptr<CView> MakeIndexView() { return std::make_unique<CIndexView>(); }
 
 // A cache's index named "fat" or "fat." is a Netscape 1 cache.
 bool IsNetscape1Name(const std::string& name) {
@@ -65,9 +61,7 @@ CMainApp::~CMainApp() {
   if (m_bOleInitialised) OleUninitialize();
 }
 
-CMainFrame* CMainApp::GetFrame() const {
-  return static_cast<CMainFrame*>(m_pMainWnd.get());
-}
+CMainFrame* CMainApp::GetFrame() const { return static_cast<CMainFrame*>(m_pMainWnd.get()); }
 
 // ---- start-up -----------------------------------------------------------------------------
 
@@ -108,7 +102,8 @@ bool CMainApp::InitInstance() {
   const bool hasCommandLine = !SplitCommandLine(m_strCommandLine).empty();
   if (store.Get(settings::kCacheFile).empty() && !store.Get(settings::kUseCacheApi)) {
     Prompt().Message(
-        "Cache Ferret is unable to determine the location of the cache directory. Use the options dialog to set it "
+        "Cache Ferret is unable to determine the location of the cache directory. Use the options "
+        "dialog to set it "
         "manually",
         PromptButtons::kOk, PromptIcon::kWarning);
   } else if (!hasCommandLine) {
@@ -134,7 +129,9 @@ void CMainApp::ReadVersionStrings() {
     std::string path = std::string("\\StringFileInfo\\040904b0\\") + name;
     char* text = nullptr;
     UINT length = 0;
-    if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return std::string();
+    if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) ||
+        !text)
+      return std::string();
     return std::string(text);
   };
   m_strInternalName = value("InternalName");
@@ -147,8 +144,10 @@ void CMainApp::RegisterDocumentTypes() {
   // In this order: the file dialog lists their filters so, and a file whose extension no
   // type claims is tried as a dump first. A type without a document class yet is listed
   // but opens nothing.
-  auto add = [this](UINT id, CMultiDocTemplate::DocumentFactory document, CMultiDocTemplate::ViewFactory view) {
-    return &AddDocTemplate(std::make_unique<CMultiDocTemplate>(id, std::move(document), MakeChildFrame, std::move(view)));
+  auto add = [this](UINT id, CMultiDocTemplate::DocumentFactory document,
+                    CMultiDocTemplate::ViewFactory view) {
+    return &AddDocTemplate(std::make_unique<CMultiDocTemplate>(id, std::move(document),
+                                                               MakeChildFrame, std::move(view)));
   };
   m_pDumpType = add(IDR_DUMPTYPE, Make<CDumpDoc>(), MakeIndexView);
   m_pNetscape1Type = add(IDR_NETSCAPE1TYPE, Make<CNetscape1Doc>(), MakeIndexView);
@@ -178,8 +177,8 @@ void CMainApp::OfferBrowserCache() {
       OpenBrowserCache();
       break;
     case 1:
-      if (Prompt().Message("Do you wish to examine the information in the browser cache?", PromptButtons::kYesNo,
-                           PromptIcon::kQuestion) == PromptAnswer::kYes)
+      if (Prompt().Message("Do you wish to examine the information in the browser cache?",
+                           PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes)
         OpenBrowserCache();
       break;
   }
@@ -191,7 +190,8 @@ void CMainApp::StartDocumentCommands() {
     if (directory.back() != '\\' && directory.back() != '/') directory += '\\';
     m_pTempDoc = std::make_unique<CTempDoc>(directory);
   }
-  m_pDumpDocuments = std::make_unique<CAppDumpDocuments>(m_pDumpType, m_pTempDoc.get(), m_strProgramDirectory);
+  m_pDumpDocuments =
+      std::make_unique<CAppDumpDocuments>(m_pDumpType, m_pTempDoc.get(), m_strProgramDirectory);
   m_pDocumentCommands = std::make_unique<CDocumentCommands>(*m_pDumpDocuments);
   SetIndexCommandHandler(m_pDocumentCommands.get());
 }
@@ -213,7 +213,8 @@ CDocument* CMainApp::OpenDocumentFile(const std::string& path) {
     }
   }
   if (IsNetscape1Name(name) && m_pNetscape1Type) return OpenWithType(*m_pNetscape1Type, path);
-  if (EqualsNoCase(name, "MAIN.IDX") && m_pExplorer16Type) return OpenWithType(*m_pExplorer16Type, path);
+  if (EqualsNoCase(name, "MAIN.IDX") && m_pExplorer16Type)
+    return OpenWithType(*m_pExplorer16Type, path);
   return DefaultOpenDocumentFile(path);
 }
 
@@ -237,8 +238,8 @@ void CMainApp::OpenBrowserCache() {
   }
   const std::string cacheFile = store.Get(settings::kCacheFile);
   if (cacheFile.empty()) {
-    Prompt().Message("Location of cache file unknown. Please specify through the Options dialog", PromptButtons::kOk,
-                     PromptIcon::kWarning);
+    Prompt().Message("Location of cache file unknown. Please specify through the Options dialog",
+                     PromptButtons::kOk, PromptIcon::kWarning);
     return;
   }
   if (IsNetscape1Name(BaseNameOfPath(cacheFile)) && m_pNetscape1Type)

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "shell/main_frame.h"
 #include "framework/win_app.h"
+#include "shell/main_frame.h"
 
 class CAppDumpDocuments;
 class CDocumentCommands;

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
-#include "framework/atomic_file.h"
-#include "entries/cache_entry.h"
 #include "dump/dump_command.h"
+#include "entries/cache_entry.h"
 #include "entries/index_doc.h"
-#include "shell/journal.h"
+#include "framework/atomic_file.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
 #include "framework/string_routines.h"
+#include "shell/journal.h"
+#include "shell/settings_store.h"
 
 namespace {
 
@@ -24,10 +24,11 @@ std::string LocalText(std::uint32_t seconds, const char* format) {
 }  // namespace
 
 std::string ExportLine(const CCacheEntry& entry) {
-  return FormatText("%s,%s,%s,%s,%s,%s,%u,'%s'\r\n", entry.m_pszUrl.c_str(), entry.LocalBaseName().c_str(),
-                    LocalText(entry.m_tAccessed, "%x").c_str(), LocalText(entry.m_tAccessed, "%X").c_str(),
-                    LocalText(entry.m_tModified, "%x").c_str(), LocalText(entry.m_tModified, "%X").c_str(),
-                    static_cast<unsigned>(entry.m_nSize), entry.m_pszTitle.c_str());
+  return FormatText(
+      "%s,%s,%s,%s,%s,%s,%u,'%s'\r\n", entry.m_pszUrl.c_str(), entry.LocalBaseName().c_str(),
+      LocalText(entry.m_tAccessed, "%x").c_str(), LocalText(entry.m_tAccessed, "%X").c_str(),
+      LocalText(entry.m_tModified, "%x").c_str(), LocalText(entry.m_tModified, "%X").c_str(),
+      static_cast<unsigned>(entry.m_nSize), entry.m_pszTitle.c_str());
 }
 
 bool WriteExportFile(const CIndexDoc& document, const std::string& path) {

@@ -2,9 +2,9 @@
 
 #include "entries/cache_doc.h"
 #include "entries/index_file.h"
+#include "framework/string_routines.h"
 #include "shell/journal.h"
 #include "shell/settings_store.h"
-#include "framework/string_routines.h"
 
 std::string SavedCacheIndexPath(const std::string& readerName) {
   return Settings().Get(settings::kTempPath) + readerName + ".cah";

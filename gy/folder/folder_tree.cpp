@@ -40,8 +40,9 @@ std::vector<std::string> SubFolders(const std::string& folder, bool firstOnly = 
       if (firstOnly) break;
     }
   } while (FindNextFileA(search.Get(), &data));
-  std::sort(names.begin(), names.end(),
-            [](const std::string& a, const std::string& b) { return lstrcmpiA(a.c_str(), b.c_str()) < 0; });
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return lstrcmpiA(a.c_str(), b.c_str()) < 0;
+  });
   return names;
 }
 
@@ -64,13 +65,12 @@ int IconOf(const std::string& path, bool open = false) {
 }  // namespace
 
 void TFolderTree::Create(HWND parent, int id, UINT changedMessage) {
-  handle_ = gy::forms::CreateControl(
-      {.className = WC_TREEVIEWA,
-       .exStyle = WS_EX_CLIENTEDGE,
-       .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
-                TVS_LINESATROOT | TVS_SHOWSELALWAYS,
-       .parent = parent,
-       .id = id});
+  handle_ = gy::forms::CreateControl({.className = WC_TREEVIEWA,
+                                      .exStyle = WS_EX_CLIENTEDGE,
+                                      .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS |
+                                               TVS_HASLINES | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
+                                      .parent = parent,
+                                      .id = id});
   SHFILEINFOA info{};
   // The system image list belongs to the system: the tree shows it and never frees it.
   auto images = reinterpret_cast<HIMAGELIST>(
@@ -78,8 +78,8 @@ void TFolderTree::Create(HWND parent, int id, UINT changedMessage) {
   TreeView_SetImageList(handle_, images, TVSIL_NORMAL);
   watch_ = std::make_unique<TFolderWatch>(parent, changedMessage);
 
-  for (auto [caption, csidl] : {std::pair{"Desktop", CSIDL_DESKTOPDIRECTORY},
-                                std::pair{"My Documents", CSIDL_PERSONAL}}) {
+  for (auto [caption, csidl] :
+       {std::pair{"Desktop", CSIDL_DESKTOPDIRECTORY}, std::pair{"My Documents", CSIDL_PERSONAL}}) {
     std::string path = SpecialFolder(csidl);
     if (IsFolder(path)) Insert(TVI_ROOT, caption, path, true);
   }
@@ -91,8 +91,8 @@ void TFolderTree::Create(HWND parent, int id, UINT changedMessage) {
   TreeView_SelectItem(handle_, computer_);
 }
 
-HTREEITEM TFolderTree::Insert(HTREEITEM parent, const std::string& caption,
-                              const std::string& path, bool mayHaveChildren) {
+HTREEITEM TFolderTree::Insert(HTREEITEM parent, const std::string& caption, const std::string& path,
+                              bool mayHaveChildren) {
   nodes_.push_back(std::make_unique<TNode>(TNode{path, false}));
   TVINSERTSTRUCTA insert{};
   insert.hParent = parent;
@@ -184,8 +184,7 @@ bool TFolderTree::SelectPath(const std::string& path) {
   std::string folder = WithBackslash(path);
   std::replace(folder.begin(), folder.end(), '/', '\\');
   // A drive-letter path to a folder that exists: the tree reaches it through My Computer.
-  if (folder.size() < 3 || folder[1] != ':' || folder[2] != '\\' || !IsFolder(folder))
-    return false;
+  if (folder.size() < 3 || folder[1] != ':' || folder[2] != '\\' || !IsFolder(folder)) return false;
   HTREEITEM item = ChildNamed(computer_, folder.substr(0, 2));
   for (size_t start = 3; item && start < folder.size();) {
     ListChildren(item);

@@ -34,8 +34,7 @@ void TComboBox::Create(HWND parent, int id, const RECT& bounds) {
 LRESULT CALLBACK TComboBox::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
                                      UINT_PTR, DWORD_PTR self) {
   auto* box = reinterpret_cast<TComboBox*>(self);
-  if (message == WM_CHAR && box->OnKeyPress && box->OnKeyPress(static_cast<char>(wParam)))
-    return 0;
+  if (message == WM_CHAR && box->OnKeyPress && box->OnKeyPress(static_cast<char>(wParam))) return 0;
   if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, EditProc, 0);
   return DefSubclassProc(edit, message, wParam, lParam);
 }

@@ -253,7 +253,8 @@ void TDockableToolbar::Float(POINT screen) {
 
 void TDockableToolbar::Raise() const {
   if (visible_ && Floating())
-    SetWindowPos(frame_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    SetWindowPos(frame_, HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
 }
 
 void TDockableToolbar::SetVisible(bool visible) {

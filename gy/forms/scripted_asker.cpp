@@ -19,8 +19,8 @@ std::optional<T> NextOrCancel(std::deque<std::optional<T>>& answers) {
 
 }  // namespace
 
-TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption,
-                            TButtons buttons, TIcon icon) {
+TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption, TButtons buttons,
+                            TIcon icon) {
   Asked.push_back({text, caption, buttons, icon});
   if (Answers.empty()) return DefaultAnswer(buttons);
   TAnswer answer = Answers.front();

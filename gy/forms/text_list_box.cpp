@@ -39,7 +39,9 @@ void TTextListBox::Clear() {
   SendMessageA(handle_, WM_HSCROLL, SB_TOP, 0);
 }
 
-int TTextListBox::Count() const { return static_cast<int>(SendMessageA(handle_, LB_GETCOUNT, 0, 0)); }
+int TTextListBox::Count() const {
+  return static_cast<int>(SendMessageA(handle_, LB_GETCOUNT, 0, 0));
+}
 
 std::string TTextListBox::Text(int index) const {
   auto length = SendMessageA(handle_, LB_GETTEXTLEN, index, 0);
@@ -68,14 +70,15 @@ int TTextListBox::HorizontalExtent() const {
 int TTextListBox::ItemWidth(const std::string& text) const {
   TWindowDC dc(handle_);
   auto font = reinterpret_cast<HFONT>(SendMessageA(handle_, WM_GETFONT, 0, 0));
-  TSelectedObject selected(dc.Get(), font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
+  TSelectedObject selected(dc.Get(),
+                           font ? static_cast<HGDIOBJ>(font) : GetStockObject(SYSTEM_FONT));
   std::string measured = text + "x";
   if (tabWidth_ > 0) {
     SIZE zero{};
     GetTextExtentPoint32A(dc.Get(), "0", 1, &zero);
     int stop = tabWidth_ * zero.cx / 4;
-    DWORD extent = GetTabbedTextExtentA(dc.Get(), measured.c_str(), static_cast<int>(measured.size()),
-                                        1, &stop);
+    DWORD extent = GetTabbedTextExtentA(dc.Get(), measured.c_str(),
+                                        static_cast<int>(measured.size()), 1, &stop);
     return LOWORD(extent);
   }
   SIZE size{};

@@ -55,8 +55,8 @@ TfmErrorMsg::TfmErrorMsg(HWND owner) {
   AddPage(tabs_, 0, " Message ");
   AddPage(tabs_, 1, " Solution ");
   DWORD text = WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL;
-  name_ = Child(Handle(), "STATIC", WS_EX_STATICEDGE, WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE |
-                SS_PATHELLIPSIS, font);
+  name_ = Child(Handle(), "STATIC", WS_EX_STATICEDGE,
+                WS_VISIBLE | SS_LEFT | SS_CENTERIMAGE | SS_PATHELLIPSIS, font);
   message_ = Child(Handle(), "EDIT", WS_EX_CLIENTEDGE, WS_VISIBLE | text, font);
   solution_ = Child(Handle(), "EDIT", WS_EX_CLIENTEDGE, text, font);
   close_ = Child(Handle(), "BUTTON", 0, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, font, kCloseId);

@@ -115,7 +115,8 @@ bool TFontInstaller::RemoveFontFile(const std::string& givenPath) {
   BroadcastFontChange();
 
   if (!SendFileToRecycleBin(path)) {
-    Report(errorName, "The font could not be deleted from the drive. You may need to delete it manually.",
+    Report(errorName,
+           "The font could not be deleted from the drive. You may need to delete it manually.",
            "Make sure you're not using the font in another program or have the file highlighted "
            "in Explorer or alike. Delete the file manually by selecting \"Tools\" -> \"Open Fonts "
            "Folder\". You can now delete the font from the opened folder.");
@@ -152,7 +153,9 @@ bool ConfirmFontDelete(gy::forms::TAsker& asker, bool confirm, int selected) {
     asker.ShowMessage("You haven't selected any fonts!");
     return false;
   }
-  std::string what = selected == 1 ? "selected font" : "selected " + std::to_string(selected) + " fonts";
-  return asker.Ask("Are you sure you want to send the \r" + what + " to the Recycle Bin?", "Confirm",
-                   gy::forms::TButtons::YesNo, gy::forms::TIcon::Question) == TAnswer::Yes;
+  std::string what =
+      selected == 1 ? "selected font" : "selected " + std::to_string(selected) + " fonts";
+  return asker.Ask("Are you sure you want to send the \r" + what + " to the Recycle Bin?",
+                   "Confirm", gy::forms::TButtons::YesNo,
+                   gy::forms::TIcon::Question) == TAnswer::Yes;
 }

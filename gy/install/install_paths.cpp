@@ -24,8 +24,8 @@ std::string FolderOf(std::string_view path) {
 }
 
 bool SamePath(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Folded(x) == Folded(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                            [](char x, char y) { return Folded(x) == Folded(y); });
 }
 
 std::optional<std::array<char, kRecycleBinBufferBytes>> RecycleBinBuffer(std::string_view path) {

@@ -36,11 +36,11 @@ TfmInstalledInfo::TfmInstalledInfo(HWND owner, int selected, int installed,
                 .parent = owner});
   font_ = MessageFont(dpi);
 
-  icon_ = CreateControl({.className = "STATIC",
-                         .style = WS_CHILD | WS_VISIBLE | SS_ICON,
-                         .parent = Handle()});
-  SendMessageA(icon_, STM_SETICON,
-               reinterpret_cast<WPARAM>(LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON))), 0);
+  icon_ = CreateControl(
+      {.className = "STATIC", .style = WS_CHILD | WS_VISIBLE | SS_ICON, .parent = Handle()});
+  SendMessageA(
+      icon_, STM_SETICON,
+      reinterpret_cast<WPARAM>(LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON))), 0);
   const char* captions[] = {"Fonts selected for installation", "Fonts installed",
                             "Fonts not installed"};
   int numbers[] = {selected, installed, static_cast<int>(failed.size())};
@@ -48,9 +48,8 @@ TfmInstalledInfo::TfmInstalledInfo(HWND owner, int selected, int installed,
     captions_[row] = Label(captions[row], SS_LEFT);
     numbers_[row] = Label(std::to_string(numbers[row]).c_str(), SS_RIGHT);
   }
-  rule_ = CreateControl({.className = "STATIC",
-                         .style = WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ,
-                         .parent = Handle()});
+  rule_ = CreateControl(
+      {.className = "STATIC", .style = WS_CHILD | WS_VISIBLE | SS_ETCHEDHORZ, .parent = Handle()});
   details_ = CreateControl({.className = "BUTTON",
                             .style = WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON,
                             .caption = "Details >>",
@@ -108,7 +107,8 @@ void TfmInstalledInfo::Layout() {
   int row = Scale(window, kRowHeight);
   int top = Scale(window, kTop);
   int right = width - Scale(window, 16);
-  MoveWindow(icon_, (strip - Scale(window, 32)) / 2, top, Scale(window, 32), Scale(window, 32), TRUE);
+  MoveWindow(icon_, (strip - Scale(window, 32)) / 2, top, Scale(window, 32), Scale(window, 32),
+             TRUE);
   int numberWidth = Scale(window, 40);
   int y[] = {top, top + row + Scale(window, 10), top + 2 * row + Scale(window, 10)};
   for (int i = 0; i < 3; ++i) {
@@ -116,7 +116,8 @@ void TfmInstalledInfo::Layout() {
     MoveWindow(numbers_[i], right - numberWidth, y[i], numberWidth, row, TRUE);
   }
   // The rule spans the panel but 16 pixels; the buttons keep to the right edge.
-  MoveWindow(rule_, strip, top + row + Scale(window, 3), width - Scale(window, 16) - strip, 2, TRUE);
+  MoveWindow(rule_, strip, top + row + Scale(window, 3), width - Scale(window, 16) - strip, 2,
+             TRUE);
   int buttonWidth = Scale(window, kButtonWidth), buttonHeight = Scale(window, kButtonHeight);
   int buttonTop = UpperPanelHeight() - buttonHeight - Scale(window, 8);
   int okLeft = width - buttonWidth - Scale(window, 8);
@@ -126,9 +127,8 @@ void TfmInstalledInfo::Layout() {
   int lowerTop = UpperPanelHeight();
   int margin = Scale(window, 8);
   MoveWindow(failedCaption_, margin, lowerTop, width - 2 * margin, row, TRUE);
-  MoveWindow(failedList_.Handle(), margin, lowerTop + row,
-             width - 2 * margin, std::max(0, static_cast<int>(client.bottom) - lowerTop - row - margin),
-             TRUE);
+  MoveWindow(failedList_.Handle(), margin, lowerTop + row, width - 2 * margin,
+             std::max(0, static_cast<int>(client.bottom) - lowerTop - row - margin), TRUE);
 }
 
 void TfmInstalledInfo::ToggleDetails() {

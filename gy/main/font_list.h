@@ -35,8 +35,7 @@ class TFontList {
   // Deletes one entry (ltvFontsDeletion).
   void Delete(int index);
   // Adds a Folder or Installed entry owning `font`; its caption is the font's full name.
-  int AddTrueTypeFont(std::unique_ptr<TTrueTypeFont> font, const std::string& fullName,
-                      int image);
+  int AddTrueTypeFont(std::unique_ptr<TTrueTypeFont> font, const std::string& fullName, int image);
   // Adds the font file `path` to the Windows font table for as long as entries of it are
   // listed; false when the font table refuses it.
   bool AddTemporaryFile(const std::string& path);

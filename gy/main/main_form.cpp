@@ -1,8 +1,8 @@
 // TMainForm: creation, settings, layout, drawing and message handling.
 #include "main/main_form.h"
 
-#include <windowsx.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "fontproc/win/font_enum.h"
 #include "forms/hint.h"
@@ -76,9 +76,15 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
 
   if (auto viewType = ViewTypeToLoad(settings_.ViewType)) {
     switch (*viewType) {
-      case TViewType::Printer: SetPrinterViewType(); break;
-      case TViewType::Installed: SetInstalledViewType(); break;
-      default: SetScreenViewType(); break;
+      case TViewType::Printer:
+        SetPrinterViewType();
+        break;
+      case TViewType::Installed:
+        SetInstalledViewType();
+        break;
+      default:
+        SetScreenViewType();
+        break;
     }
   }
 }
@@ -150,7 +156,8 @@ void TMainForm::CreateToolbars() {
   ops.AddButton(IDM_INSTALL, 7, TButtonKind::Plain, ToolbarHint(IDM_INSTALL));
   ops.AddButton(IDM_DELETE, 8, TButtonKind::Plain, ToolbarHint(IDM_DELETE));
   ops.AddSeparator();
-  ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown, ToolbarHint(IDM_VIEW_TYPES));
+  ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown,
+                ToolbarHint(IDM_VIEW_TYPES));
   SendMessageA(ops.Handle(), TB_AUTOSIZE, 0, 0);
   operationHolder_.SetContent(ops.Handle());
 
@@ -369,7 +376,8 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnControlCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
       }
-      if (reinterpret_cast<HWND>(lParam) == textToolbar_.Handle() && IsStyleCommand(LOWORD(wParam))) {
+      if (reinterpret_cast<HWND>(lParam) == textToolbar_.Handle() &&
+          IsStyleCommand(LOWORD(wParam))) {
         StyleButtonClick(LOWORD(wParam));
         return 0;
       }
@@ -460,7 +468,8 @@ void TMainForm::TrackHintUnderPointer(HWND control) {
   if (control == hintControl_) return;
   hintControl_ = control;
   std::string hint;
-  if (control && control == splitter_.Handle()) hint = SplitterHint();
+  if (control && control == splitter_.Handle())
+    hint = SplitterHint();
   else if (control && (control == sizeBox_.Handle() || GetParent(control) == sizeBox_.Handle()))
     hint = LongHint(textToolbar_.ControlHint(sizeBox_.Handle()));
   // Toolbar buttons report their own hints as the pointer moves over them.

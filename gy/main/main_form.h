@@ -26,11 +26,11 @@
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
-#include "settings/main_settings.h"
-#include "settings/organize_favourites.h"
 #include "main/splash.h"
 #include "main/view_type.h"
 #include "res/resource.h"
+#include "settings/main_settings.h"
+#include "settings/organize_favourites.h"
 
 class TMainForm : public gy::forms::TWindow {
  public:

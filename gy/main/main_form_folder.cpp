@@ -97,9 +97,7 @@ bool TMainForm::AddFolderFontItem(const std::string& path, const TInstalledFonts
   std::vector<std::string> fullNames;
   for (const auto& face : faces) fullNames.push_back(face->GetNameTable().FullName);
   bool refused = !fonts_.AddTemporaryFile(path);
-  int image = refused                                                        ? 4
-              : installed.ContainsValue(FontRegistryValueName(path, fullNames)) ? 5
-                                                                             : 0;
+  int image = refused ? 4 : installed.ContainsValue(FontRegistryValueName(path, fullNames)) ? 5 : 0;
   for (size_t i = 0; i < faces.size(); ++i)
     fonts_.AddTrueTypeFont(std::move(faces[i]), fullNames[i], image);
   return true;

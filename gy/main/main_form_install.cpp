@@ -16,7 +16,8 @@ void TMainForm::SetInstalledFontsKey(HKEY root, std::string key) {
 }
 
 void TMainForm::popFontsInstallClick() {
-  TFontInstaller installer(asker_, Handle(), {fontsFolder_, installedFontsRoot_, installedFontsKey_});
+  TFontInstaller installer(asker_, Handle(),
+                           {fontsFolder_, installedFontsRoot_, installedFontsKey_});
   bool copy = ItemChecked(MainMenu(), IDM_COPY_TO_FONTS_FOLDER);
   std::vector<std::string> failed;
   // Every face of a collection is an entry of its own: its file is installed once.
@@ -42,7 +43,8 @@ void TMainForm::DeleteFonts() {
   TListView& view = fonts_.View();
   if (!ConfirmFontDelete(asker_, ItemChecked(MainMenu(), IDM_CONFIRM_DELETE), view.SelectedCount()))
     return;
-  TFontInstaller installer(asker_, Handle(), {fontsFolder_, installedFontsRoot_, installedFontsKey_});
+  TFontInstaller installer(asker_, Handle(),
+                           {fontsFolder_, installedFontsRoot_, installedFontsKey_});
   int deleted = 0;
   view.BeginUpdate();
   for (int i = view.Count() - 1; i >= 0; --i) {

@@ -20,7 +20,7 @@ namespace {
 // The custom colours the colour dialog offers ("ColorA=000000" to "ColorI=FFFFFF"; each
 // number is a colour as 0xBBGGRR).
 const std::vector<std::uint32_t> kCustomColors = {0x000000, 0xF00000, 0xFF0000, 0x0FF000, 0x00FF00,
-                                                   0x000FF0, 0x0000FF, 0x00000F, 0xFFFFFF};
+                                                  0x000FF0, 0x0000FF, 0x00000F, 0xFFFFFF};
 
 TFontStyle StyleOf(int command) {
   return command == IDM_BOLD ? fsBold : command == IDM_ITALIC ? fsItalic : fsUnderline;
@@ -121,39 +121,42 @@ TAnswer TMainForm::AskUser(int kind) {
 }
 
 void TMainForm::ImportText() {
-  std::optional<std::string> path = asker_.ChooseFile(
-      {.title = "Import default text...",
-       .filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*",
-       .defaultExtension = "*.txt",
-       .fileName = "",
-       .confirmOverwrite = false});
+  std::optional<std::string> path =
+      asker_.ChooseFile({.title = "Import default text...",
+                         .filter = "Text files (*.txt)|*.txt|All files (*.*)|*.*",
+                         .defaultExtension = "*.txt",
+                         .fileName = "",
+                         .confirmOverwrite = false});
   if (!path) return;
   std::ifstream file(*path, std::ios::binary);
   if (!file) {
     asker_.ShowMessage("Glyphary failed to read: " + *path);
     return;
   }
-  editArea_.SetText(std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
+  editArea_.SetText(
+      std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()));
   if (AskUser(0) == TAnswer::Yes) settings_.DefaultText = *path;
 }
 
 void TMainForm::ExportSampleAsBitmap() {
   int index = fonts_.View().FirstSelected();
   if (index < 0) {
-    asker_.ShowMessage("Please select a font from the left\rlist of fonts before using this command.");
+    asker_.ShowMessage(
+        "Please select a font from the left\rlist of fonts before using this command.");
     return;
   }
   std::string caption = fonts_.View().Caption(index);
-  std::optional<std::string> path = asker_.ChooseFile(
-      {.save = true,
-       .title = "Save \"" + caption + "\" bitmap As...",
-       .filter = "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*",
-       .defaultExtension = "bmp",
-       .fileName = caption + ".bmp",
-       .confirmOverwrite = true});
+  std::optional<std::string> path =
+      asker_.ChooseFile({.save = true,
+                         .title = "Save \"" + caption + "\" bitmap As...",
+                         .filter = "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*",
+                         .defaultExtension = "bmp",
+                         .fileName = caption + ".bmp",
+                         .confirmOverwrite = true});
   if (!path) return;
   TSampleFace sample = fonts_.SampleFace(index);
-  TFontHandle font = MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24), sample.Style);
+  TFontHandle font =
+      MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24), sample.Style);
   if (!font) {
     asker_.ShowMessage("Failed to generate bitmap of selected font");
     return;

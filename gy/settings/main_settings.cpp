@@ -6,10 +6,10 @@ namespace {
 
 const char* const kANSITableNames[] = {"AutoUpdate", "StayOnTop", "Grid",
                                        "Left",       "Top",       "FontSize"};
-const char* const kPrintNames[] = {
-    "PrintMethod",  "PrintRange", "FontName",     "FontNameSize", "FontSampleSize",
-    "HeaderFont",   "HeaderLeft", "HeaderCenter", "HeaderRight",  "FooterFont",
-    "FooterLeft",   "FooterCenter", "FooterRight", "Left",        "Top"};
+const char* const kPrintNames[] = {"PrintMethod",    "PrintRange", "FontName",   "FontNameSize",
+                                   "FontSampleSize", "HeaderFont", "HeaderLeft", "HeaderCenter",
+                                   "HeaderRight",    "FooterFont", "FooterLeft", "FooterCenter",
+                                   "FooterRight",    "Left",       "Top"};
 
 std::string FavouriteValueName(std::size_t n) { return "FavouriteFolder_" + std::to_string(n); }
 
@@ -20,10 +20,10 @@ class TRootKey {
  public:
   explicit TRootKey(TSettingsValues& values) : values_(values) {}
 
-  void Read(const char* name, int& value) {
-    value = IntegerSetting(values_.Read("", name), value);
+  void Read(const char* name, int& value) { value = IntegerSetting(values_.Read("", name), value); }
+  void Read(const char* name, bool& value) {
+    value = BooleanSetting(values_.Read("", name), value);
   }
-  void Read(const char* name, bool& value) { value = BooleanSetting(values_.Read("", name), value); }
   void Read(const char* name, std::string& value) {
     if (auto text = values_.Read("", name)) value = *text;
   }
@@ -41,7 +41,8 @@ class TRootKey {
 };
 
 template <std::size_t N>
-TReservedValues ReadReserved(TSettingsValues& values, const char* key, const char* const (&names)[N]) {
+TReservedValues ReadReserved(TSettingsValues& values, const char* key,
+                             const char* const (&names)[N]) {
   TReservedValues reserved;
   for (const char* name : names)
     if (auto text = values.Read(key, name)) reserved[name] = *text;

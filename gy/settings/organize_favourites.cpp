@@ -59,16 +59,17 @@ TfrmOrganizeFavourites::TfrmOrganizeFavourites(HWND owner, HIMAGELIST images,
                 .height = ScaleTo(dpi, kHeight),
                 .parent = owner});
   font_ = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-  icon_ = CreateControl({.className = "STATIC",
-                         .style = WS_CHILD | WS_VISIBLE | SS_ICON,
-                         .parent = Handle()});
-  SendMessageA(icon_, STM_SETICON,
-               reinterpret_cast<WPARAM>(LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON))), 0);
-  tree_ = CreateControl({.className = WC_TREEVIEWA,
-                         .exStyle = WS_EX_CLIENTEDGE,
-                         .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
-                                  TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
-                         .parent = Handle()});
+  icon_ = CreateControl(
+      {.className = "STATIC", .style = WS_CHILD | WS_VISIBLE | SS_ICON, .parent = Handle()});
+  SendMessageA(
+      icon_, STM_SETICON,
+      reinterpret_cast<WPARAM>(LoadIconA(ModuleInstance(), MAKEINTRESOURCEA(IDI_MAINICON))), 0);
+  tree_ =
+      CreateControl({.className = WC_TREEVIEWA,
+                     .exStyle = WS_EX_CLIENTEDGE,
+                     .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
+                              TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
+                     .parent = Handle()});
   SendMessageA(tree_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   TreeView_SetImageList(tree_, images, TVSIL_NORMAL);
   buttons_[0] = Button("&Add", kAddId);
@@ -128,7 +129,8 @@ void TfrmOrganizeFavourites::Fill(const std::vector<std::string>& favourites, in
 
 std::vector<std::string> TfrmOrganizeFavourites::Favourites() const {
   std::vector<std::string> favourites;
-  for (HTREEITEM item = TreeView_GetChild(tree_, root_); item; item = TreeView_GetNextSibling(tree_, item))
+  for (HTREEITEM item = TreeView_GetChild(tree_, root_); item;
+       item = TreeView_GetNextSibling(tree_, item))
     favourites.push_back(ItemText(tree_, item));
   return favourites;
 }
@@ -228,8 +230,10 @@ void TfrmOrganizeFavourites::Layout() {
   int rowTop = bottomTop - gap - buttonHeight;
   int small = Scale(window, kSmallButtonWidth);
   for (int i = 0; i < 4; ++i)
-    MoveWindow(buttons_[i], strip + i * (small + Scale(window, 4)), rowTop, small, buttonHeight, TRUE);
-  MoveWindow(icon_, (strip - Scale(window, 32)) / 2, gap, Scale(window, 32), Scale(window, 32), TRUE);
+    MoveWindow(buttons_[i], strip + i * (small + Scale(window, 4)), rowTop, small, buttonHeight,
+               TRUE);
+  MoveWindow(icon_, (strip - Scale(window, 32)) / 2, gap, Scale(window, 32), Scale(window, 32),
+             TRUE);
   MoveWindow(tree_, strip, gap, std::max(0, static_cast<int>(client.right) - strip - gap),
              std::max(0, rowTop - 2 * gap), TRUE);
 }
@@ -265,12 +269,24 @@ LRESULT TfrmOrganizeFavourites::HandleMessage(UINT message, WPARAM wParam, LPARA
       return OnNotify(*reinterpret_cast<NMHDR*>(lParam));
     case WM_COMMAND:
       switch (LOWORD(wParam)) {
-        case kAddId: AddFavourite(); return 0;
-        case kDeleteId: DeleteSelected(); return 0;
-        case kUpId: MoveSelected(-1); return 0;
-        case kDownId: MoveSelected(+1); return 0;
-        case IDOK: Ok(); return 0;
-        case IDCANCEL: Cancel(); return 0;
+        case kAddId:
+          AddFavourite();
+          return 0;
+        case kDeleteId:
+          DeleteSelected();
+          return 0;
+        case kUpId:
+          MoveSelected(-1);
+          return 0;
+        case kDownId:
+          MoveSelected(+1);
+          return 0;
+        case IDOK:
+          Ok();
+          return 0;
+        case IDCANCEL:
+          Cancel();
+          return 0;
       }
       break;
     case WM_CLOSE:

@@ -26,7 +26,8 @@ using gy::forms::TScopedRegistryValue;
 std::string gProgram;
 
 constexpr char kGlyphary[] = "Software\\Quillmark\\Glyphary";
-constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr char kShellFolders[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr char kInstalledFonts[] = "Software\\Microsoft\\Windows NT\\CurrentVersion\\Fonts";
 
 // Waits (the limit only keeps a broken run from hanging) until `done` holds.
@@ -47,12 +48,14 @@ void SelectOnly(DWORD processId, HWND list, int index) {
   HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_WRITE, FALSE, processId);
   ASSERT_NE(process, nullptr);
   void* remote = VirtualAllocEx(process, nullptr, sizeof(LVITEMA), MEM_COMMIT, PAGE_READWRITE);
-  for (auto [item, state] : {std::pair{-1, 0u}, std::pair{index, UINT(LVIS_SELECTED | LVIS_FOCUSED)}}) {
+  for (auto [item, state] :
+       {std::pair{-1, 0u}, std::pair{index, UINT(LVIS_SELECTED | LVIS_FOCUSED)}}) {
     LVITEMA change{};
     change.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     change.state = state;
     WriteProcessMemory(process, remote, &change, sizeof change, nullptr);
-    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(remote));
+    SendMessageA(list, LVM_SETITEMSTATE, static_cast<WPARAM>(item),
+                 reinterpret_cast<LPARAM>(remote));
   }
   VirtualFreeEx(process, remote, 0, MEM_RELEASE);
   CloseHandle(process);
@@ -64,7 +67,8 @@ bool Registered(const std::string& valueName) {
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kInstalledFonts, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
     return false;
-  bool found = RegQueryValueExA(key, valueName.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  bool found =
+      RegQueryValueExA(key, valueName.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
   RegCloseKey(key);
   return found;
 }
@@ -88,7 +92,8 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
   }
   ASSERT_EQ(faces, 5);  // the collection holds two faces
 
-  TScopedRegistryValue fontsFolder(HKEY_CURRENT_USER, kShellFolders, "Fonts", Win(root / "Fonts") + "\\");
+  TScopedRegistryValue fontsFolder(HKEY_CURRENT_USER, kShellFolders, "Fonts",
+                                   Win(root / "Fonts") + "\\");
   std::vector<std::unique_ptr<TScopedRegistryValue>> settings;
   for (auto [name, value] : std::initializer_list<std::pair<const char*, std::string>>{
            {"ConfirmFontDelete", "0"},
@@ -97,11 +102,13 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
            {"ckbAutoRetrieve_Checked", "True"},
            {"ckbIncludeOpenType_Checked", "True"},
            {"ckbSearchSubFolders_Checked", "False"}})
-    settings.push_back(std::make_unique<TScopedRegistryValue>(HKEY_CURRENT_USER, kGlyphary, name, value));
+    settings.push_back(
+        std::make_unique<TScopedRegistryValue>(HKEY_CURRENT_USER, kGlyphary, name, value));
   settings.push_back(std::make_unique<TScopedRegistryValue>(
       HKEY_CURRENT_USER, std::string(kGlyphary) + "\\FavouriteFolders", "FavouriteFolder_0",
       Win(root / "source") + "\\"));
-  std::string valueName = FontRegistryValueName("DejaVuSans.ttf", std::vector<std::string>{"DejaVu Sans"});
+  std::string valueName =
+      FontRegistryValueName("DejaVuSans.ttf", std::vector<std::string>{"DejaVu Sans"});
   TScopedRegistryValue installed(HKEY_LOCAL_MACHINE, kInstalledFonts, valueName, std::nullopt);
   if (!installed.Applied()) GTEST_SKIP() << "no right to write the installed-fonts key";
 

@@ -6,12 +6,12 @@
 
 #include "ferret-cli/cli_main.h"
 
-#include "ferret-cli/cli_commands.h"
-#include "shell/journal.h"
-#include "ferret-cli/memory_settings.h"
 #include "dump/relink_settings.h"
-#include "shell/settings_store.h"
+#include "ferret-cli/cli_commands.h"
+#include "ferret-cli/memory_settings.h"
 #include "framework/string_routines.h"
+#include "shell/journal.h"
+#include "shell/settings_store.h"
 
 namespace {
 
@@ -40,8 +40,10 @@ constexpr const char* kUsage =
     "  export   writes one comma-separated line per entry to FILE\n"
     "\n"
     "Dump options (defaults as the program's \"Dump parameters\"):\n"
-    "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 unchanged\n"
-    "  --link-missing N      links to pages not in the dump: 0 full URL, 1 missing page (default),\n"
+    "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 "
+    "unchanged\n"
+    "  --link-missing N      links to pages not in the dump: 0 full URL, 1 missing page "
+    "(default),\n"
     "                        2 unchanged\n"
     "  --image-present N     images in the dump, as --link-present (default 1)\n"
     "  --image-missing N     images not in the dump, as --link-missing (default 1)\n"
@@ -96,7 +98,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
                   : arg == "--link-missing"  ? &line.options.linkMissing
                   : arg == "--image-present" ? &line.options.imagePresent
                                              : &line.options.imageMissing;
-      if (!hasValue || !ParseMode(argv[++i], *mode)) return "a link or image option takes 0, 1 or 2";
+      if (!hasValue || !ParseMode(argv[++i], *mode))
+        return "a link or image option takes 0, 1 or 2";
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return "unknown option";
     } else if (line.command.empty()) {
@@ -113,7 +116,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
 
 int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Usage(nullptr, out, err);
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+      return Usage(nullptr, out, err);
 
   Settings().SetBackend(std::make_unique<CMemorySettingsBackend>());
   Settings().SetFile("FERRET.INI");
@@ -138,7 +142,8 @@ int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
   };
   for (const Command& command : commands) {
     if (line.command != command.name) continue;
-    if (line.arguments.size() < command.minArguments || line.arguments.size() > command.maxArguments)
+    if (line.arguments.size() < command.minArguments ||
+        line.arguments.size() > command.maxArguments)
       return Usage("wrong number of arguments", out, err);
     const int status = command.run(line);
     Journal().Close();

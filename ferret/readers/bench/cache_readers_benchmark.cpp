@@ -12,16 +12,16 @@
 #include <memory>
 #include <string>
 
-#include "readers/tests/cache_index_builders.h"
+#include "entries/line_reader.h"
 #include "readers/explorer16_doc.h"
 #include "readers/fat_db_reader.h"
-#include "readers/tools/fat_db_writer.h"
-#include "entries/line_reader.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
 #include "readers/netscape2_doc.h"
 #include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/text_index_records.h"
+#include "readers/tools/fat_db_writer.h"
 #include "readers/window_index_readers.h"
 
 namespace {
@@ -38,7 +38,8 @@ struct Caches {
   std::string fatDb4096, fatDb512, netscape1, explorer16, mosaic, opera;
 
   Caches() {
-    directory = std::filesystem::temp_directory_path() / ("ferret-bench-" + std::to_string(::getpid()));
+    directory =
+        std::filesystem::temp_directory_path() / ("ferret-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     auto path = [&](const char* name) { return (directory / name).string(); };
     auto records = syntheticRecords(kRecords, 200);
@@ -58,15 +59,16 @@ struct Caches {
       netscape1Text += netscape1Line(record);
       explorer16Text += explorer16Line(record);
       // Dates spread over years, as a real cache's are.
-      auto date = MosaicDate{static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28),
-                             static_cast<std::int8_t>(94 + i % 6), static_cast<std::int8_t>(i % 24),
-                             static_cast<std::int8_t>(i % 60), static_cast<std::int8_t>(i % 60)};
+      auto date =
+          MosaicDate{static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28),
+                     static_cast<std::int8_t>(94 + i % 6), static_cast<std::int8_t>(i % 24),
+                     static_cast<std::int8_t>(i % 60),     static_cast<std::int8_t>(i % 60)};
       mosaicBuilder.record(record, date);
       operaBuilder.record(record);
-      writeFile(path(record.localFile.c_str()), record.contentType == "text/html"
-                                                    ? "<html><head><title>Page " + record.localFile +
-                                                          "</title></head><body>text</body></html>"
-                                                    : record.url);
+      writeFile(path(record.localFile.c_str()),
+                record.contentType == "text/html" ? "<html><head><title>Page " + record.localFile +
+                                                        "</title></head><body>text</body></html>"
+                                                  : record.url);
     }
     netscape1 = path("fat");
     explorer16 = path("MAIN.IDX");
@@ -108,8 +110,10 @@ void readFatDb(benchmark::State& state, const std::string& path) {
 void libraryFatDb(benchmark::State& state, const std::string& path) {
   std::size_t records = 0;
   for (auto _ : state) {
-    long pairs = tools::forEachLibraryPair(path, [](const unsigned char* key, std::size_t, const unsigned char*,
-                                                    std::size_t) { benchmark::DoNotOptimize(key); });
+    long pairs = tools::forEachLibraryPair(
+        path, [](const unsigned char* key, std::size_t, const unsigned char*, std::size_t) {
+          benchmark::DoNotOptimize(key);
+        });
     if (pairs < 0) state.SkipWithError("cannot open");
     records += static_cast<std::size_t>(pairs);
   }
@@ -140,7 +144,8 @@ void readWindowIndex(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     Reader reader;
     if (!reader.open(path)) state.SkipWithError("cannot open");
-    for (WindowRecord next = reader.next(); next.outcome == RecordOutcome::Read; next = reader.next()) {
+    for (WindowRecord next = reader.next(); next.outcome == RecordOutcome::Read;
+         next = reader.next()) {
       benchmark::DoNotOptimize(next.record.url.data());
       ++records;
     }
@@ -148,14 +153,30 @@ void readWindowIndex(benchmark::State& state, const std::string& path) {
   state.SetItemsProcessed(static_cast<std::int64_t>(records));
 }
 
-void Format_Netscape2_OurReader_Page4096(benchmark::State& state) { readFatDb(state, caches().fatDb4096); }
-void Format_Netscape2_BerkeleyDb185_Page4096(benchmark::State& state) { libraryFatDb(state, caches().fatDb4096); }
-void Format_Netscape2_OurReader_Page512(benchmark::State& state) { readFatDb(state, caches().fatDb512); }
-void Format_Netscape2_BerkeleyDb185_Page512(benchmark::State& state) { libraryFatDb(state, caches().fatDb512); }
-void Format_Netscape1(benchmark::State& state) { readTextIndex(state, caches().netscape1, netscape1Record); }
-void Format_Explorer16(benchmark::State& state) { readTextIndex(state, caches().explorer16, explorer16Record); }
-void Format_Mosaic(benchmark::State& state) { readWindowIndex<MosaicIndexReader>(state, caches().mosaic); }
-void Format_Opera(benchmark::State& state) { readWindowIndex<OperaIndexReader>(state, caches().opera); }
+void Format_Netscape2_OurReader_Page4096(benchmark::State& state) {
+  readFatDb(state, caches().fatDb4096);
+}
+void Format_Netscape2_BerkeleyDb185_Page4096(benchmark::State& state) {
+  libraryFatDb(state, caches().fatDb4096);
+}
+void Format_Netscape2_OurReader_Page512(benchmark::State& state) {
+  readFatDb(state, caches().fatDb512);
+}
+void Format_Netscape2_BerkeleyDb185_Page512(benchmark::State& state) {
+  libraryFatDb(state, caches().fatDb512);
+}
+void Format_Netscape1(benchmark::State& state) {
+  readTextIndex(state, caches().netscape1, netscape1Record);
+}
+void Format_Explorer16(benchmark::State& state) {
+  readTextIndex(state, caches().explorer16, explorer16Record);
+}
+void Format_Mosaic(benchmark::State& state) {
+  readWindowIndex<MosaicIndexReader>(state, caches().mosaic);
+}
+void Format_Opera(benchmark::State& state) {
+  readWindowIndex<OperaIndexReader>(state, caches().opera);
+}
 
 BENCHMARK(Format_Netscape2_OurReader_Page4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(Format_Netscape2_BerkeleyDb185_Page4096)->Unit(benchmark::kMillisecond);
@@ -181,9 +202,15 @@ void loadDocument(benchmark::State& state, const std::string& path) {
   state.SetItemsProcessed(static_cast<std::int64_t>(entries));
 }
 
-void Load_Netscape2(benchmark::State& state) { loadDocument<CNetscape2Doc>(state, caches().fatDb4096); }
-void Load_Netscape1(benchmark::State& state) { loadDocument<CNetscape1Doc>(state, caches().netscape1); }
-void Load_Explorer16(benchmark::State& state) { loadDocument<CExplorer16Doc>(state, caches().explorer16); }
+void Load_Netscape2(benchmark::State& state) {
+  loadDocument<CNetscape2Doc>(state, caches().fatDb4096);
+}
+void Load_Netscape1(benchmark::State& state) {
+  loadDocument<CNetscape1Doc>(state, caches().netscape1);
+}
+void Load_Explorer16(benchmark::State& state) {
+  loadDocument<CExplorer16Doc>(state, caches().explorer16);
+}
 void Load_Mosaic(benchmark::State& state) { loadDocument<CMosaicDoc>(state, caches().mosaic); }
 void Load_Opera(benchmark::State& state) { loadDocument<COperaDoc>(state, caches().opera); }
 

@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "readers/tests/cache_index_builders.h"
-#include "entries/index_doc.h"
 #include "dump/open_index.h"
+#include "entries/index_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 #include "readers/tests/utc_clock.h"
 
@@ -15,8 +15,10 @@ namespace {
 
 using testing::Bytes;
 
-const CacheRecord kPage{"http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
-const CacheRecord kImage{"http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
+const CacheRecord kPage{
+    "http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
+const CacheRecord kImage{
+    "http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
 
 Bytes text(const std::string& lines) { return Bytes(lines.begin(), lines.end()); }
 
@@ -30,10 +32,16 @@ TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
     const char* name;
     std::function<Bytes()> build;
   } cases[] = {
-      {"fat", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
-                               testing::netscape1Line(kImage)); }},
-      {"FAT.", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
-                                testing::netscape1Line(kImage)); }},
+      {"fat",
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
+                     testing::netscape1Line(kImage));
+       }},
+      {"FAT.",
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
+                     testing::netscape1Line(kImage));
+       }},
       {"fat.db",
        [] {
          testing::FatDbPageBuilder page(4096);
@@ -41,10 +49,14 @@ TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
          page.add(testing::netscapeKey(kImage.url), testing::netscapeData(kImage));
          return testing::fatDbFile(4096, 2, {page.bytes()});
        }},
-      {"main.idx", [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
-      {"CACHE.NDX", [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
-      {"DCACHE.URL", [] { return testing::OperaIndexBuilder(1013).record(kPage).record(kImage).bytes(); }},
-      {"mosaic.csh", [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
+      {"main.idx",
+       [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
+      {"CACHE.NDX",
+       [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
+      {"DCACHE.URL",
+       [] { return testing::OperaIndexBuilder(1013).record(kPage).record(kImage).bytes(); }},
+      {"mosaic.csh",
+       [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
   };
   cacheFile(kPage.localFile, "<title>Home</title>");
   cacheFile(kImage.localFile, "GIF89a");

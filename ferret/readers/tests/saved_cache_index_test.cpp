@@ -1,8 +1,8 @@
 // The readers reload the saved cache index under their own names.
 #include <gtest/gtest.h>
 
-#include "readers/tests/cache_index_builders.h"
 #include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 #include "shell/settings_store.h"
 
@@ -48,7 +48,8 @@ TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
     COperaDoc first;
     loadOpera(first);
     EXPECT_EQ(first.GetSavedIndexPath(), temp_.directory() + "Opera.cah");
-    EXPECT_TRUE(journalHas(" ERROR: Unable to open cache cache " + temp_.directory() + "Opera.cah"));
+    EXPECT_TRUE(
+        journalHas(" ERROR: Unable to open cache cache " + temp_.directory() + "Opera.cah"));
     ASSERT_EQ(first.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
     first.OnCloseDocument();  // writes the saved index
   }
@@ -65,7 +66,8 @@ TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
   cacheFile("opr1.htm", "<title>Read from the page</title>");
   COperaDoc doc;
   loadOpera(doc);
-  EXPECT_TRUE(journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
+  EXPECT_TRUE(
+      journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
   EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
 }
 

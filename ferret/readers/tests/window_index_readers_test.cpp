@@ -43,7 +43,8 @@ ReadAll readAll(Reader& reader) {
 }
 
 std::unique_ptr<std::istream> streamOf(const Bytes& bytes) {
-  return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+  return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()),
+                                              std::ios::binary);
 }
 
 ReadAll readMosaic(const Bytes& bytes) {
@@ -59,14 +60,19 @@ ReadAll readOpera(const Bytes& bytes) {
 }
 
 CacheRecord recordNumber(int i, std::size_t urlPadding = 0) {
-  return CacheRecord{"http://site" + std::to_string(i) + ".example/" + std::string(urlPadding, 'p'), "text/html",
-                     "F" + std::to_string(i) + ".HTM", 0, 0, static_cast<std::uint32_t>(i)};
+  return CacheRecord{"http://site" + std::to_string(i) + ".example/" + std::string(urlPadding, 'p'),
+                     "text/html",
+                     "F" + std::to_string(i) + ".HTM",
+                     0,
+                     0,
+                     static_cast<std::uint32_t>(i)};
 }
 
 // A record whose written size is exactly `size` bytes (at least 60 for Mosaic, 120 for
 // Opera), the URL made longer to reach it.
 CacheRecord shortRecord(int i) {
-  return CacheRecord{"http://f/" + std::to_string(i), "t", "f", 0, 0, static_cast<std::uint32_t>(i)};
+  return CacheRecord{"http://f/" + std::to_string(i), "t", "f", 0, 0,
+                     static_cast<std::uint32_t>(i)};
 }
 CacheRecord mosaicRecordOfSize(int i, std::size_t size) {
   CacheRecord record = shortRecord(i);
@@ -113,7 +119,10 @@ TEST_F(WindowIndexReaders, ShortFilesEndAtOnce) {
 
 TEST_F(WindowIndexReaders, OperaReadsVersionStatusAndStopsAtAShortUrl) {
   OperaIndexBuilder builder(1012);
-  builder.record(recordNumber(1), 2).record(recordNumber(2), 3).rawUrlLength(5, "http:").record(recordNumber(3));
+  builder.record(recordNumber(1), 2)
+      .record(recordNumber(2), 3)
+      .rawUrlLength(5, "http:")
+      .record(recordNumber(3));
   std::string path = scratch_.file("DCACHE.URL");
   ASSERT_TRUE(testing::writeFile(path, builder.bytes()));
   OperaIndexReader reader;
@@ -140,7 +149,8 @@ TEST_F(WindowIndexReaders, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
     operaEnds.push_back(opera.bytes().size());
   }
   auto expectedCount = [](const std::vector<std::size_t>& ends, std::size_t cut) {
-    return static_cast<std::size_t>(std::count_if(ends.begin(), ends.end(), [&](std::size_t end) { return end <= cut; }));
+    return static_cast<std::size_t>(
+        std::count_if(ends.begin(), ends.end(), [&](std::size_t end) { return end <= cut; }));
   };
   for (std::size_t cut = 0; cut <= mosaic.bytes().size(); ++cut) {
     Bytes bytes(mosaic.bytes().begin(), mosaic.bytes().begin() + static_cast<std::ptrdiff_t>(cut));
@@ -167,7 +177,8 @@ TEST_F(WindowIndexReaders, RecordOf1025BytesIsReadAtEveryOffset) {
     const CacheRecord wide = mosaicRecordOfSize(1000, 1025);
     mosaic.record(wide).record(afterwards);
     ReadAll read = readMosaic(mosaic.bytes());
-    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2) << "Mosaic offset " << offset;
+    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2)
+        << "Mosaic offset " << offset;
     EXPECT_EQ(read.records[static_cast<std::size_t>(count)].url, wide.url);
     EXPECT_EQ(read.last, RecordOutcome::End);
   }
@@ -184,9 +195,11 @@ TEST_F(WindowIndexReaders, RecordOf1025BytesIsReadAtEveryOffset) {
     if (fill > 0) opera.record(operaRecordOfSize(count++, fill));
     const CacheRecord wide = operaRecordOfSize(1000, 1025);
     opera.record(wide).record(afterwards);
-    ASSERT_EQ(opera.bytes().size(), offset + 1025 + OperaIndexBuilder::recordSize(afterwards, kOperaDate));
+    ASSERT_EQ(opera.bytes().size(),
+              offset + 1025 + OperaIndexBuilder::recordSize(afterwards, kOperaDate));
     ReadAll read = readOpera(opera.bytes());
-    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2) << "Opera offset " << offset;
+    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2)
+        << "Opera offset " << offset;
     EXPECT_EQ(read.records[static_cast<std::size_t>(count)].url, wide.url);
   }
 }
@@ -202,7 +215,9 @@ TEST_F(WindowIndexReaders, LongerRecordIsReadOnlyWhenTheWindowHoldsIt) {
   EXPECT_EQ(read.last, RecordOutcome::Bad);
   // A record of 1100 bytes starting at window position 3071 runs past the held bytes.
   OperaIndexBuilder late(1013);
-  late.record(operaRecordOfSize(1, 1500)).record(operaRecordOfSize(2, 1569)).record(operaRecordOfSize(3, 1100));
+  late.record(operaRecordOfSize(1, 1500))
+      .record(operaRecordOfSize(2, 1569))
+      .record(operaRecordOfSize(3, 1100));
   read = readOpera(late.bytes());
   EXPECT_EQ(read.records.size(), 2u);
   EXPECT_EQ(read.last, RecordOutcome::Bad);

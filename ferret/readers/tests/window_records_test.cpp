@@ -35,7 +35,8 @@ TEST_F(WindowRecords, MosaicDatesAreLocalTimesAndYearZeroIsNone) {
 }
 
 TEST_F(WindowRecords, MosaicRecordReadsItsFields) {
-  CacheRecord record{"http://www.ncsa.uiuc.edu/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 777};
+  CacheRecord record{
+      "http://www.ncsa.uiuc.edu/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 777};
   Bytes bytes = MosaicIndexBuilder().record(record, MosaicDate{11, 15, 94, 8, 12, 31}).bytes();
   WindowRecord read = decodeMosaic(bytes, 40);
   ASSERT_EQ(read.outcome, RecordOutcome::Read);
@@ -54,19 +55,27 @@ TEST_F(WindowRecords, MosaicEndsAndBadData) {
   } cases[] = {
       {"mark 2 ends", MosaicIndexBuilder().byte(2).record(good).bytes(), RecordOutcome::End},
       {"nothing held", MosaicIndexBuilder().bytes(), RecordOutcome::End},
-      {"URL without its zero", MosaicIndexBuilder().rawRecord(3, "abc", 2, "f", 2, "t", {}, 1).bytes(),
+      {"URL without its zero",
+       MosaicIndexBuilder().rawRecord(3, "abc", 2, "f", 2, "t", {}, 1).bytes(), RecordOutcome::Bad},
+      {"URL length 0", MosaicIndexBuilder().rawRecord(0, "", 2, "f", 2, "t", {}, 1).bytes(),
        RecordOutcome::Bad},
-      {"URL length 0", MosaicIndexBuilder().rawRecord(0, "", 2, "f", 2, "t", {}, 1).bytes(), RecordOutcome::Bad},
-      {"URL length past the data", MosaicIndexBuilder().rawRecord(5000, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).bytes(),
+      {"URL length past the data",
+       MosaicIndexBuilder().rawRecord(5000, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).bytes(),
        RecordOutcome::Bad},
       {"URL length overflowing",
-       MosaicIndexBuilder().rawRecord(0xFFFFFFFFu, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).bytes(),
+       MosaicIndexBuilder()
+           .rawRecord(0xFFFFFFFFu, std::string("a\0", 2), 2, "f", 2, "t", {}, 1)
+           .bytes(),
        RecordOutcome::Bad},
       {"file without its zero",
-       MosaicIndexBuilder().rawRecord(2, std::string("a\0", 2), 1, "f", 2, std::string("t\0", 2), {}, 1).bytes(),
+       MosaicIndexBuilder()
+           .rawRecord(2, std::string("a\0", 2), 1, "f", 2, std::string("t\0", 2), {}, 1)
+           .bytes(),
        RecordOutcome::Bad},
       {"type without its zero",
-       MosaicIndexBuilder().rawRecord(2, std::string("a\0", 2), 2, std::string("f\0", 2), 1, "t", {}, 1).bytes(),
+       MosaicIndexBuilder()
+           .rawRecord(2, std::string("a\0", 2), 2, std::string("f\0", 2), 1, "t", {}, 1)
+           .bytes(),
        RecordOutcome::Bad},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeMosaic(c.bytes, 40).outcome, c.outcome) << c.what;
@@ -103,10 +112,12 @@ TEST_F(WindowRecords, OperaEndsAndBadData) {
   } cases[] = {
       {"URL length 5 ends", OperaIndexBuilder(1013).rawUrlLength(5, "http:").record(good).bytes(),
        RecordOutcome::End},
-      {"URL length 0 ends", OperaIndexBuilder(1013).rawUrlLength(0, "").bytes(), RecordOutcome::End},
+      {"URL length 0 ends", OperaIndexBuilder(1013).rawUrlLength(0, "").bytes(),
+       RecordOutcome::End},
       {"nothing held", OperaIndexBuilder(1013).bytes(), RecordOutcome::End},
       {"one byte held", Bytes{0x03, 0xF5, 0x00}, RecordOutcome::Bad},
-      {"URL past the data", OperaIndexBuilder(1013).rawUrlLength(60000, "http://c/").bytes(), RecordOutcome::Bad},
+      {"URL past the data", OperaIndexBuilder(1013).rawUrlLength(60000, "http://c/").bytes(),
+       RecordOutcome::Bad},
   };
   for (const auto& c : cases) EXPECT_EQ(decodeOpera(c.bytes, 2).outcome, c.outcome) << c.what;
 

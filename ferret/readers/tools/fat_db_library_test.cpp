@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
-#include "readers/tests/cache_index_builders.h"
 #include "readers/fat_db_reader.h"
-#include "readers/tools/fat_db_writer.h"
 #include "readers/netscape2_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 #include "readers/tests/scratch_directory.h"
+#include "readers/tools/fat_db_writer.h"
 
 namespace ferret::readers {
 namespace {
@@ -70,7 +70,8 @@ TEST_P(FatDbLibrary, EveryRecordComesBackWithItsFields) {
   expectEveryRecordWithItsFields(records, read);
 
   // The library itself sees the same number of pairs.
-  long pairs = tools::forEachLibraryPair(path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
+  long pairs = tools::forEachLibraryPair(
+      path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
   EXPECT_EQ(pairs, static_cast<long>(records.size()));
 }
 

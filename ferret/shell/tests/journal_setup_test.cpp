@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/tests/fixed_clock.h"
-#include "shell/journal.h"
 #include "framework/tests/scratch_directory.h"
+#include "shell/journal.h"
 #include "shell/settings_store.h"
+#include "shell/tests/fixed_clock.h"
 
 namespace {
 

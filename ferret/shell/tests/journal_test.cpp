@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/file_system.h"
-#include "shell/tests/fixed_clock.h"
 #include "framework/tests/scratch_directory.h"
+#include "shell/tests/fixed_clock.h"
 
 namespace {
 

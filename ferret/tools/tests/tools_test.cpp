@@ -3,18 +3,18 @@
 
 #include <ctime>
 
-#include "framework/command_ids.h"
-#include "entries/content_type.h"
-#include "tools/document_commands.h"
-#include "entries/tests/document_fixtures.h"
-#include "tools/export_entries.h"
-#include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
+#include "entries/content_type.h"
 #include "entries/index_file.h"
-#include "tools/saved_cache_index.h"
+#include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
-#include "tools/search_run.h"
 #include "framework/string_routines.h"
+#include "tools/document_commands.h"
+#include "tools/export_entries.h"
+#include "tools/saved_cache_index.h"
+#include "tools/search_run.h"
 
 namespace {
 
@@ -73,7 +73,9 @@ TEST_F(ToolsTest, SearchSelectsTheMatchingPagesStepByStep) {
   EXPECT_EQ(prompt.Questions()[0].search.words, "topic3 Topic5");
   EXPECT_TRUE(prompt.Questions()[0].search.wholeWord);
   RunUntilIdle(cache.document);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
+  EXPECT_EQ(
+      prompt.MessageTexts(),
+      std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
 }
 
 TEST_F(ToolsTest, SearchWithoutWordsOrCancelledDoesNothing) {
@@ -103,7 +105,8 @@ TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
   std::strftime(date, sizeof date, "%x", std::localtime(&zero));
   std::strftime(time, sizeof time, "%X", std::localtime(&zero));
   const std::string epoch = std::string(date) + "," + time;
-  EXPECT_EQ(ExportLine(entry), "http://h.com/a,b.htm,A$B.HTM," + epoch + "," + epoch + ",123,'Commas, kept'\r\n");
+  EXPECT_EQ(ExportLine(entry),
+            "http://h.com/a,b.htm,A$B.HTM," + epoch + "," + epoch + ",123,'Commas, kept'\r\n");
 
   const std::string path = temp.Path("out") + ScratchDirectory::Separator() + "EXPORT.TXT";
   prompt.QueueChoice(path);
@@ -117,7 +120,8 @@ TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
   EXPECT_EQ(ScratchDirectory::Read(path), expected);
   EXPECT_EQ(Settings().Get(settings::kExportPath), DirectoryOfPath(path));
 
-  EXPECT_FALSE(WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
+  EXPECT_FALSE(
+      WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
   EXPECT_TRUE(state.JournalHas(" ERROR: Unable to create export file " + temp.Path("no") +
                                ScratchDirectory::Separator() + "X.TXT"));
 }
@@ -140,7 +144,8 @@ TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
   CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(2), 0);
   page->SetTitle("A title worked out once");
   ASSERT_TRUE(cache.document.WriteSavedIndex());
-  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("netscape.cah")).starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
+  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("netscape.cah"))
+                  .starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
   CCacheDoc second;
   second.SetPathName(cache.scratch.Path("fat.db"), false);
   OpenSavedCacheIndex(second, "netscape");
@@ -149,7 +154,8 @@ TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
   ASSERT_NE(remembered, nullptr);
   EXPECT_EQ(remembered->m_pszLocalFile, page->m_pszLocalFile);
   // An unchanged entry takes its title from the saved index instead of its file.
-  CCacheEntry* added = second.AddCacheEntry(page->m_pszUrl, "text/html", page->m_pszLocalFile, page->m_tModified, 0, 0);
+  CCacheEntry* added = second.AddCacheEntry(page->m_pszUrl, "text/html", page->m_pszLocalFile,
+                                            page->m_tModified, 0, 0);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added->m_pszTitle, "A title worked out once");
 
@@ -157,9 +163,11 @@ TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
   temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
   CCacheDoc foreign;
   OpenSavedCacheIndex(foreign, "other");
-  EXPECT_TRUE(state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
+  EXPECT_TRUE(
+      state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
   temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
-                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" + std::string(3000, 'z') + "\r\n");
+                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" +
+                            std::string(3000, 'z') + "\r\n");
   CCacheDoc bad;
   bad.SetPathName(cache.scratch.Path("fat.db"), false);
   OpenSavedCacheIndex(bad, "bad");
@@ -169,7 +177,8 @@ TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
 
 TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
   std::vector<CCacheEntry*> shown;
-  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  commands.SetPageDisplay(
+      [&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
   cache.document.OnCommand(cmd::kGifSummaries);
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kSizingImages);
   EXPECT_EQ(host.statusTexts.front(), "Calculating image sizes");
@@ -193,7 +202,9 @@ TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
   const CCacheEntry* icon0 = cache.document.FindEntry(GeneratedCache::GifUrl(0), 0);
   EXPECT_EQ(icon0->m_nWidth, 20);  // sized on the way
   EXPECT_NE(first.find("SRC=\"" + FileUrlOfPath(icon0->m_pszLocalFile) + "\""), std::string::npos);
-  EXPECT_EQ(std::count(host.statusTexts.begin(), host.statusTexts.end(), "Creating GIF summary pages"), 1);
+  EXPECT_EQ(
+      std::count(host.statusTexts.begin(), host.statusTexts.end(), "Creating GIF summary pages"),
+      1);
 
   // A second summary replaces the first; sizes are known now.
   cache.document.OnCommand(cmd::kGifSummaries);
@@ -203,12 +214,14 @@ TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
 
   cache.document.OnCommand(cmd::kJpegSummaries);
   RunUntilIdle(cache.document);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"There are no images of this type in the cache"});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"There are no images of this type in the cache"});
 }
 
 TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
   std::vector<CCacheEntry*> shown;
-  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  commands.SetPageDisplay(
+      [&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
   CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(4), 0);
   view.selected = {gif, cache.document.FindEntry(GeneratedCache::PageUrl(0), 0)};
   cache.document.OnCommand(cmd::kViewImagesDouble);
@@ -217,7 +230,8 @@ TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
   EXPECT_EQ(shown[0]->m_pszTitle, "X125 view of " + GeneratedCache::GifUrl(4));
   EXPECT_EQ(shown[0]->m_pszLocalFile, temp.Path("IMGX.HTM"));
   EXPECT_EQ(ScratchDirectory::Read(shown[0]->m_pszLocalFile),
-            "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) + "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
+            "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) +
+                "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
 }
 
 TEST_F(ToolsTest, CommandsAreEnabledByStateAndSelection) {

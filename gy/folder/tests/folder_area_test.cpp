@@ -98,9 +98,10 @@ TEST_F(FolderArea, AFavouriteThatCannotBeReachedIsReported) {
   std::string missing = Windows() + "Gone\\";
   area.SetFolderPath(Windows());
   area.BrowseTo(missing);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{
-                               "Glyphary was not able to browse to this Favourite Folder:\r   " +
-                               missing + "\rIt could be a missing CD-ROM or an unavailable network host."});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{
+                "Glyphary was not able to browse to this Favourite Folder:\r   " + missing +
+                "\rIt could be a missing CD-ROM or an unavailable network host."});
   EXPECT_EQ(area.FolderPath(), "Not a valid Folder");
   area.BrowseTo(Windows() + "sub");  // case does not matter, nor a missing backslash
   EXPECT_EQ(area.FolderPath(), Windows() + "Sub\\");
@@ -116,7 +117,8 @@ TEST_F(FolderArea, TheTreeFollowsNewSubFoldersOfTheSelectedFolder) {
   // limit only keeps a broken watch from hanging the run.
   auto start = std::chrono::steady_clock::now();
   MSG message;
-  while (ChildCount(selected) < 2 && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+  while (ChildCount(selected) < 2 &&
+         std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
     Sleep(10);
   }

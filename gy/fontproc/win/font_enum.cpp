@@ -96,7 +96,8 @@ const char* InstalledFontsKey() {
                    : "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts";
 }
 
-TInstalledFontsKey::TInstalledFontsKey() : TInstalledFontsKey(HKEY_LOCAL_MACHINE, InstalledFontsKey()) {}
+TInstalledFontsKey::TInstalledFontsKey()
+    : TInstalledFontsKey(HKEY_LOCAL_MACHINE, InstalledFontsKey()) {}
 
 TInstalledFontsKey::TInstalledFontsKey(HKEY root, const std::string& path) {
   if (RegOpenKeyExA(root, path.c_str(), 0, KEY_QUERY_VALUE, key_.Receive()) != ERROR_SUCCESS)
@@ -113,7 +114,9 @@ bool TInstalledFontsKey::ContainsValue(const std::string& valueName) const {
          ERROR_SUCCESS;
 }
 
-bool IsTrueTypeFontInstalled(const std::string& name) { return TInstalledFontsKey().Contains(name); }
+bool IsTrueTypeFontInstalled(const std::string& name) {
+  return TInstalledFontsKey().Contains(name);
+}
 
 bool SelectFontByName(const std::string& name, TFontSpec& font) {
   if (name.size() >= LF_FACESIZE) return false;

@@ -30,14 +30,17 @@ std::u16string Utf16(const std::string& text) { return std::u16string(text.begin
 
 TrueTypeFileBuilder Names(const std::string& fullName) {
   TrueTypeFileBuilder names;
-  names.MicrosoftName(1, Utf16(fullName)).MicrosoftName(2, u"Regular").MicrosoftName(4, Utf16(fullName));
+  names.MicrosoftName(1, Utf16(fullName))
+      .MicrosoftName(2, u"Regular")
+      .MicrosoftName(4, Utf16(fullName));
   return names;
 }
 
 void Write(const fs::path& file, const Bytes& bytes) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Win(const fs::path& path) { return testsupport::windowsPath(path.string()); }
@@ -57,8 +60,8 @@ class Installer : public testing::Test {
     fs::create_directories(root / "source");
     SHDeleteKeyA(HKEY_CURRENT_USER, kScratchKey);
     gy::forms::TRegistryKey key;
-    RegCreateKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_WRITE, nullptr, key.Receive(),
-                    nullptr);
+    RegCreateKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_WRITE, nullptr,
+                    key.Receive(), nullptr);
     asker.OnModal = [this](TModalWindow& window) {
       auto& messenger = dynamic_cast<TfmErrorMsg&>(window);
       errors.push_back({messenger.ErrorName(), messenger.MessageText(), messenger.SolutionText(),
@@ -72,12 +75,13 @@ class Installer : public testing::Test {
   std::string FontsFolder() const { return Win(root / "Fonts") + "\\"; }
   std::optional<std::string> Value(const std::string& name) const {
     gy::forms::TRegistryKey key;
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, KEY_QUERY_VALUE, key.Receive()) != ERROR_SUCCESS)
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, KEY_QUERY_VALUE, key.Receive()) !=
+        ERROR_SUCCESS)
       return std::nullopt;
     char data[512] = "";
     DWORD size = sizeof data;
-    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size) !=
-        ERROR_SUCCESS)
+    if (RegQueryValueExA(key.Get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(data),
+                         &size) != ERROR_SUCCESS)
       return std::nullopt;
     return std::string(data);
   }
@@ -93,7 +97,9 @@ class Installer : public testing::Test {
   TScriptedAsker asker;
   std::vector<TShownError> errors;
   std::vector<std::string> added;  // files put into the font table, taken out at the end
-  TFontInstaller installer() { return {asker, nullptr, {FontsFolder(), HKEY_CURRENT_USER, kScratchKey}}; }
+  TFontInstaller installer() {
+    return {asker, nullptr, {FontsFolder(), HKEY_CURRENT_USER, kScratchKey}};
+  }
 };
 
 TEST_F(Installer, CopiesRegistersAndAddsAFontAndRemovesItAgain) {
@@ -161,8 +167,9 @@ TEST_F(Installer, AnExistingFileIsOverwrittenOnlyWhenTheUserSaysYes) {
   Write(root / "Fonts" / "gysame.ttf", Names("Gy Same Old").Build());
   asker.Answer(TAnswer::No);
   EXPECT_FALSE(installer().InstallFontFile(Win(root / "source" / "gysame.ttf"), true));
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{
-                               "The file 'gysame.ttf' already exist!\rDo you want to overwrite the file?"});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{
+                "The file 'gysame.ttf' already exist!\rDo you want to overwrite the file?"});
   EXPECT_EQ(asker.Asked[0].Buttons, gy::forms::TButtons::YesNo);
   EXPECT_TRUE(errors.empty());
 
@@ -218,7 +225,8 @@ TEST_F(Installer, TheRecycleBinTakesPathsOfAtMost254Characters) {
   };
   std::string fits = named(254, 'f'), tooLong = named(255, 'g');
   for (const std::string& path : {fits, tooLong})
-    gy::forms::TKernelHandle(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    gy::forms::TKernelHandle(
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
   EXPECT_FALSE(SendFileToRecycleBin(tooLong));
   EXPECT_NE(GetFileAttributesA(tooLong.c_str()), INVALID_FILE_ATTRIBUTES);
   EXPECT_TRUE(SendFileToRecycleBin(fits));
@@ -237,7 +245,8 @@ TEST(ConfirmFontDelete, AsksAsTheSelectionNeeds) {
       {false, 0, std::nullopt, true, ""},
       {false, 3, std::nullopt, true, ""},
       {true, 0, std::nullopt, false, "You haven't selected any fonts!"},
-      {true, 1, TAnswer::Yes, true, "Are you sure you want to send the \rselected font to the Recycle Bin?"},
+      {true, 1, TAnswer::Yes, true,
+       "Are you sure you want to send the \rselected font to the Recycle Bin?"},
       {true, 3, TAnswer::Yes, true,
        "Are you sure you want to send the \rselected 3 fonts to the Recycle Bin?"},
       {true, 2, TAnswer::No, false,
@@ -247,8 +256,8 @@ TEST(ConfirmFontDelete, AsksAsTheSelectionNeeds) {
     TScriptedAsker asker;
     if (c.answer) asker.Answer(*c.answer);
     EXPECT_EQ(ConfirmFontDelete(asker, c.confirm, c.selected), c.goOn) << c.selected;
-    EXPECT_EQ(asker.Texts(), c.asked.empty() ? std::vector<std::string>{}
-                                             : std::vector<std::string>{c.asked});
+    EXPECT_EQ(asker.Texts(),
+              c.asked.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.asked});
   }
 }
 
@@ -258,17 +267,19 @@ TEST(ErrorMessenger, ShowsTheMessageAndTheSolutionOnTwoPages) {
   asker.OnModal = [&](TModalWindow& window) {
     auto& messenger = dynamic_cast<TfmErrorMsg&>(window);
     seen.push_back(std::to_string(messenger.PageCount()));
-    for (int page = 0; page < messenger.PageCount(); ++page) seen.push_back(messenger.PageCaption(page));
+    for (int page = 0; page < messenger.PageCount(); ++page)
+      seen.push_back(messenger.PageCaption(page));
     seen.push_back(messenger.ShowsMessage() ? "message shown" : "message hidden");
     if (messenger.PageCount() > 1) {
       messenger.SetActivePage(1);
       seen.push_back(messenger.ShowsSolution() && !messenger.ShowsMessage() ? "solution shown"
-                                                                          : "solution hidden");
+                                                                            : "solution hidden");
     }
   };
   ShowErrorMessage(asker, nullptr, "Gy Sans (C:\\Fonts\\gysans.ttf)", "It failed.", "Try again.");
   ShowErrorMessage(asker, nullptr, "C:\\gone.txt", "Gone.");
-  EXPECT_EQ(asker.ModalCaptions, (std::vector<std::string>{"Glyphary Messenger", "Glyphary Messenger"}));
+  EXPECT_EQ(asker.ModalCaptions,
+            (std::vector<std::string>{"Glyphary Messenger", "Glyphary Messenger"}));
   EXPECT_EQ(seen, (std::vector<std::string>{"2", " Message ", " Solution ", "message shown",
                                             "solution shown", "1", " Message ", "message shown"}));
 }

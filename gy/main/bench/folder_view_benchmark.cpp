@@ -8,8 +8,9 @@
 // sub-folders for TrueType and OpenType files and collections. The files are copied into a
 // scratch folder first (with --in-place they are read where they lie): a folder the user
 // views holds fonts the system has not loaded yet, while the system may well have loaded
-// the files of its own font folder already; --copies=N copies each file N times (1). Each round times the two in turn, the font table
-// emptied after each; the medians of N rounds (7) are printed.
+// the files of its own font folder already; --copies=N copies each file N times (1). Each round
+// times the two in turn, the font table emptied after each; the medians of N rounds (7) are
+// printed.
 #include <windows.h>
 
 #include <algorithm>

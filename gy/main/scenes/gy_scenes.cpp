@@ -79,8 +79,9 @@ int main(int argc, char** argv) {
   } else if (scene == "summary") {
     summary = std::make_unique<TfmInstalledInfo>(
         form.Handle(), 5, 3,
-        std::vector<std::string>{"Z:\\usr\\share\\fonts\\truetype\\broken\\NotReallyAFont-Regular.ttf",
-                                 "C:\\Users\\Public\\Downloads\\fonts\\Refused.ttf"});
+        std::vector<std::string>{
+            "Z:\\usr\\share\\fonts\\truetype\\broken\\NotReallyAFont-Regular.ttf",
+            "C:\\Users\\Public\\Downloads\\fonts\\Refused.ttf"});
     summary->ShowWithoutLoop();
     summary->ToggleDetails();
   } else if (scene == "organiser") {

@@ -147,8 +147,9 @@ TEST_F(FolderView, EveryWayOutOfAReadTakesItsFontsOut) {
 
 TEST_F(FolderView, OpenTypeFilesAndCollectionsOnlyWhenIncluded) {
   fs::path modern = FreshFolder("folder-view-opentype");
-  WriteBytes(modern / "gyotto.otf",
-             Names("Gy Otto", "Regular", "Gy Otto").Version(TrueTypeFileBuilder::kOpenTypeVersion).Build());
+  WriteBytes(modern / "gyotto.otf", Names("Gy Otto", "Regular", "Gy Otto")
+                                        .Version(TrueTypeFileBuilder::kOpenTypeVersion)
+                                        .Build());
   WriteBytes(modern / "gypair.ttc", FontCollectionBuilder()
                                         .Face(Names("Gy Pair", "Regular", "Gy Pair"))
                                         .Face(Names("Gy Pair", "Bold", "Gy Pair Bold"))
@@ -190,8 +191,9 @@ TEST_F(FolderView, FavouriteFoldersAreAddedChosenAndKept) {
 
   form->Command(IDM_VIEW_FOLDER);
   form->Command(IDM_ADD_FAVOURITE);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{"You have to select manother Folder. "
-                                                    "Glyphary\ris unable to Add Folder to Favourites."});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"You have to select manother Folder. "
+                                     "Glyphary\ris unable to Add Folder to Favourites."});
   ASSERT_TRUE(form->FolderArea().Tree().SelectPath(Folder()));
   EXPECT_EQ(form->Fonts().View().Count(), 3);  // read at once: AutoRetrieve is on
   form->Command(IDM_ADD_FAVOURITE);
@@ -205,7 +207,9 @@ TEST_F(FolderView, FavouriteFoldersAreAddedChosenAndKept) {
   asker.Asked.clear();
   form->Command(IDM_FAVOURITE_FIRST);
   ASSERT_EQ(asker.Asked.size(), 1u);
-  EXPECT_EQ(asker.Asked[0].Text.rfind("Glyphary was not able to browse to this Favourite Folder:", 0), 0u);
+  EXPECT_EQ(
+      asker.Asked[0].Text.rfind("Glyphary was not able to browse to this Favourite Folder:", 0),
+      0u);
   EXPECT_EQ(form->FolderArea().FolderPath(), "Not a valid Folder");
 
   form.reset();

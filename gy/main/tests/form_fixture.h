@@ -57,7 +57,8 @@ inline std::string WindowsFile(const fs::path& file) {
 inline void WriteBytes(const fs::path& file, const Bytes& bytes) {
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 inline std::u16string Utf16(const std::string& ascii) {
@@ -68,7 +69,9 @@ inline std::u16string Utf16(const std::string& ascii) {
 inline TrueTypeFileBuilder Names(const std::string& family, const std::string& style,
                                  const std::string& fullName) {
   TrueTypeFileBuilder names;
-  names.MicrosoftName(1, Utf16(family)).MicrosoftName(2, Utf16(style)).MicrosoftName(4, Utf16(fullName));
+  names.MicrosoftName(1, Utf16(family))
+      .MicrosoftName(2, Utf16(style))
+      .MicrosoftName(4, Utf16(fullName));
   return names;
 }
 

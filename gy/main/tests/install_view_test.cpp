@@ -12,7 +12,8 @@ namespace gytest {
 namespace {
 
 constexpr char kScratchKey[] = "Software\\Quillmark\\GlypharyTest\\MainFormFonts";
-constexpr char kShellFolders[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+constexpr char kShellFolders[] =
+    "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 class InstallAndDelete : public MainFormTest {
  protected:
@@ -21,14 +22,15 @@ class InstallAndDelete : public MainFormTest {
     source = FreshFolder("install-source");
     SHDeleteKeyA(HKEY_CURRENT_USER, kScratchKey);
     gy::forms::TRegistryKey key;
-    RegCreateKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_WRITE, nullptr, key.Receive(),
-                    nullptr);
+    RegCreateKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, nullptr, 0, KEY_WRITE, nullptr,
+                    key.Receive(), nullptr);
     shellFonts = std::make_unique<gy::forms::TScopedRegistryValue>(
         HKEY_CURRENT_USER, kShellFolders, "Fonts", WindowsFolder(fontsFolder));
     asker.OnModal = [this](gy::forms::TModalWindow& window) {
       if (auto* summary = dynamic_cast<TfmInstalledInfo*>(&window)) {
-        shown.push_back("summary " + summary->SelectedText() + " " + summary->InstalledText() + " " +
-                        summary->NotInstalledText() + (summary->DetailsOffered() ? " details" : ""));
+        shown.push_back("summary " + summary->SelectedText() + " " + summary->InstalledText() +
+                        " " + summary->NotInstalledText() +
+                        (summary->DetailsOffered() ? " details" : ""));
         for (int i = 0; i < summary->FailedList().Count(); ++i)
           shown.push_back("failed " + summary->FailedList().Text(i));
       } else if (auto* messenger = dynamic_cast<TfmErrorMsg*>(&window)) {
@@ -49,7 +51,8 @@ class InstallAndDelete : public MainFormTest {
   void Register(const std::string& valueName, const std::string& data) {
     gy::forms::TRegistryKey key;
     RegOpenKeyExA(HKEY_CURRENT_USER, kScratchKey, 0, KEY_SET_VALUE, key.Receive());
-    RegSetValueExA(key.Get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+    RegSetValueExA(key.Get(), valueName.c_str(), 0, REG_SZ,
+                   reinterpret_cast<const BYTE*>(data.c_str()),
                    static_cast<DWORD>(data.size() + 1));
   }
   bool Registered(const std::string& valueName) {
@@ -100,7 +103,8 @@ TEST_F(InstallAndDelete, DeletesTheSelectedFontsAndKeepsTheOneThatFailed) {
   auto form = CreateWithScratchKey();
   form->Command(IDM_VIEW_INSTALLED);
   auto& list = form->Fonts().View();
-  ASSERT_EQ(Captions(*form), (std::vector<std::string>{"Gy Doomed A", "Gy Doomed B", "Gy Doomed C"}));
+  ASSERT_EQ(Captions(*form),
+            (std::vector<std::string>{"Gy Doomed A", "Gy Doomed B", "Gy Doomed C"}));
   EXPECT_EQ(list.Image(0), 5);
 
   // Nothing selected, confirmation on: said and done.
@@ -115,8 +119,9 @@ TEST_F(InstallAndDelete, DeletesTheSelectedFontsAndKeepsTheOneThatFailed) {
   asker.Answer(gy::forms::TAnswer::No);
   form->Command(IDM_DELETE);
   EXPECT_EQ(list.Count(), 3);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{
-                               "Are you sure you want to send the \rselected 2 fonts to the Recycle Bin?"});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{
+                "Are you sure you want to send the \rselected 2 fonts to the Recycle Bin?"});
 
   form->Command(IDM_DELETE);
   EXPECT_EQ(Captions(*form), (std::vector<std::string>{"Gy Doomed B", "Gy Doomed C"}));

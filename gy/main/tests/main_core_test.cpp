@@ -43,9 +43,9 @@ TEST(SampleText, TakesTheFirstLineOrTheAlphabetsWhenEmpty) {
   EXPECT_EQ(empty.Lines, DefaultSampleLines());
 
   TSampleText designed = SampleTextOf(DefaultSampleText());
-  EXPECT_EQ(designed.Lines, (std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz",
-                                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                                                      "1234567890 +-*/"}));
+  EXPECT_EQ(designed.Lines,
+            (std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                      "1234567890 +-*/"}));
 }
 
 }  // namespace
@@ -57,9 +57,16 @@ TEST(SampleRules, TheSizeBoxTakesWholeNumbersOnly) {
     const char* text;
     std::optional<int> size;
   };
-  const Case kCases[] = {{"14", 14},           {"072", 72},       {"+9", 9},      {"-3", -3},
-                         {"", std::nullopt},   {"abc", std::nullopt}, {"1 2", std::nullopt},
-                         {"12pt", std::nullopt}, {" 12", std::nullopt}, {"99999999999", std::nullopt}};
+  const Case kCases[] = {{"14", 14},
+                         {"072", 72},
+                         {"+9", 9},
+                         {"-3", -3},
+                         {"", std::nullopt},
+                         {"abc", std::nullopt},
+                         {"1 2", std::nullopt},
+                         {"12pt", std::nullopt},
+                         {" 12", std::nullopt},
+                         {"99999999999", std::nullopt}};
   for (const Case& c : kCases) EXPECT_EQ(ParseSampleSize(c.text), c.size) << c.text;
 
   for (char digit = '0'; digit <= '9'; ++digit) EXPECT_FALSE(SizeBoxSwallows(digit));

@@ -43,7 +43,8 @@ TEST_F(SampleDisplay, TheSizeBoxTakesNumbersAndPutsTheSizeBackOtherwise) {
   EXPECT_EQ(form->SampleSize(), 36);
   EXPECT_EQ(EditFont(*form).lfHeight, HeightOf(36));
   ASSERT_EQ(form->CompareList().Count(), 1);
-  EXPECT_EQ(form->CompareList().ItemHeight(0), form->CompareItemHeight(form->CompareList().Text(0), 0));
+  EXPECT_EQ(form->CompareList().ItemHeight(0),
+            form->CompareItemHeight(form->CompareList().Text(0), 0));
 
   box.SetText("");
   Type(*form, "\r");
@@ -162,7 +163,8 @@ TEST_F(SampleDisplay, ImportedTextCanBecomeTheDefaultText) {
   EXPECT_EQ(form->DefaultTextSetting(), path);
 
   form->Command(IDM_IMPORT_TEXT);
-  EXPECT_EQ(asker.Texts().back(), "Glyphary failed to read: " + WindowsFile(folder / "missing.txt"));
+  EXPECT_EQ(asker.Texts().back(),
+            "Glyphary failed to read: " + WindowsFile(folder / "missing.txt"));
   // Use standard-text goes back to the built-in text for good.
   form->Command(IDM_STANDARD_TEXT);
   EXPECT_EQ(form->DefaultTextSetting(), ".Default");
@@ -174,8 +176,9 @@ TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
   auto form = Create();
   form->Fonts().View().SelectAll(false);
   form->Command(IDM_EXPORT_BITMAP);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{
-                               "Please select a font from the left\rlist of fonts before using this command."});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{
+                "Please select a font from the left\rlist of fonts before using this command."});
 
   int index = IndexOf(*form, "Arial") >= 0 ? IndexOf(*form, "Arial") : 0;
   form->Fonts().View().SetSelected(index, true);
@@ -201,8 +204,8 @@ TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
   gy::forms::TWindowDC screen(nullptr);
   gy::forms::TSelectedObject selected(screen.Get(), font.Get());
   SIZE size{};
-  GetTextExtentPoint32A(screen.Get(), form->SampleLine().c_str(), static_cast<int>(form->SampleLine().size()),
-                        &size);
+  GetTextExtentPoint32A(screen.Get(), form->SampleLine().c_str(),
+                        static_cast<int>(form->SampleLine().size()), &size);
   EXPECT_EQ(info.biWidth, size.cx + 10);
   EXPECT_EQ(info.biHeight, size.cy + 10);
   EXPECT_EQ(info.biBitCount, 24);
@@ -211,9 +214,9 @@ TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
 TEST_F(SampleDisplay, TheWindowsSampleOpensTheFileInTheFontViewer) {
   fs::path folder = FreshFolder("windows-sample fonts");
   WriteNamesOnlyFont(folder / "gy sample.ttf", "Gy Sample");
-  gy::forms::TScopedRegistryValue fonts(HKEY_CURRENT_USER,
-                                        "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
-                                        "Fonts", WindowsFolder(folder));
+  gy::forms::TScopedRegistryValue fonts(
+      HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
+      "Fonts", WindowsFolder(folder));
   auto form = Create();
   std::vector<std::string> started;
   form->RunCommand = [&](const std::string& commandLine, bool wait) {
@@ -224,15 +227,18 @@ TEST_F(SampleDisplay, TheWindowsSampleOpensTheFileInTheFontViewer) {
   EXPECT_FALSE(form->CommandEnabled(IDM_WINDOWS_SAMPLE));
   form->Command(IDM_VIEW_INSTALLED);
   form->Command(IDM_WINDOWS_SAMPLE);
-  EXPECT_EQ(started, std::vector<std::string>{"FONTVIEW.EXE \"" + WindowsFolder(folder) + "gy sample.ttf\""});
+  EXPECT_EQ(started, std::vector<std::string>{"FONTVIEW.EXE \"" + WindowsFolder(folder) +
+                                              "gy sample.ttf\""});
   form->Fonts().View().SelectAll(false);
   form->Command(IDM_WINDOWS_SAMPLE);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{"(Error: #3846.5378) No font selected. Can't show Win95Sample."});
+  EXPECT_EQ(asker.Texts(), std::vector<std::string>{
+                               "(Error: #3846.5378) No font selected. Can't show Win95Sample."});
 }
 
 TEST_F(SampleDisplay, TheCharacterMapOpensOnTheSelectedFont) {
   char kept[256] = "";
-  bool hadFont = GetProfileStringA("MSCharMap", "Font", "\x01", kept, sizeof kept) > 0 && kept[0] != '\x01';
+  bool hadFont =
+      GetProfileStringA("MSCharMap", "Font", "\x01", kept, sizeof kept) > 0 && kept[0] != '\x01';
   auto form = Create();
   std::vector<std::string> opened;
   INT_PTR result = 2;
@@ -245,9 +251,10 @@ TEST_F(SampleDisplay, TheCharacterMapOpensOnTheSelectedFont) {
   GetProfileStringA("MSCharMap", "Font", "", font, sizeof font);
   EXPECT_EQ(std::string(font), form->Fonts().View().Caption(0));
   EXPECT_EQ(opened, std::vector<std::string>{"charmap"});
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Microsoft Character Map is not installed. Install "
-                                                    "it\rby using Add/Remove programs from within "
-                                                    "Control Panel."});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"Microsoft Character Map is not installed. Install "
+                                     "it\rby using Add/Remove programs from within "
+                                     "Control Panel."});
   result = 5;
   form->Command(IDM_CHARACTER_MAP);
   EXPECT_EQ(asker.Texts().back(), "Character Map was unable to start! Error: 5");

@@ -12,11 +12,15 @@ TEST(SettingsEncoding, ReadsIntegersAsTheStoredTextsGiveThem) {
     std::int32_t expected;
   };
   const Case kCases[] = {
-      {"380", 380},          {"0x17C", 380},        {"0X17c", 380},       {"-2147483640", -2147483640},
-      {"+12", 12},           {"0xFFFFFFFF", -1},    {"0x", 7},            {"0", 0},
-      {"twelve", 7},         {"", 7},               {"12px", 7},          {" 12", 7},
-      {"--5", 7},            {"0x-5", 7},           {"4294967296", 7},    {"2147483648", 7},
-      {"0x100000000", 7},    {std::nullopt, 7},
+      {"380", 380},       {"0x17C", 380},
+      {"0X17c", 380},     {"-2147483640", -2147483640},
+      {"+12", 12},        {"0xFFFFFFFF", -1},
+      {"0x", 7},          {"0", 0},
+      {"twelve", 7},      {"", 7},
+      {"12px", 7},        {" 12", 7},
+      {"--5", 7},         {"0x-5", 7},
+      {"4294967296", 7},  {"2147483648", 7},
+      {"0x100000000", 7}, {std::nullopt, 7},
   };
   for (const Case& c : kCases)
     EXPECT_EQ(IntegerSetting(c.text, 7), c.expected) << c.text.value_or("(missing)");
