@@ -34,8 +34,7 @@ int Run(const std::string& program, const std::string& commandLine) {
   PROCESS_INFORMATION process{};
   if (!CreateProcessA(program.c_str(), buffer.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    std::fprintf(stderr, "at_dpi: cannot start %s (error %lu)\n", program.c_str(),
-                 GetLastError());
+    std::fprintf(stderr, "at_dpi: cannot start %s (error %lu)\n", program.c_str(), GetLastError());
     return 1;
   }
   WaitForSingleObject(process.hProcess, INFINITE);

@@ -39,8 +39,7 @@ class ProgramUnderTest {
   LRESULT SendWithData(HWND window, UINT message, WPARAM wParam, T& data) const {
     return SendWithBuffer(window, message, wParam, &data, sizeof data);
   }
-  LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wParam, void* data,
-                         size_t size) const;
+  LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wParam, void* data, size_t size) const;
 
  private:
   PROCESS_INFORMATION process_{};

@@ -55,7 +55,8 @@ void CheckToolbarButtons(const ProgramUnderTest& program, HWND toolbar,
     bool gap = false;
     for (HWND control : controls) gap = gap || Overlap(RectInParent(control), rect);
     if ((button.fsStyle & BTNS_SEP) && gap) continue;
-    std::string name = Describe(toolbar) + " button " + std::to_string(index) + " " + Describe(rect);
+    std::string name =
+        Describe(toolbar) + " button " + std::to_string(index) + " " + Describe(rect);
     if (!Inside(rect, client)) faults.push_back(name + " is cut by the toolbar's edge");
     for (HWND control : controls)
       if (Overlap(RectInParent(control), rect))
@@ -67,8 +68,7 @@ void CheckToolbarButtons(const ProgramUnderTest& program, HWND toolbar,
   }
 }
 
-void CheckChildren(const ProgramUnderTest& program, HWND parent,
-                   std::vector<std::string>& faults) {
+void CheckChildren(const ProgramUnderTest& program, HWND parent, std::vector<std::string>& faults) {
   RECT client{};
   GetClientRect(parent, &client);
   std::vector<HWND> children = VisibleChildren(parent);

@@ -43,8 +43,7 @@ UINT ScreenDpi() {
 void MakeProcessDpiAware() {
   // Once the manifest has set the awareness, the calls are denied and change nothing. A system
   // that does not know an awareness refuses it as an invalid argument: the next one is tried.
-  auto setContext =
-      User32Function<TSetProcessDpiAwarenessContext>("SetProcessDpiAwarenessContext");
+  auto setContext = User32Function<TSetProcessDpiAwarenessContext>("SetProcessDpiAwarenessContext");
   if (setContext && (setContext(kPerMonitorAwareV2) || GetLastError() == ERROR_ACCESS_DENIED))
     return;
   auto setAwareness =

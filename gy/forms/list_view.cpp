@@ -65,8 +65,8 @@ int TListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(ha
 
 void TListView::ScaleColumnWidths(UINT fromDpi, UINT toDpi) {
   for (int column = 0; column < ColumnCount(); ++column)
-    SetColumnWidth(column, MulDiv(ColumnWidth(column), static_cast<int>(toDpi),
-                                  static_cast<int>(fromDpi)));
+    SetColumnWidth(column,
+                   MulDiv(ColumnWidth(column), static_cast<int>(toDpi), static_cast<int>(fromDpi)));
 }
 
 int TListView::CaptionWidth(int column) const {

@@ -12,11 +12,11 @@ COLORREF ColorOf(std::int32_t color) {
 }
 
 TFontHandle MakeFont(const std::string& face, int points, UINT dpi, TFontStyles style) {
-  return TFontHandle(CreateFontA(FontHeightForPoints(points, dpi), 0, 0, 0, style.has(fsBold) ? FW_BOLD : FW_NORMAL,
-                                 style.has(fsItalic), style.has(fsUnderline),
-                                 style.has(fsStrikeOut), DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                                 CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
-                                 face.substr(0, LF_FACESIZE - 1).c_str()));
+  return TFontHandle(CreateFontA(
+      FontHeightForPoints(points, dpi), 0, 0, 0, style.has(fsBold) ? FW_BOLD : FW_NORMAL,
+      style.has(fsItalic), style.has(fsUnderline), style.has(fsStrikeOut), DEFAULT_CHARSET,
+      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+      face.substr(0, LF_FACESIZE - 1).c_str()));
 }
 
 int TextHeight(HFONT font, const std::string& text) {

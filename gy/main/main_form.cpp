@@ -22,8 +22,8 @@ const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16
 // stored values replace them as they were stored, in pixels of the screen they were taken on.
 TMainSettings DesignedSettingsAt(UINT dpi) {
   TMainSettings settings;
-  for (int* length : {&settings.Left, &settings.Top, &settings.Width, &settings.Height,
-                      &settings.FontListWidth})
+  for (int* length :
+       {&settings.Left, &settings.Top, &settings.Width, &settings.Height, &settings.FontListWidth})
     *length = ScaleTo(dpi, *length);
   return settings;
 }

@@ -17,8 +17,8 @@ constexpr int kSizeBoxWidth = 48;
 constexpr int kSizeBoxDroppedHeight = 200;
 
 TImageList LoadImageStrip(int resource, int imageSize) {
-  return TImageList(ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), imageSize,
-                                         0, RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
+  return TImageList(ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), imageSize, 0,
+                                         RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
 }
 
 void SetFont(HWND control, HFONT font) {

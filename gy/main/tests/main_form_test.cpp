@@ -108,7 +108,8 @@ double AtDpi(int length, UINT dpi) { return length * dpi / 96.0; }
 // bar's right edge.
 std::vector<int> PanelWidths(HWND statusBar) {
   int edges[16] = {};
-  int count = static_cast<int>(SendMessageA(statusBar, SB_GETPARTS, 16, reinterpret_cast<LPARAM>(edges)));
+  int count =
+      static_cast<int>(SendMessageA(statusBar, SB_GETPARTS, 16, reinterpret_cast<LPARAM>(edges)));
   RECT client{};
   GetClientRect(statusBar, &client);
   std::vector<int> widths;
@@ -670,7 +671,8 @@ TEST_F(MainForm, MovedToAScreenOfAnotherScalingLaysItselfOutAgain) {
 TEST(ArtSets, EverySetHoldsTheSameImagesAtItsOwnSize) {
   for (UINT dpi : {96u, 144u, 192u}) {
     const TArtSet& art = ArtSetFor(dpi);
-    const std::pair<int, int> strips[] = {{art.toolbar, 17}, {art.menuImages, 31}, {art.symbols, 6}};
+    const std::pair<int, int> strips[] = {
+        {art.toolbar, 17}, {art.menuImages, 31}, {art.symbols, 6}};
     for (auto [resource, images] : strips) {
       gy::forms::TBitmapHandle bitmap(static_cast<HBITMAP>(LoadImageA(
           GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, 0)));
