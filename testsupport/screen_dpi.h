@@ -40,6 +40,10 @@ inline ScopedDesktopValue ScopedScreenDpi(UINT dpi) { return {"LogPixels", dpi};
 // aware, so that a program's own declaration cannot be seen.
 inline ScopedDesktopValue ScopedDeclaredDpiAwareness() { return {"DpiScalingVer", 0x1018}; }
 
+// A length a design gives in pixels of a 96-DPI screen, at `dpi`, unrounded: tests take a
+// program's scaled length as right within a pixel of it.
+inline double AtDpi(int length, UINT dpi) { return length * dpi / 96.0; }
+
 // The DPI a test run was started for (TEST_SCREEN_DPI, set by at_dpi), if any.
 std::optional<UINT> RequestedDpi();
 

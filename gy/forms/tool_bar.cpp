@@ -60,10 +60,12 @@ int TToolBar::AddGap(int width) {
 }
 
 void TToolBar::SetGapWidth(int index, int width) {
+  // A separator's width is its image number as well as its size.
   TBBUTTONINFOA info{};
   info.cbSize = sizeof info;
-  info.dwMask = TBIF_BYINDEX | TBIF_SIZE;
+  info.dwMask = TBIF_BYINDEX | TBIF_SIZE | TBIF_IMAGE;
   info.cx = static_cast<WORD>(width);
+  info.iImage = width;
   SendMessageA(handle_, TB_SETBUTTONINFOA, index, reinterpret_cast<LPARAM>(&info));
 }
 

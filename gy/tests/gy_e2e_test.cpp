@@ -1,9 +1,11 @@
 // Starts the real gy.exe, waits for its main window, looks at its font list and its layout at
 // the screen's scaling, and closes it.
-#include <gtest/gtest.h>
-
 #include <windows.h>
 #include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
 
 #include "res/resource.h"
 #include "testsupport/program_under_test.h"
@@ -12,10 +14,9 @@
 
 namespace {
 
-std::string gProgram;
+using testsupport::AtDpi;
 
-// A length the window's design gives in pixels of a 96-DPI screen, at `dpi`.
-double AtDpi(int length, UINT dpi) { return length * dpi / 96.0; }
+std::string gProgram;
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -27,20 +28,18 @@ class GyProgram : public testing::Test {
  protected:
   // Starts gy.exe and waits for its main window.
   HWND Start() {
-    EXPECT_TRUE(gy.started()) << gProgram;
-    HWND main = gy.waitForWindow("Glyphary", 30000);
+    gy = std::make_unique<testsupport::ProgramUnderTest>(testsupport::windowsPath(gProgram), "");
+    EXPECT_TRUE(gy->started()) << gProgram;
+    HWND main = gy->waitForWindow("Glyphary", 30000);
     EXPECT_NE(main, nullptr) << "no window captioned Glyphary";
     return main;
   }
   void CloseAndExpectCleanExit(HWND main) {
     PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(gy.waitForExit(30000), 0);
+    EXPECT_EQ(gy->waitForExit(30000), 0);
   }
 
-  // Declared before the program: processes started while it lives are as on Windows, DPI
-  // unaware unless they say otherwise.
-  testsupport::ScopedDesktopValue declaredAwareness = testsupport::ScopedDeclaredDpiAwareness();
-  testsupport::ProgramUnderTest gy{testsupport::windowsPath(gProgram), ""};
+  std::unique_ptr<testsupport::ProgramUnderTest> gy;
 };
 
 TEST_F(GyProgram, OpensItsMainWindowAndClosesCleanly) {
@@ -59,7 +58,12 @@ TEST_F(GyProgram, OpensItsMainWindowAndClosesCleanly) {
 // The program tells the system that it scales itself, screen by screen, so that the system
 // never shows it stretched.
 TEST_F(GyProgram, DeclaresItselfAwareOfEachScreensDpi) {
-  HWND main = Start();
+  HWND main = nullptr;
+  {
+    // Wine makes every program DPI aware unless told to start programs as Windows does.
+    auto asOnWindows = testsupport::ScopedDeclaredDpiAwareness();
+    main = Start();
+  }
   ASSERT_NE(main, nullptr);
   std::optional<int> awareness = testsupport::DpiAwarenessOf(main);
   if (!awareness) GTEST_SKIP() << "the system cannot tell a window's DPI awareness";
@@ -80,19 +84,19 @@ TEST_F(GyProgram, LaysItsMainWindowOutForTheScreensDpi) {
   HWND statusBar = FindWindowExA(main, nullptr, STATUSCLASSNAMEA, nullptr);
   ASSERT_NE(statusBar, nullptr);
   int edges[5] = {};
-  ASSERT_EQ(gy.SendWithData(statusBar, SB_GETPARTS, 5, edges), 5);
+  ASSERT_EQ(gy->SendWithData(statusBar, SB_GETPARTS, 5, edges), 5);
   const int designed[] = {140, 21, 100};
   for (int panel = 1; panel <= 3; ++panel)
     EXPECT_NEAR(edges[panel] - edges[panel - 1], AtDpi(designed[panel - 1], dpi), 1.0) << panel;
 
-  EXPECT_EQ(Joined(testsupport::LayoutFaults(gy, main)), "") << "in the Screen view";
+  EXPECT_EQ(Joined(testsupport::LayoutFaults(*gy, main)), "") << "in the Screen view";
 
   // The Folder view's one column starts 120 pixels wide.
   SendMessageA(main, WM_COMMAND, IDM_VIEW_FOLDER, 0);
   HWND fontList = FindWindowExA(main, nullptr, "SysListView32", nullptr);
   ASSERT_NE(fontList, nullptr);
   EXPECT_NEAR(SendMessageA(fontList, LVM_GETCOLUMNWIDTH, 0, 0), AtDpi(120, dpi), 1.0);
-  EXPECT_EQ(Joined(testsupport::LayoutFaults(gy, main)), "") << "in the Folder view";
+  EXPECT_EQ(Joined(testsupport::LayoutFaults(*gy, main)), "") << "in the Folder view";
 
   // Made as small as it goes, the window keeps its minimum size.
   SetWindowPos(main, nullptr, 0, 0, 1, 1, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);

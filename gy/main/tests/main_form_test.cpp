@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using gy::forms::TScopedRegistryValue;
 using gy::forms::TScriptedAsker;
+using testsupport::AtDpi;
 
 constexpr char kShellFolders[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -100,9 +101,6 @@ UINT ScreenDpi() {
   gy::forms::TWindowDC screen(nullptr);
   return static_cast<UINT>(GetDeviceCaps(screen.Get(), LOGPIXELSX));
 }
-
-// A length the window's design gives in pixels of a 96-DPI screen, at `dpi`.
-double AtDpi(int length, UINT dpi) { return length * dpi / 96.0; }
 
 // The widths of a status bar's panels as the control has them, the last one up to the
 // bar's right edge.
