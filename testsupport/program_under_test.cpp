@@ -70,6 +70,20 @@ long ProgramUnderTest::waitForExit(DWORD timeoutMs) {
   return static_cast<long>(code);
 }
 
+LRESULT ProgramUnderTest::SendWithBuffer(HWND window, UINT message, WPARAM wParam, void* data,
+                                         size_t size) const {
+  HANDLE process = process_.hProcess;
+  void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) return 0;
+  LRESULT result = 0;
+  if (WriteProcessMemory(process, remote, data, size, nullptr)) {
+    result = SendMessageA(window, message, wParam, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, data, size, nullptr);
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return result;
+}
+
 void ProgramUnderTest::kill() {
   if (!started()) return;
   TerminateProcess(process_.hProcess, 255);

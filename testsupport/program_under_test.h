@@ -31,6 +31,16 @@ class ProgramUnderTest {
   // Ends the process without asking (used only when a test has already failed).
   void kill();
 
+  // Sends `window` of the program a message whose lParam points at a structure the control
+  // reads or fills in (the messages of common controls, which the system does not carry
+  // between processes): `data` is copied into the program's memory and back. Returns the
+  // message's result; 0 when the program's memory could not be reached.
+  template <typename T>
+  LRESULT SendWithData(HWND window, UINT message, WPARAM wParam, T& data) const {
+    return SendWithBuffer(window, message, wParam, &data, sizeof data);
+  }
+  LRESULT SendWithBuffer(HWND window, UINT message, WPARAM wParam, void* data, size_t size) const;
+
  private:
   PROCESS_INFORMATION process_{};
 };

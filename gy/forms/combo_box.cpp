@@ -28,6 +28,11 @@ void TComboBox::Create(HWND parent, int id, const RECT& bounds) {
   Attach(handle_);
 }
 
+void TComboBox::SetBounds(const RECT& bounds) {
+  MoveWindow(handle_, bounds.left, bounds.top, bounds.right - bounds.left,
+             bounds.bottom - bounds.top, TRUE);
+}
+
 void TComboBox::SetFont(HFONT font) {
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }
