@@ -9,7 +9,7 @@
 #include "entries/index_doc.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 #include "entries/url_site.h"
 

@@ -8,7 +8,7 @@
 #include "dump/generated_pages.h"
 #include "dump/image_pages.h"
 #include "entries/index_file.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
 #include "dump/relink_run.h"

@@ -5,8 +5,8 @@
 #include "entries/content_type.h"
 #include "dump/dump_doc.h"
 #include "entries/entry_copy.h"
-#include "dump/html_stream.h"
-#include "shell/journal.h"
+#include "html/html_stream.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "dump/relink_settings.h"
 

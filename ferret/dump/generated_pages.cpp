@@ -1,6 +1,6 @@
 #include "dump/generated_pages.h"
 
-#include "dump/html_entities.h"
+#include "html/html_entities.h"
 #include "framework/string_routines.h"
 
 namespace {

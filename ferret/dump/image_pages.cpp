@@ -10,7 +10,7 @@
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/image_size.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
 

@@ -7,7 +7,7 @@
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
 

@@ -8,9 +8,10 @@
 #include "framework/file_system.h"
 #include "entries/image_size.h"
 #include "entries/index_file.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "entries/page_title.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 
 namespace {
@@ -74,6 +75,37 @@ const CCacheEntry* CCacheDoc::FindRememberedEntry(std::string_view url) const {
 }
 
 void CCacheDoc::ReleaseRememberedEntries() { m_remembered.clear(); }
+
+std::string SavedCacheIndexPath(const std::string& readerName) {
+  return Settings().Get(settings::kTempPath) + readerName + ".cah";
+}
+
+void CCacheDoc::OpenSavedCacheIndex(const std::string& readerName) {
+  const std::string path = SavedCacheIndexPath(readerName);
+  m_strSavedIndexPath = path;
+  CIndexFileReader reader(CIndexFileReader::kSavedCacheLineSize);
+  if (!reader.Open(path)) {
+    Journal().Log(CJournal::kError, "Unable to open cache cache %s", path.c_str());
+    return;
+  }
+  std::string magic;
+  if (!reader.ReadMagic(magic) || magic != kSavedCacheIndexMagic) {
+    Journal().Log(CJournal::kError, "%s is not a recognised CF cache", path.c_str());
+    return;
+  }
+  std::string directory = GetCacheDirectory();
+  if (directory.empty()) directory = DirectoryOfPath(GetPathName());
+  std::unique_ptr<CCacheEntry> entry;
+  for (;;) {
+    const CIndexFileReader::Line line = reader.ReadEntry(directory, entry);
+    if (line == CIndexFileReader::Line::kEnd) break;
+    if (line == CIndexFileReader::Line::kEntry) {
+      RememberEntry(std::move(entry));
+    } else {
+      Journal().Log(CJournal::kError, "Bad entry in dump file %s", GetPathName().c_str());
+    }
+  }
+}
 
 bool CCacheDoc::WriteSavedIndex() {
   if (WriteIndexFile(m_strSavedIndexPath, kSavedCacheIndexMagic, *this)) return true;

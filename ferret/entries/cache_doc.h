@@ -32,6 +32,15 @@ class CCacheDoc : public CIndexDoc {
   void ReleaseRememberedEntries();
   std::size_t GetRememberedCount() const { return m_remembered.size(); }
 
+  // The saved cache index: when a cache closes, its entries (with the titles and image sizes
+  // worked out) are written to "<temp><reader name>.cah"; when the same cache opens again,
+  // unchanged entries take their title and size from it instead of reading their files.
+  //
+  // Called by a reader when it starts loading: sets the saved-index path and remembers the
+  // entries of the file, each under its URL with the cache directory in front of its file
+  // name. A missing or foreign file is journalled ("Unable to open cache cache %s", "%s is not
+  // a recognised CF cache") and the cache loads without remembered entries.
+  void OpenSavedCacheIndex(const std::string& readerName);
   // Path of the saved cache index; closing writes the entries there when it is set.
   void SetSavedIndexPath(const std::string& path) { m_strSavedIndexPath = path; }
   const std::string& GetSavedIndexPath() const { return m_strSavedIndexPath; }
@@ -62,3 +71,7 @@ class CCacheDoc : public CIndexDoc {
 
 // Magic line of a saved cache index.
 inline constexpr const char* kSavedCacheIndexMagic = "Cache-Ferret-save-cache-index-format-1";
+
+// The saved index's path for a reader: the "temp" directory of the settings, the reader's
+// name and ".cah".
+std::string SavedCacheIndexPath(const std::string& readerName);

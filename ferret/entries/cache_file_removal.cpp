@@ -3,7 +3,7 @@
 #include "entries/cache_entry.h"
 #include "framework/file_system.h"
 #include "entries/index_file.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "framework/string_routines.h"
 
 namespace {

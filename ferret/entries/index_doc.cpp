@@ -5,7 +5,7 @@
 
 #include "entries/content_type.h"
 #include "entries/entry_view.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
 

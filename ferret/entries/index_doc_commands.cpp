@@ -5,10 +5,10 @@
 #include "entries/entry_copy.h"
 #include "entries/entry_view.h"
 #include "entries/index_doc.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 #include "entries/url_site.h"
 

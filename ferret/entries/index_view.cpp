@@ -11,7 +11,7 @@
 #include "entries/notifications.h"
 #include "framework/prompt.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 #include "framework/win_app.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "res/resource.h"
 #include "framework/string_routines.h"
 #include "framework/win_app.h"

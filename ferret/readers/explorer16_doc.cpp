@@ -3,9 +3,8 @@
 #include <string_view>
 
 #include "framework/file_system.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
 #include "readers/text_index_records.h"
 
@@ -37,7 +36,7 @@ bool CExplorer16Doc::OnOpenDocument(const std::string& path) {
   auto status = StatPath(path);
   Progress().m_nExpected = status ? static_cast<std::uint32_t>(status->size) : 0;
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Explor16");
+  OpenSavedCacheIndex("Explor16");
   return true;
 }
 

@@ -5,10 +5,9 @@
 #include <cstring>
 
 #include "readers/http_header_block.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/local_time.h"
 #include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 
 namespace {
 
@@ -101,7 +100,7 @@ bool CExplorer3Doc::OnOpenDocument(const std::string&) {
       Progress().m_nExpected = 1;
       BeginLoading();
       Journal().Log(CJournal::kInfo, "After startloading is %ld", HandleNumber(m_hEnumeration));
-      OpenSavedCacheIndex(*this, "Explore3");
+      OpenSavedCacheIndex("Explore3");
       Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld", HandleNumber(m_hEnumeration));
       m_nPhase = kCounting;
       return true;

@@ -1,8 +1,7 @@
 #include "readers/mosaic_doc.h"
 
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
 
 using ferret::readers::MosaicIndexReader;
@@ -20,7 +19,7 @@ bool CMosaicDoc::OnOpenDocument(const std::string& path) {
   Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
   m_reader = std::move(reader);
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Mosaic");
+  OpenSavedCacheIndex("Mosaic");
   return true;
 }
 

@@ -1,7 +1,7 @@
 #include "readers/netscape1_doc.h"
 
 #include "framework/file_system.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/reader_messages.h"
 #include "framework/string_routines.h"
 #include "readers/text_index_records.h"

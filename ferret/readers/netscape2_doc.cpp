@@ -1,8 +1,7 @@
 #include "readers/netscape2_doc.h"
 
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
 
 using ferret::readers::FatDbEvent;
@@ -39,7 +38,7 @@ bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
   Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength() / reader->header().pageSize);
   m_reader = std::move(reader);
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Netscap2");
+  OpenSavedCacheIndex("Netscap2");
   return true;
 }
 

@@ -1,8 +1,7 @@
 #include "readers/opera_doc.h"
 
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "readers/reader_messages.h"
-#include "tools/saved_cache_index.h"
 #include "framework/string_routines.h"
 #include "readers/window_records.h"
 
@@ -24,7 +23,7 @@ bool COperaDoc::OnOpenDocument(const std::string& path) {
   Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
   m_reader = std::move(reader);
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Opera");
+  OpenSavedCacheIndex("Opera");
   return true;
 }
 

@@ -1,6 +1,6 @@
 #include "readers/reader_messages.h"
 
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "framework/prompt.h"
 
 void JournalAndShow(int level, const std::string& text) {

@@ -15,8 +15,8 @@
 #include "readers/explorer16_doc.h"
 #include "readers/explorer3_doc.h"
 #include "entries/index_view.h"
-#include "shell/journal.h"
-#include "shell/journal_setup.h"
+#include "base/journal.h"
+#include "base/journal_setup.h"
 #include "entries/list_font.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
@@ -25,13 +25,13 @@
 #include "shell/options_sheet.h"
 #include "framework/prompt.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 #include "shell/temp_directory.h"
 #include "dump/temp_doc.h"
-#include "shell/dpapi_password_protector.h"
-#include "shell/win32_debug_output.h"
-#include "shell/win32_profile_backend.h"
+#include "base/dpapi_password_protector.h"
+#include "base/win32_debug_output.h"
+#include "base/win32_profile_backend.h"
 
 namespace {
 

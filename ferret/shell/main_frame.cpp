@@ -2,7 +2,7 @@
 
 #include "framework/prompt.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 namespace {
 

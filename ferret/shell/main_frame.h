@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "framework/mdi_frame.h"
-#include "shell/settings_table.h"
+#include "base/settings_table.h"
 #include "shell/show_frame.h"
 
 class CMainFrame : public CMDIFrameWnd {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "res/resource.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 CShowFrame::~CShowFrame() {
   if (m_hWnd) SavePlace();

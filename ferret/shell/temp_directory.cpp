@@ -2,7 +2,7 @@
 
 #include "framework/file_system.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 
 std::string CheckTempDirectory(const std::string& programDirectory) {

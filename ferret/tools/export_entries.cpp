@@ -6,9 +6,9 @@
 #include "entries/cache_entry.h"
 #include "dump/dump_command.h"
 #include "entries/index_doc.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "framework/string_routines.h"
 
 namespace {

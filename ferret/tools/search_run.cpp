@@ -3,7 +3,7 @@
 #include "entries/content_type.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 void SearchDocuments(CIndexDoc& document) {
   CSettingsStore& settings = Settings();

@@ -9,9 +9,9 @@
 #include "dump/dump_doc.h"
 #include "tools/export_entries.h"
 #include "entries/notifications.h"
-#include "dump/open_index.h"
+#include "readers/index_formats.h"
 #include "tools/search_run.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "ferret-cli/cli_main.h"
 
 #include "ferret-cli/cli_commands.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "ferret-cli/memory_settings.h"
 #include "dump/relink_settings.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "framework/string_routines.h"
 
 namespace {

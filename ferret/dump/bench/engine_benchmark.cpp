@@ -21,10 +21,10 @@
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/tests/html_corpus.h"
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "tools/page_search.h"
 #include "dump/relinker.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 namespace fs = std::filesystem;
 

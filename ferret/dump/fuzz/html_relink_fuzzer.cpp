@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "dump/relinker.h"
 
 namespace {

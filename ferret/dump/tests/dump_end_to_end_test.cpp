@@ -13,7 +13,7 @@
 #include "dump/dump_doc.h"
 #include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "entries/index_file.h"
 #include "framework/scripted_prompt.h"
 #include "framework/string_routines.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "dump/tests/html_corpus.h"
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "dump/relinker.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/string_routines.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "dump/html_entities.h"
+#include "html/html_entities.h"
 #include "entries/image_size.h"
 #include "entries/index_file.h"
 #include "entries/line_reader.h"

@@ -9,11 +9,11 @@
 #include "entries/cache_entry.h"
 #include "framework/document.h"
 #include "entries/entry_view.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "entries/notifications.h"
 #include "entries/progress_info.h"
 #include "framework/tests/scratch_directory.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 class RecordingListView : public CViewObserver, public CEntryView {
  public:

@@ -26,7 +26,7 @@
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/scripted_prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "shell/win32_prompt.h"
 #include "framework/win_app.h"
 

@@ -126,6 +126,50 @@ TEST_F(LoadingTest, RememberedEntriesGiveTitleAndSizeWhenTheDateIsUnchanged) {
   EXPECT_EQ(document.GetRememberedCount(), 0u);  // released when loading ended
 }
 
+TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
+  ScratchDirectory temp;
+  Settings().Write(settings::kTempPath, temp.Directory());
+  EXPECT_EQ(SavedCacheIndexPath("Netscap2"), temp.Path("Netscap2.cah"));
+  const std::vector<ScriptedReaderDoc::Record> records = {{"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}};
+  state.scratch.Write("PAGE.HTM", "<title>Worked out once</title>");
+
+  // The first visit finds no saved index (journal only) and writes one when it closes.
+  {
+    ScriptedReaderDoc first(records);
+    first.OnOpenDocument(Dir() + "fat.db");
+    first.OpenSavedCacheIndex("Netscap2");
+    EXPECT_EQ(first.GetSavedIndexPath(), temp.Path("Netscap2.cah"));
+    EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("Netscap2.cah")));
+    first.RunIdle();
+    first.OnCloseDocument();
+  }
+  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("Netscap2.cah")).starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
+
+  // The next visit remembers the page in the cache directory and keeps its title.
+  state.scratch.Write("PAGE.HTM", "<title>Not read again</title>");
+  ScriptedReaderDoc second(records);
+  second.OnOpenDocument(Dir() + "fat.db");
+  second.OpenSavedCacheIndex("Netscap2");
+  ASSERT_EQ(second.GetRememberedCount(), 1u);
+  EXPECT_EQ(second.FindRememberedEntry("http://host/page")->m_pszLocalFile, Dir() + "PAGE.HTM");
+  second.RunIdle();
+  EXPECT_EQ(second.FindEntry("http://host/page", 0)->m_pszTitle, "Worked out once");
+
+  // A foreign file is journalled; bad lines are journalled and skipped.
+  temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
+  ScriptedReaderDoc foreign({});
+  foreign.OpenSavedCacheIndex("other");
+  EXPECT_TRUE(state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
+  EXPECT_EQ(foreign.GetRememberedCount(), 0u);
+  temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
+                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" + std::string(3000, 'z') + "\r\n");
+  ScriptedReaderDoc bad({});
+  bad.SetPathName(Dir() + "fat.db", false);
+  bad.OpenSavedCacheIndex("bad");
+  EXPECT_EQ(bad.GetRememberedCount(), 1u);
+  EXPECT_TRUE(state.JournalHas(" ERROR: Bad entry in dump file " + Dir() + "fat.db"));
+}
+
 TEST_F(LoadingTest, DuringADemonstrationTheEndClosesTheProgressAndMovesOn) {
   host.demonstration = true;
   ScriptedReaderDoc document({});

@@ -15,7 +15,7 @@
 #include "readers/tests/cache_index_builders.h"
 #include "readers/explorer16_doc.h"
 #include "readers/fat_db_reader.h"
-#include "readers/tools/fat_db_writer.h"
+#include "readers/fat_db_library/fat_db_writer.h"
 #include "entries/line_reader.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"

@@ -43,8 +43,8 @@ using ReaderDocs = ::testing::Types<CNetscape1Doc, CNetscape2Doc, CExplorer16Doc
 TYPED_TEST_SUITE(ReaderRemoval, ReaderDocs);
 
 TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
-  testing::ScratchDirectory elsewhere;
-  const std::string outside = elsewhere.file("precious.txt");
+  ScratchDirectory elsewhere;
+  const std::string outside = elsewhere.Path("precious.txt");
   testing::writeFile(outside, std::string("keep me"));
   this->cacheFile("M1.HTM");
   const std::string inside = this->cacheDirectory() + "M1.HTM";

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "readers/tests/cache_index_builders.h"
-#include "readers/tests/scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace ferret::readers {
 namespace {
@@ -46,11 +46,11 @@ Events readAll(FatDbReader& reader) {
 class FatDbReaderTest : public ::testing::Test {
  protected:
   std::string write(const Bytes& bytes) {
-    std::string path = scratch_.file("fat.db");
+    std::string path = scratch_.Path("fat.db");
     EXPECT_TRUE(testing::writeFile(path, bytes));
     return path;
   }
-  testing::ScratchDirectory scratch_;
+  ScratchDirectory scratch_;
 };
 
 TEST_F(FatDbReaderTest, ReadsPagesOfEverySizeFromTheOffsetOfThePageSize) {
@@ -129,7 +129,7 @@ TEST_F(FatDbReaderTest, ShortPagesEndTheFile) {
 
 TEST_F(FatDbReaderTest, OpenFailures) {
   FatDbReader reader;
-  EXPECT_EQ(reader.open(scratch_.file("absent.db")), FatDbOpen::CannotOpen);
+  EXPECT_EQ(reader.open(scratch_.Path("absent.db")), FatDbOpen::CannotOpen);
   Bytes header = testing::fatDbHeader(4096, 0);
   header.resize(59);
   EXPECT_EQ(reader.open(write(header)), FatDbOpen::BadHeader);

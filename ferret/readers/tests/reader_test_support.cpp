@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "readers/tests/cache_index_builders.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 
 namespace ferret::readers::testing {
 
@@ -17,16 +17,16 @@ int LoadToTheEnd(CIndexDoc& document) {
   return steps;
 }
 
-ReaderFixture::ReaderFixture() { Journal().Open(journalFolder_.file("journal.txt")); }
+ReaderFixture::ReaderFixture() { Journal().Open(journalFolder_.Path("journal.txt")); }
 
 ReaderFixture::~ReaderFixture() { Journal().Close(); }
 
 void ReaderFixture::cacheFile(const std::string& name, const std::string& content) const {
-  writeFile(scratch_.file(name), content);
+  writeFile(scratch_.Path(name), content);
 }
 
 std::vector<std::string> ReaderFixture::journalLines() {
-  const std::string file = journalFolder_.file("journal.txt");
+  const std::string file = journalFolder_.Path("journal.txt");
   Journal().Close();
   {
     std::ifstream in(file, std::ios::binary);

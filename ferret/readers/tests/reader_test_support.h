@@ -7,7 +7,7 @@
 
 #include "entries/cache_doc.h"
 #include "framework/document.h"
-#include "readers/tests/scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 #include "framework/scripted_prompt.h"
 
 namespace ferret::readers::testing {
@@ -28,8 +28,8 @@ class ReaderFixture {
   ~ReaderFixture();
 
   // The cache folder, with its trailing separator.
-  std::string cacheDirectory() const { return scratch_.directory(); }
-  std::string path(const std::string& name) const { return scratch_.file(name); }
+  std::string cacheDirectory() const { return scratch_.Directory(); }
+  std::string path(const std::string& name) const { return scratch_.Path(name); }
   // Creates a cache file in the cache folder.
   void cacheFile(const std::string& name, const std::string& content = "cached bytes") const;
   // The journal's message lines so far, without its opening and closing lines.

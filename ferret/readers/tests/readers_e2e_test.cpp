@@ -12,7 +12,7 @@
 #include "readers/tests/cache_index_builders.h"
 #include "tests/ferret_under_test.h"
 #include "testsupport/program_under_test.h"
-#include "readers/tests/scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace ferret::readers {
 namespace {
@@ -81,20 +81,20 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
        [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
   };
   for (const CacheKind& kind : kinds) {
-    testing::ScratchDirectory cache;
-    testing::writeFile(cache.file(kPage.localFile), std::string("<title>Home</title>"));
-    testing::writeFile(cache.file(kImage.localFile), std::string("GIF89a"));
-    testing::writeFile(cache.file(kind.fileName), kind.build());
-    const std::string index = cache.directory() + kind.indexName;
-    ScratchProfile profile(ProfileFor(index, cache.directory()));
+    ScratchDirectory cache;
+    testing::writeFile(cache.Path(kPage.localFile), std::string("<title>Home</title>"));
+    testing::writeFile(cache.Path(kImage.localFile), std::string("GIF89a"));
+    testing::writeFile(cache.Path(kind.fileName), kind.build());
+    const std::string index = cache.Directory() + kind.indexName;
+    ScratchProfile profile(ProfileFor(index, cache.Directory()));
     ExpectProgramLists(index, 1, kind.title);
   }
 }
 
 TEST(ReadersProgram, OpensTheSampleCache) {
   const std::string sample = testsupport::windowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
-  testing::ScratchDirectory temp;
-  ScratchProfile profile(ProfileFor(sample, temp.directory()));
+  ScratchDirectory temp;
+  ScratchProfile profile(ProfileFor(sample, temp.Directory()));
   ExpectProgramLists(sample, 31, "Netscape cache");
 }
 

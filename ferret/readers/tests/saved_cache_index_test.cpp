@@ -4,7 +4,7 @@
 #include "readers/tests/cache_index_builders.h"
 #include "readers/opera_doc.h"
 #include "readers/tests/reader_test_support.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 namespace ferret::readers {
 namespace {
@@ -38,17 +38,17 @@ class SavedCacheIndexTest : public ::testing::Test, protected testing::ReaderFix
     LoadToTheEnd(doc);
     return index;
   }
-  testing::ScratchDirectory temp_;
+  ScratchDirectory temp_;
 };
 
 TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
-  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
+  TemporaryFolderSetting setting(temp_.Path("FERRET.INI"), temp_.Directory());
   cacheFile("opr1.htm", "<title>Old title</title>");
   {
     COperaDoc first;
     loadOpera(first);
-    EXPECT_EQ(first.GetSavedIndexPath(), temp_.directory() + "Opera.cah");
-    EXPECT_TRUE(journalHas(" ERROR: Unable to open cache cache " + temp_.directory() + "Opera.cah"));
+    EXPECT_EQ(first.GetSavedIndexPath(), temp_.Directory() + "Opera.cah");
+    EXPECT_TRUE(journalHas(" ERROR: Unable to open cache cache " + temp_.Directory() + "Opera.cah"));
     ASSERT_EQ(first.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
     first.OnCloseDocument();  // writes the saved index
   }
@@ -60,12 +60,12 @@ TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
 }
 
 TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
-  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
-  testing::writeFile(temp_.file("Opera.cah"), std::string("Something else\n"));
+  TemporaryFolderSetting setting(temp_.Path("FERRET.INI"), temp_.Directory());
+  testing::writeFile(temp_.Path("Opera.cah"), std::string("Something else\n"));
   cacheFile("opr1.htm", "<title>Read from the page</title>");
   COperaDoc doc;
   loadOpera(doc);
-  EXPECT_TRUE(journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
+  EXPECT_TRUE(journalHas(" ERROR: " + temp_.Directory() + "Opera.cah is not a recognised CF cache"));
   EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
 }
 

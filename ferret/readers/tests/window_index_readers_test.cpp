@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "readers/tests/cache_index_builders.h"
-#include "readers/tests/scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 #include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {
@@ -82,7 +82,7 @@ CacheRecord operaRecordOfSize(int i, std::size_t size) {
 class WindowIndexReaders : public ::testing::Test {
  protected:
   void SetUp() override { testing::useUtcAsLocalTime(); }
-  testing::ScratchDirectory scratch_;
+  ScratchDirectory scratch_;
 };
 
 TEST_F(WindowIndexReaders, MosaicSkipsPaddingAndReadsEveryRecord) {
@@ -114,10 +114,10 @@ TEST_F(WindowIndexReaders, ShortFilesEndAtOnce) {
 TEST_F(WindowIndexReaders, OperaReadsVersionStatusAndStopsAtAShortUrl) {
   OperaIndexBuilder builder(1012);
   builder.record(recordNumber(1), 2).record(recordNumber(2), 3).rawUrlLength(5, "http:").record(recordNumber(3));
-  std::string path = scratch_.file("DCACHE.URL");
+  std::string path = scratch_.Path("DCACHE.URL");
   ASSERT_TRUE(testing::writeFile(path, builder.bytes()));
   OperaIndexReader reader;
-  EXPECT_FALSE(reader.open(scratch_.file("absent.url")));
+  EXPECT_FALSE(reader.open(scratch_.Path("absent.url")));
   ASSERT_TRUE(reader.open(path));
   EXPECT_EQ(reader.version(), 1012);
   ReadAll read = readAll(reader);

@@ -13,13 +13,13 @@
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
 #include "dump/dump_doc.h"
-#include "shell/journal.h"
+#include "base/journal.h"
 #include "shell/main_app.h"
 #include "res/resource.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/scripted_prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "shell/show_frame.h"
 
 namespace {

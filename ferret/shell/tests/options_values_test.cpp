@@ -8,7 +8,7 @@
 #include "shell/options_values.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/scripted_prompt.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "shell/temp_directory.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 #include "framework/tests/scratch_directory.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
 #include "tools/search_dlg.h"
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 #include "shell/win32_prompt.h"
 #include "framework/win_app.h"
 

@@ -9,9 +9,9 @@
 #include "tools/export_entries.h"
 #include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
-#include "dump/index_cache_doc.h"
+#include "readers/index_cache_doc.h"
 #include "entries/index_file.h"
-#include "dump/open_index.h"
+#include "readers/index_formats.h"
 #include "framework/string_routines.h"
 
 namespace {
