@@ -56,7 +56,7 @@ void CExplorer16Doc::LoadStep() {
     Close();  // the next step finishes
     return;
   }
-  if (auto record = ferret::readers::explorer16Record(line)) {
+  if (auto record = ferret::readers::Explorer16Record(line)) {
     AddCacheEntry(record->url, record->contentType, record->localFile, record->modified, record->accessed,
                   record->size);
   } else {

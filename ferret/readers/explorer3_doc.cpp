@@ -32,7 +32,7 @@ std::uint32_t LocalSeconds(const FILETIME& utc) {
   FILETIME local;
   SYSTEMTIME time;
   if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &time)) return 0;
-  return ferret::readers::localTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
+  return ferret::readers::LocalTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
                                              time.wSecond);
 }
 

@@ -37,7 +37,7 @@ void CNetscape1Doc::LoadStep() {
     EndLoading();
     return;
   }
-  if (auto record = ferret::readers::netscape1Record(line)) {
+  if (auto record = ferret::readers::Netscape1Record(line)) {
     AddCacheEntry(record->url, record->contentType, record->localFile, record->modified, record->accessed,
                   record->size);
   } else {

@@ -22,16 +22,16 @@ struct ReadBack {
   std::size_t badRecords = 0;
 };
 
-ReadBack readWithOurReader(const std::string& path) {
+ReadBack ReadWithOurReader(const std::string& path) {
   ReadBack result;
   FatDbReader reader;
-  EXPECT_EQ(reader.open(path), FatDbOpen::Ok);
-  for (FatDbStep step = reader.step(); step.event != FatDbEvent::Finished; step = reader.step()) {
-    if (step.event == FatDbEvent::Record) {
-      result.byUrl[std::string(step.record.url)].push_back(step.record.toRecord());
+  EXPECT_EQ(reader.Open(path), FatDbOpen::kOk);
+  for (FatDbStep step = reader.Step(); step.event != FatDbEvent::kFinished; step = reader.Step()) {
+    if (step.event == FatDbEvent::kRecord) {
+      result.byUrl[std::string(step.record.url)].push_back(step.record.ToRecord());
       ++result.records;
     }
-    if (step.event == FatDbEvent::BadRecord) ++result.badRecords;
+    if (step.event == FatDbEvent::kBadRecord) ++result.badRecords;
   }
   return result;
 }
@@ -40,7 +40,7 @@ ReadBack readWithOurReader(const std::string& path) {
 // library freed after a split keeps its old pairs and is read like any other, so a record
 // may come back more than once: the document keeps the first (its reader looks the URL up
 // before adding), so each is listed once.
-void expectEveryRecordWithItsFields(const std::vector<CacheRecord>& written, const ReadBack& read) {
+void ExpectEveryRecordWithItsFields(const std::vector<CacheRecord>& written, const ReadBack& read) {
   std::map<std::string, const CacheRecord*> byUrl;
   for (const CacheRecord& record : written) byUrl[record.url] = &record;
   EXPECT_EQ(read.byUrl.size(), written.size());
@@ -61,16 +61,16 @@ TEST_P(FatDbLibrary, EveryRecordComesBackWithItsFields) {
   // URLs up to 511 characters where a pair fits a page; shorter on small pages, where the
   // library would store longer pairs on chains of big-pair pages instead.
   const std::size_t longestUrl = pageSize >= 4096 ? 511 : 200;
-  auto records = testing::syntheticRecords(6000, longestUrl);
+  auto records = testing::SyntheticRecords(6000, longestUrl);
   std::string path = scratch_.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, pageSize, records, error)) << error;
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, pageSize, records, error)) << error;
 
-  ReadBack read = readWithOurReader(path);
-  expectEveryRecordWithItsFields(records, read);
+  ReadBack read = ReadWithOurReader(path);
+  ExpectEveryRecordWithItsFields(records, read);
 
   // The library itself sees the same number of pairs.
-  long pairs = tools::forEachLibraryPair(path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
+  long pairs = tools::ForEachLibraryPair(path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
   EXPECT_EQ(pairs, static_cast<long>(records.size()));
 }
 
@@ -78,14 +78,14 @@ INSTANTIATE_TEST_SUITE_P(PageSizes, FatDbLibrary, ::testing::Values(512u, 4096u,
 
 TEST(FatDbLibraryFile, HeaderStatesPageSizeAndKeyCount) {
   ScratchDirectory scratch;
-  auto records = testing::syntheticRecords(16384, 120);
+  auto records = testing::SyntheticRecords(16384, 120);
   std::string path = scratch.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 4096, records, error)) << error;
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, 4096, records, error)) << error;
   FatDbReader reader;
-  ASSERT_EQ(reader.open(path), FatDbOpen::Ok);
-  EXPECT_EQ(reader.header().pageSize, 4096u);
-  EXPECT_EQ(reader.header().keyCount, 16384u);
+  ASSERT_EQ(reader.Open(path), FatDbOpen::kOk);
+  EXPECT_EQ(reader.Header().pageSize, 4096u);
+  EXPECT_EQ(reader.Header().keyCount, 16384u);
 }
 
 // Pairs too big for any page go to chains of big-pair pages, which the reader does not
@@ -93,7 +93,7 @@ TEST(FatDbLibraryFile, HeaderStatesPageSizeAndKeyCount) {
 // turns into a record.
 TEST(FatDbLibraryFile, BigPairsAreSkippedWithoutInventingRecords) {
   ScratchDirectory scratch;
-  auto records = testing::syntheticRecords(500, 100);
+  auto records = testing::SyntheticRecords(500, 100);
   std::vector<CacheRecord> big;
   for (int i = 0; i < 20; ++i) {
     CacheRecord record = records[static_cast<std::size_t>(i)];
@@ -104,20 +104,20 @@ TEST(FatDbLibraryFile, BigPairsAreSkippedWithoutInventingRecords) {
   all.insert(all.end(), big.begin(), big.end());
   std::string path = scratch.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 512, all, error)) << error;
-  ReadBack read = readWithOurReader(path);
-  expectEveryRecordWithItsFields(records, read);
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, 512, all, error)) << error;
+  ReadBack read = ReadWithOurReader(path);
+  ExpectEveryRecordWithItsFields(records, read);
 }
 
 // The document lists every record of a library-written cache once, with its fields.
 TEST(FatDbLibraryFile, NetscapeDocumentListsEveryRecordOnce) {
   testing::ReaderFixture fixture;
-  auto records = testing::syntheticRecords(6000, 300);
-  for (const auto& record : records) fixture.cacheFile(record.localFile);
-  std::string path = fixture.path("fat.db");
+  auto records = testing::SyntheticRecords(6000, 300);
+  for (const auto& record : records) fixture.CacheFile(record.localFile);
+  std::string path = fixture.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 4096, records, error)) << error;
-  ASSERT_GT(readWithOurReader(path).records, records.size());  // freed pages hold stale copies
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, 4096, records, error)) << error;
+  ASSERT_GT(ReadWithOurReader(path).records, records.size());  // freed pages hold stale copies
 
   CNetscape2Doc doc;
   ASSERT_TRUE(doc.OnOpenDocument(path));
@@ -127,7 +127,7 @@ TEST(FatDbLibraryFile, NetscapeDocumentListsEveryRecordOnce) {
   for (const auto& record : records) {
     CCacheEntry* entry = doc.FindEntry(record.url, 0);
     ASSERT_NE(entry, nullptr) << record.url;
-    EXPECT_EQ(entry->m_pszLocalFile, fixture.cacheDirectory() + record.localFile);
+    EXPECT_EQ(entry->m_pszLocalFile, fixture.CacheDirectory() + record.localFile);
     EXPECT_EQ(entry->m_tModified, record.modified);
     EXPECT_EQ(entry->m_tAccessed, record.accessed);
     EXPECT_EQ(entry->m_nSize, record.size);
@@ -137,12 +137,12 @@ TEST(FatDbLibraryFile, NetscapeDocumentListsEveryRecordOnce) {
 // With small pages a cache of a few records is shorter than 4096 bytes.
 TEST(FatDbLibraryFile, SmallFileOfSmallPagesIsRead) {
   ScratchDirectory scratch;
-  auto records = testing::syntheticRecords(3, 60);
+  auto records = testing::SyntheticRecords(3, 60);
   std::string path = scratch.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 512, records, error)) << error;
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, 512, records, error)) << error;
   ASSERT_LT(std::filesystem::file_size(path), 4096u);
-  expectEveryRecordWithItsFields(records, readWithOurReader(path));
+  ExpectEveryRecordWithItsFields(records, ReadWithOurReader(path));
 }
 
 // The system's own dump program of the library lists every key of our files.
@@ -154,10 +154,10 @@ TEST(FatDbLibraryFile, DbDump185ListsEveryKey) {
     GTEST_SKIP() << "db_dump185 is not installed";
   }
   ScratchDirectory scratch;
-  auto records = testing::syntheticRecords(1000, 300);
+  auto records = testing::SyntheticRecords(1000, 300);
   std::string path = scratch.Path("fat.db");
   std::string error;
-  ASSERT_TRUE(tools::writeNetscapeFatDb(path, 4096, records, error)) << error;
+  ASSERT_TRUE(tools::WriteNetscapeFatDb(path, 4096, records, error)) << error;
   std::FILE* dump = popen((std::string(program) + " -p " + path).c_str(), "r");
   ASSERT_NE(dump, nullptr);
   std::size_t urlsSeen = 0;

@@ -10,7 +10,7 @@
 
 namespace ferret::readers::tools {
 
-bool writeNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
+bool WriteNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
                         const std::vector<CacheRecord>& records, std::string& error) {
   HASHINFO info{};
   info.bsize = pageSize;
@@ -24,8 +24,8 @@ bool writeNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
   }
   bool ok = true;
   for (const CacheRecord& record : records) {
-    auto key = testing::netscapeKey(record.url);
-    auto data = testing::netscapeData(record);
+    auto key = testing::NetscapeKey(record.url);
+    auto data = testing::NetscapeData(record);
     DBT keyThing{key.data(), key.size()};
     DBT dataThing{data.data(), data.size()};
     int result = db->put(db, &keyThing, &dataThing, berkeley_db185::R_NOOVERWRITE);
@@ -42,7 +42,7 @@ bool writeNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
   return ok;
 }
 
-long forEachLibraryPair(const std::string& path,
+long ForEachLibraryPair(const std::string& path,
                         const std::function<void(const unsigned char*, std::size_t, const unsigned char*,
                                                  std::size_t)>& visit) {
   DB* db = dbopen(path.c_str(), O_RDONLY, 0, DB_HASH, nullptr);

@@ -13,12 +13,12 @@ namespace ferret::readers::tools {
 
 // Creates `path` as a hash file of the page size holding one pair per record (the local
 // file as a bare name); false with a reason in `error` when the library fails.
-bool writeNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
+bool WriteNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
                         const std::vector<CacheRecord>& records, std::string& error);
 
 // Visits every key/data pair of a hash file through the library's dbopen and seq; the
 // number of pairs, or -1 when the file cannot be opened.
-long forEachLibraryPair(const std::string& path,
+long ForEachLibraryPair(const std::string& path,
                         const std::function<void(const unsigned char* key, std::size_t keySize,
                                                  const unsigned char* data, std::size_t dataSize)>& visit);
 

@@ -22,13 +22,13 @@ namespace {
 
 using ferret::readers::CacheRecord;
 
-int usage() {
+int Usage() {
   std::cerr << "usage: fatdb_tool manifest FAT.DB PAGESIZE MANIFEST\n"
                "       fatdb_tool synthetic DIRECTORY PAGESIZE COUNT\n";
   return 2;
 }
 
-bool readManifest(const std::string& path, std::vector<CacheRecord>& records) {
+bool ReadManifest(const std::string& path, std::vector<CacheRecord>& records) {
   std::ifstream in(path);
   if (!in) return false;
   std::string line;
@@ -49,7 +49,7 @@ bool readManifest(const std::string& path, std::vector<CacheRecord>& records) {
   return true;
 }
 
-bool writeCacheFiles(const std::filesystem::path& directory, const std::vector<CacheRecord>& records) {
+bool WriteCacheFiles(const std::filesystem::path& directory, const std::vector<CacheRecord>& records) {
   for (const CacheRecord& record : records) {
     std::ofstream file(directory / record.localFile, std::ios::binary);
     if (record.contentType == "text/html") {
@@ -66,30 +66,30 @@ bool writeCacheFiles(const std::filesystem::path& directory, const std::vector<C
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 5) return usage();
+  if (argc != 5) return Usage();
   const std::string command = argv[1];
   const std::string target = argv[2];
   const auto pageSize = static_cast<std::uint32_t>(std::strtoul(argv[3], nullptr, 10));
   std::vector<CacheRecord> records;
   std::string indexPath = target;
   if (command == "manifest") {
-    if (!readManifest(argv[4], records)) {
+    if (!ReadManifest(argv[4], records)) {
       std::cerr << "fatdb_tool: cannot read manifest " << argv[4] << "\n";
       return 1;
     }
   } else if (command == "synthetic") {
-    records = ferret::readers::testing::syntheticRecords(std::strtoul(argv[4], nullptr, 10), 160);
+    records = ferret::readers::testing::SyntheticRecords(std::strtoul(argv[4], nullptr, 10), 160);
     std::filesystem::create_directories(target);
-    if (!writeCacheFiles(target, records)) {
+    if (!WriteCacheFiles(target, records)) {
       std::cerr << "fatdb_tool: cannot write the cache files in " << target << "\n";
       return 1;
     }
     indexPath = (std::filesystem::path(target) / "fat.db").string();
   } else {
-    return usage();
+    return Usage();
   }
   std::string error;
-  if (!ferret::readers::tools::writeNetscapeFatDb(indexPath, pageSize, records, error)) {
+  if (!ferret::readers::tools::WriteNetscapeFatDb(indexPath, pageSize, records, error)) {
     std::cerr << "fatdb_tool: " << error << "\n";
     return 1;
   }

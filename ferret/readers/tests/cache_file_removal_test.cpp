@@ -45,20 +45,20 @@ TYPED_TEST_SUITE(ReaderRemoval, ReaderDocs);
 TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
   ScratchDirectory elsewhere;
   const std::string outside = elsewhere.Path("precious.txt");
-  testing::writeFile(outside, std::string("keep me"));
-  this->cacheFile("M1.HTM");
-  const std::string inside = this->cacheDirectory() + "M1.HTM";
+  testing::WriteFile(outside, std::string("keep me"));
+  this->CacheFile("M1.HTM");
+  const std::string inside = this->CacheDirectory() + "M1.HTM";
 
   TypeParam doc;
-  doc.SetCacheDirectory(this->cacheDirectory());
+  doc.SetCacheDirectory(this->CacheDirectory());
   CCacheEntry* cached = doc.AddEntry(std::make_unique<CCacheEntry>("http://in/", "text/html", inside, 1, 2, 3));
   CCacheEntry* stray = doc.AddEntry(std::make_unique<CCacheEntry>("http://out/", "text/plain", outside, 1, 2, 3));
   EXPECT_TRUE(doc.RemoveEntryFile(*cached));
   EXPECT_FALSE(doc.RemoveEntryFile(*stray));
   EXPECT_FALSE(std::filesystem::exists(inside));
   EXPECT_TRUE(std::filesystem::exists(outside));
-  EXPECT_TRUE(this->journalHas(" ERROR: Not deleting " + outside + ": it lies outside the cache directory " +
-                               this->cacheDirectory()));
+  EXPECT_TRUE(this->JournalHas(" ERROR: Not deleting " + outside + ": it lies outside the cache directory " +
+                               this->CacheDirectory()));
 
   // Remove selected goes through the same door: the entry leaves the list, the file stays.
   doc.RemoveEntries({stray});

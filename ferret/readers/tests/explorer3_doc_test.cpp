@@ -38,7 +38,7 @@ class UrlCacheEntries {
   }
   // Puts `body` into the cache under `url` with the entry kind and header block given;
   // the local file the system chose, or "" on failure.
-  std::string put(const std::string& url, const std::string& body, DWORD kind, const std::string& header) {
+  std::string Put(const std::string& url, const std::string& body, DWORD kind, const std::string& header) {
     char file[MAX_PATH] = "";
     if (!CreateUrlCacheEntryA(url.c_str(), static_cast<DWORD>(body.size()), "htm", file, 0)) return "";
     {
@@ -105,8 +105,8 @@ TEST_F(Explorer3DocTest, ListsPagesAndRejectsCookiesAndHistory) {
   EXPECT_EQ(plain->m_nType, 3);  // no header: text/plain
   EXPECT_EQ(doc.FindEntry("http://ferret.test/cookie", 0), nullptr);
   EXPECT_EQ(doc.FindEntry("http://ferret.test/visited", 0), nullptr);
-  EXPECT_TRUE(journalHas(" INFO: Cache entry http://ferret.test/cookie rejected"));
-  EXPECT_TRUE(journalHas(" INFO: Cache entry http://ferret.test/visited rejected"));
+  EXPECT_TRUE(JournalHas(" INFO: Cache entry http://ferret.test/cookie rejected"));
+  EXPECT_TRUE(JournalHas(" INFO: Cache entry http://ferret.test/visited rejected"));
   EXPECT_TRUE(prompt.MessageTexts().empty());
   EXPECT_EQ(doc.Progress().m_nExpected, SystemCacheUrls().size());
 
@@ -140,8 +140,8 @@ TEST_F(Explorer3DocTest, EntryTooBigForTheBufferEndsBothPasses) {
   }
   ASSERT_TRUE(doc.OnOpenDocument("c:\\API"));
   testing::LoadToTheEnd(doc);
-  EXPECT_TRUE(journalHas(" ERROR: Error 122 on counting cache"));
-  EXPECT_TRUE(journalHas(" ERROR: Error 122 on reading cache"));
+  EXPECT_TRUE(JournalHas(" ERROR: Error 122 on counting cache"));
+  EXPECT_TRUE(JournalHas(" ERROR: Error 122 on reading cache"));
   EXPECT_EQ(doc.Progress().m_nExpected, static_cast<std::uint32_t>(bigAt - order.begin()));
   for (auto url = order.begin(); url != order.end(); ++url) {
     bool listed = doc.FindEntry(*url, 0) != nullptr;
@@ -158,7 +158,7 @@ TEST_F(Explorer3DocTest, EmptySystemCacheIsShown) {
   CExplorer3Doc doc;
   EXPECT_FALSE(doc.OnOpenDocument("c:\\API"));
   EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open Explorer cache - "});
-  EXPECT_TRUE(journalHas(" ERROR: Unable to open Explorer cache - "));
+  EXPECT_TRUE(JournalHas(" ERROR: Unable to open Explorer cache - "));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ Bytes text(const std::string& lines) { return Bytes(lines.begin(), lines.end());
 
 class OpenIndexReaders : public ::testing::Test, protected testing::ReaderFixture {
  protected:
-  void SetUp() override { testing::useUtcAsLocalTime(); }
+  void SetUp() override { testing::UseUtcAsLocalTime(); }
 };
 
 TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
@@ -30,27 +30,27 @@ TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
     const char* name;
     std::function<Bytes()> build;
   } cases[] = {
-      {"fat", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
-                               testing::netscape1Line(kImage)); }},
-      {"FAT.", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
-                                testing::netscape1Line(kImage)); }},
+      {"fat", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
+                               testing::Netscape1Line(kImage)); }},
+      {"FAT.", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
+                                testing::Netscape1Line(kImage)); }},
       {"fat.db",
        [] {
          testing::FatDbPageBuilder page(4096);
-         page.add(testing::netscapeKey(kPage.url), testing::netscapeData(kPage));
-         page.add(testing::netscapeKey(kImage.url), testing::netscapeData(kImage));
-         return testing::fatDbFile(4096, 2, {page.bytes()});
+         page.Add(testing::NetscapeKey(kPage.url), testing::NetscapeData(kPage));
+         page.Add(testing::NetscapeKey(kImage.url), testing::NetscapeData(kImage));
+         return testing::FatDbFile(4096, 2, {page.Content()});
        }},
-      {"main.idx", [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
-      {"CACHE.NDX", [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
-      {"DCACHE.URL", [] { return testing::OperaIndexBuilder(1013).record(kPage).record(kImage).bytes(); }},
-      {"mosaic.csh", [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
+      {"main.idx", [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
+      {"CACHE.NDX", [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
+      {"DCACHE.URL", [] { return testing::OperaIndexBuilder(1013).Record(kPage).Record(kImage).Content(); }},
+      {"mosaic.csh", [] { return testing::MosaicIndexBuilder().Record(kPage).Record(kImage).Content(); }},
   };
-  cacheFile(kPage.localFile, "<title>Home</title>");
-  cacheFile(kImage.localFile, "GIF89a");
+  CacheFile(kPage.localFile, "<title>Home</title>");
+  CacheFile(kImage.localFile, "GIF89a");
   for (const auto& c : cases) {
-    std::string index = path(c.name);
-    testing::writeFile(index, c.build());
+    std::string index = Path(c.name);
+    testing::WriteFile(index, c.build());
     std::unique_ptr<CIndexDoc> doc = OpenIndexDocument(index);
     ASSERT_NE(doc, nullptr) << c.name;
     EXPECT_EQ(doc->GetState(), CIndexDoc::kIdle) << c.name;

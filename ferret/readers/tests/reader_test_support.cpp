@@ -21,11 +21,11 @@ ReaderFixture::ReaderFixture() { Journal().Open(journalFolder_.Path("journal.txt
 
 ReaderFixture::~ReaderFixture() { Journal().Close(); }
 
-void ReaderFixture::cacheFile(const std::string& name, const std::string& content) const {
-  writeFile(scratch_.Path(name), content);
+void ReaderFixture::CacheFile(const std::string& name, const std::string& content) const {
+  WriteFile(scratch_.Path(name), content);
 }
 
-std::vector<std::string> ReaderFixture::journalLines() {
+std::vector<std::string> ReaderFixture::JournalLines() {
   const std::string file = journalFolder_.Path("journal.txt");
   Journal().Close();
   {
@@ -39,8 +39,8 @@ std::vector<std::string> ReaderFixture::journalLines() {
   return journal_;
 }
 
-bool ReaderFixture::journalHas(const std::string& line) {
-  auto lines = journalLines();
+bool ReaderFixture::JournalHas(const std::string& line) {
+  auto lines = JournalLines();
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
