@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <wincrypt.h>
 
+#include "framework/scoped_handles.h"
+
 namespace {
 
 // Runs CryptProtectData or CryptUnprotectData over `input`; the system's output buffer is
@@ -13,9 +15,9 @@ std::optional<std::string> Transform(const std::string& input, Function function
                reinterpret_cast<BYTE*>(const_cast<char*>(input.data()))};
   DATA_BLOB out{};
   if (!function(&in, &out)) return {};
+  CScopedLocalMemory owned(out.pbData);
   std::string result(reinterpret_cast<const char*>(out.pbData), out.cbData);
   SecureZeroMemory(out.pbData, out.cbData);
-  LocalFree(out.pbData);
   return result;
 }
 

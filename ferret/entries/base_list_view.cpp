@@ -8,7 +8,6 @@ CBaseListView::CBaseListView(std::vector<ListColumn> columns, DWORD extraStyle)
 
 CBaseListView::~CBaseListView() {
   DestroyWindow();
-  if (m_hFont) DeleteObject(m_hFont);
 }
 
 bool CBaseListView::Create(CMDIChildWnd& frame) {
@@ -35,8 +34,8 @@ void CBaseListView::OnInitialUpdate() {
       SendMessageA(m_hWnd, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
     }
     if (std::optional<ListFontSettings> font = ReadListFont()) {
-      m_hFont = CreateFontIndirectA(&font->font);
-      if (m_hFont) SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), TRUE);
+      m_hFont.Reset(CreateFontIndirectA(&font->font));
+      if (m_hFont) SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont.Get()), TRUE);
       if (font->colour) SendMessageA(m_hWnd, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(*font->colour));
     }
     m_bInitialised = true;

@@ -55,20 +55,17 @@ std::string TextInBuffer(const std::uint8_t* buffer, DWORD filled, const char* t
 
 CExplorer3Doc::CExplorer3Doc() = default;
 
-CExplorer3Doc::~CExplorer3Doc() {
-  CloseEnumeration();
-  if (m_hWininet) FreeLibrary(m_hWininet);
-}
+CExplorer3Doc::~CExplorer3Doc() = default;
 
 const char* CExplorer3Doc::LoadLibraryFunctions() {
   if (m_hWininet) return nullptr;
-  m_hWininet = LoadLibraryA("wininet.dll");
+  m_hWininet.Reset(LoadLibraryA("wininet.dll"));
   if (!m_hWininet) return "Unable to load wininet.dll";
-  m_pFindFirst = EntryPoint<FindFirstFunction>(m_hWininet, "FindFirstUrlCacheEntryA");
-  m_pFindNext = EntryPoint<FindNextFunction>(m_hWininet, "FindNextUrlCacheEntryA");
-  m_pFindClose = EntryPoint<FindCloseFunction>(m_hWininet, "FindCloseUrlCache");
-  m_pDelete = EntryPoint<DeleteFunction>(m_hWininet, "DeleteUrlCacheEntry");
-  if (!m_pFindFirst || !m_pFindNext || !m_pFindClose || !m_pDelete) return "Unable to load wininet functions";
+  m_pFindFirst = EntryPoint<FindFirstFunction>(m_hWininet.Get(), "FindFirstUrlCacheEntryA");
+  m_pFindNext = EntryPoint<FindNextFunction>(m_hWininet.Get(), "FindNextUrlCacheEntryA");
+  m_pCloseEnumeration = CScopedUrlCacheFind::CloserOf(m_hWininet.Get());
+  m_pDelete = EntryPoint<DeleteFunction>(m_hWininet.Get(), "DeleteUrlCacheEntry");
+  if (!m_pFindFirst || !m_pFindNext || !m_pCloseEnumeration || !m_pDelete) return "Unable to load wininet functions";
   return nullptr;
 }
 
@@ -77,19 +74,16 @@ bool CExplorer3Doc::StartEnumeration(DWORD& filled) {
   const DWORD structSize = kEntryBufferSize;  // the record's first word, as the system is asked
   std::memcpy(m_buffer.data(), &structSize, sizeof structSize);
   filled = kEntryBufferSize;
-  m_hEnumeration = m_pFindFirst(nullptr, m_buffer.data(), &filled);
-  return m_hEnumeration != nullptr;
+  m_hEnumeration = CScopedUrlCacheFind(m_pFindFirst(nullptr, m_buffer.data(), &filled), m_pCloseEnumeration);
+  return static_cast<bool>(m_hEnumeration);
 }
 
 bool CExplorer3Doc::NextEntry(DWORD& filled) {
   filled = kEntryBufferSize;
-  return m_pFindNext(m_hEnumeration, m_buffer.data(), &filled) != FALSE;
+  return m_pFindNext(m_hEnumeration.Get(), m_buffer.data(), &filled) != FALSE;
 }
 
-void CExplorer3Doc::CloseEnumeration() {
-  if (m_hEnumeration && m_pFindClose) m_pFindClose(m_hEnumeration);
-  m_hEnumeration = nullptr;
-}
+void CExplorer3Doc::CloseEnumeration() { m_hEnumeration.Reset(); }
 
 bool CExplorer3Doc::OnOpenDocument(const std::string&) {
   const char* error = LoadLibraryFunctions();
@@ -99,9 +93,9 @@ bool CExplorer3Doc::OnOpenDocument(const std::string&) {
     if (StartEnumeration(filled)) {
       Progress().m_nExpected = 1;
       BeginLoading();
-      Journal().Log(CJournal::kInfo, "After startloading is %ld", HandleNumber(m_hEnumeration));
+      Journal().Log(CJournal::kInfo, "After startloading is %ld", HandleNumber(m_hEnumeration.Get()));
       OpenSavedCacheIndex("Explore3");
-      Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld", HandleNumber(m_hEnumeration));
+      Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld", HandleNumber(m_hEnumeration.Get()));
       m_nPhase = kCounting;
       return true;
     }
@@ -121,7 +115,7 @@ void CExplorer3Doc::LoadStep() {
     if (code != kNoMoreFiles && code != kNoMoreItems) {
       Journal().Log(CJournal::kError, "Error %d on counting cache", static_cast<int>(code));
     }
-    Journal().Log(CJournal::kInfo, "After counting handle is %ld", HandleNumber(m_hEnumeration));
+    Journal().Log(CJournal::kInfo, "After counting handle is %ld", HandleNumber(m_hEnumeration.Get()));
     CloseEnumeration();
     Journal().Log(CJournal::kInfo, "Found %d entries in cache", static_cast<int>(Progress().m_nExpected));
     m_nPhase = kReading;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/dialog.h"
+#include "framework/scoped_handles.h"
 
 class CAboutDlg : public CDialog {
  public:
@@ -19,6 +20,6 @@ class CAboutDlg : public CDialog {
   std::string m_strProductName;
   std::string m_strProductVersion;
   std::string m_strLegalCopyright;
-  HFONT m_hBold = nullptr;
-  HBITMAP m_hPicture = nullptr;
+  CScopedGdiObject<HFONT> m_hBold;
+  CScopedGdiObject<HBITMAP> m_hPicture;
 };

@@ -82,11 +82,11 @@ class Explorer3DocTest : public ::testing::Test, protected testing::ReaderFixtur
 
 TEST_F(Explorer3DocTest, ListsPagesAndRejectsCookiesAndHistory) {
   UrlCacheEntries entries;
-  const std::string page = entries.put("http://ferret.test/index.html", "<title>System cache page</title>", NORMAL_CACHE_ENTRY, kHtmlHeader);
+  const std::string page = entries.Put("http://ferret.test/index.html", "<title>System cache page</title>", NORMAL_CACHE_ENTRY, kHtmlHeader);
   ASSERT_FALSE(page.empty());
-  ASSERT_FALSE(entries.put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
-  ASSERT_FALSE(entries.put("http://ferret.test/cookie", "id=1", COOKIE_CACHE_ENTRY, "").empty());
-  ASSERT_FALSE(entries.put("http://ferret.test/visited", "", URLHISTORY_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(entries.Put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(entries.Put("http://ferret.test/cookie", "id=1", COOKIE_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(entries.Put("http://ferret.test/visited", "", URLHISTORY_CACHE_ENTRY, "").empty());
 
   CExplorer3Doc doc;
   ASSERT_TRUE(doc.OnOpenDocument("c:\\API"));
@@ -122,11 +122,11 @@ TEST_F(Explorer3DocTest, EntryTooBigForTheBufferEndsBothPasses) {
   UrlCacheEntries entries;
   for (int i = 0; i < 8; ++i) {
     std::string url = "http://ferret.test/small" + std::to_string(i) + ".html";
-    ASSERT_FALSE(entries.put(url, "small", NORMAL_CACHE_ENTRY, kHtmlHeader).empty());
+    ASSERT_FALSE(entries.Put(url, "small", NORMAL_CACHE_ENTRY, kHtmlHeader).empty());
   }
   std::string bigHeader = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nX-Padding: " + std::string(5000, 'p') + "\r\n\r\n";
   const std::string big = "http://ferret.test/big.html";
-  ASSERT_FALSE(entries.put(big, "big", NORMAL_CACHE_ENTRY, bigHeader).empty());
+  ASSERT_FALSE(entries.Put(big, "big", NORMAL_CACHE_ENTRY, bigHeader).empty());
   const auto order = SystemCacheUrls();
   const auto bigAt = std::find(order.begin(), order.end(), big);
   ASSERT_NE(bigAt, order.end());
