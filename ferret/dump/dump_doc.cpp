@@ -208,7 +208,7 @@ void CDumpDoc::DeleteDump() {
   OnCloseDocument();
 }
 
-void CDumpDoc::StartRelink() { StartOperation(kRelinking, std::make_unique<CRelinkRun>(*this)); }
+void CDumpDoc::StartRelink() { StartOperation(std::make_unique<CRelinkRun>(*this)); }
 
 void CDumpDoc::OnEntriesRemoved() {
   for (const CCacheEntry* entry : Entries()) {

@@ -14,14 +14,17 @@ CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptio
     m_temporaryPath = FormatText("%sT%d.TMP", dump.GetDumpDirectory().c_str(), n);
     if (!StatPath(m_temporaryPath)) break;
   }
-  CProgressInfo& progress = dump.Progress();
+}
+
+void CRelinkRun::Begin(CIndexDoc&) {
+  CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
-  for (const CCacheEntry* entry : dump.Entries()) {
+  for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
     m_urlOfFile.emplace(entry->m_pszLocalFile, entry->m_pszUrl);
   }
-  dump.RestartSteps();
-  dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
+  m_dump.RestartSteps();
+  m_dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
 }
 
 void CRelinkRun::Step(CIndexDoc&) {

@@ -51,14 +51,15 @@ class CCacheDoc : public CIndexDoc {
   int m_nImageType = 0;
   bool m_bJpegSizesKnown = false;
   bool m_bGifSizesKnown = false;
-  // Starts sizing the images of `type` (state 9, notification 14).
-  void StartSizingImages(int type);
+  // Sizes the images of `type` whose width is not known, one per idle step (kSizingImages,
+  // "Sizing images" progress), then sets the type's sizes known and starts `then` (the
+  // summary pages), if any.
+  void StartSizingImages(int type, std::unique_ptr<CIndexOperation> then = nullptr);
 
   // Deletes the entry's file only when it lies directly in the cache directory (see
   // cache_file_removal.h).
   bool RemoveEntryFile(CCacheEntry& entry) override;
 
-  void SizeImagesStep() override;
   void SetPathName(const std::string& path, bool addToRecent = true) override;
   void OnCloseDocument() override;
   bool OnCommand(unsigned id) override;

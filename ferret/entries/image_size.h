@@ -20,3 +20,6 @@ void MeasureJpeg(const std::uint8_t* data, std::size_t size, std::int16_t& width
 // Measures a GIF (type 2) or JPEG (type 1) entry from its first bytes; other types are
 // left alone.
 void MeasureEntryImage(CCacheEntry& entry, const std::uint8_t* data, std::size_t size);
+// The same from the first 2048 bytes of the entry's file; an unreadable file leaves the
+// size as it is.
+void MeasureImageFile(CCacheEntry& image);

@@ -1,5 +1,5 @@
-// The About box (dialog 100): the product name in bold, "Version: " and the product version,
-// the legal notice, and the program's picture (bitmap 135) drawn at (10, 10).
+// The About box (IDD_ABOUTBOX): the product name in bold, "Version: " and the product version,
+// the legal notice, and the program's picture (IDB_PROGRAM_PICTURE) drawn at (10, 10).
 #pragma once
 
 #include <string>

@@ -11,6 +11,8 @@
 #include "entries/tests/document_fixtures.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
+#include "dump/dump_run.h"
+#include "dump/temp_doc.h"
 #include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
 #include "html/html_stream.h"
@@ -368,6 +370,30 @@ TEST_F(DumpCommandQuestions, AppendingCanBeDeclined) {
   EXPECT_FALSE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
   EXPECT_EQ(docs->opened, 0);
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+}
+
+TEST_F(DumpEndToEnd, ADisplayRunCopiesThePagesToShowIntoTheTemporaryDump) {
+  ScratchDirectory temp;
+  CTempDoc temporary(temp.Directory());
+  RecordingListView view;
+  cache.document.AddView(&view);
+  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(3), 0);
+  std::optional<bool> ended;
+  MarkForDisplay(cache.document, temporary, {page}, [&ended](bool completed) { ended = completed; });
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kCopyingForDisplay);
+  cache.document.OnCommand(cmd::kProgressCancel);  // a display run has no progress dialog to stop it
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kCopyingForDisplay);
+
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(ended, std::optional<bool>(true));
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  const CCacheEntry* copy = temporary.FindEntry(page->m_pszUrl, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(DirectoryOfPath(copy->m_pszLocalFile), temp.Directory());
+  EXPECT_TRUE(PathIsFile(copy->m_pszLocalFile));
+  EXPECT_NE(temporary.FindEntry(GeneratedCache::GifUrl(3), 0), nullptr);  // the image it shows came along
+  const std::vector<int> hints = view.Hints();
+  EXPECT_EQ(std::count(hints.begin(), hints.end(), notify::kOpenDumpingProgress), 0);
 }
 
 }  // namespace
