@@ -8,6 +8,7 @@
 #include "base/journal.h"
 #include "readers/local_time.h"
 #include "readers/reader_messages.h"
+#include "readers/system_cache_doc.h"
 
 namespace {
 
@@ -176,3 +177,11 @@ bool CExplorer3Doc::RemoveEntryFile(CCacheEntry& entry) {
   if (!m_pDelete) return false;
   return m_pDelete(entry.m_pszUrl.c_str()) != FALSE;
 }
+
+namespace {
+
+std::unique_ptr<CIndexDoc> MakeExplorer3Doc() { return std::make_unique<CExplorer3Doc>(); }
+
+}  // namespace
+
+std::unique_ptr<CIndexDoc> (*const kMakeExplorer3Doc)() = &MakeExplorer3Doc;

@@ -32,7 +32,7 @@ void CMosaicDoc::LoadStep() {
   }
   auto next = m_reader->Next();
   if (next.outcome == RecordOutcome::kBad) {
-    JournalAndShow(CJournal::kInfo, "Bad data in Mosaic cache");
+    ReportBadIndexData("Mosaic");
     return;
   }
   if (next.outcome == RecordOutcome::kEnd) return;  // the next step finishes

@@ -36,7 +36,7 @@ void COperaDoc::LoadStep() {
   }
   auto next = m_reader->Next();
   if (next.outcome == RecordOutcome::kBad) {
-    JournalAndShow(CJournal::kInfo, "Bad data in Opera cache");
+    ReportBadIndexData("Opera");
     return;
   }
   if (next.outcome == RecordOutcome::kEnd) return;  // the next step finishes

@@ -7,3 +7,7 @@ void JournalAndShow(int level, const std::string& text) {
   Journal().Log(level, "%s", text.c_str());
   Prompt().Message(text, PromptButtons::kOk, PromptIcon::kWarning);
 }
+
+void ReportBadIndexData(const char* cache) {
+  JournalAndShow(CJournal::kInfo, std::string("Bad data in ") + cache + " cache");
+}

@@ -59,8 +59,13 @@ void RunUntilIdle(CIndexDoc& document) {
 
 // Opens PATH; an open that fails says why.
 std::unique_ptr<CIndexDoc> Open(const std::string& path, std::FILE* err) {
-  if (!IsKnownIndexName(path)) {
+  const CIndexFormat* format = FindIndexFormat(path);
+  if (format == nullptr) {
     std::fprintf(err, "ferret-cli: %s is not an index FERRET can open\n", path.c_str());
+    return nullptr;
+  }
+  if (format->make == nullptr) {
+    std::fprintf(err, "ferret-cli: %s: a %s cannot be read here\n", path.c_str(), format->displayName);
     return nullptr;
   }
   std::unique_ptr<CIndexDoc> document = OpenIndexDocument(path);

@@ -1,5 +1,6 @@
-// Every browser cache opens by its path through the one "open any index" function that the
-// command-line front end (list, dump, search, export) uses.
+// The table of index formats: which format a file name opens as, and every browser cache
+// opening by its path through the one "open any index" function that the command-line front
+// end (list, dump, search, export) uses.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +10,7 @@
 #include "readers/index_formats.h"
 #include "readers/tests/reader_test_support.h"
 #include "readers/tests/utc_clock.h"
+#include "res/resource.h"
 
 namespace ferret::readers {
 namespace {
@@ -24,6 +26,57 @@ class OpenIndexReaders : public ::testing::Test, protected testing::ReaderFixtur
  protected:
   void SetUp() override { testing::UseUtcAsLocalTime(); }
 };
+
+TEST(IndexFormats, EachFileNameOpensAsItsDocumentType) {
+  const struct {
+    const char* path;
+    unsigned documentType;  // 0: no format takes the name
+  } cases[] = {
+      {"C:\\NETSCAPE\\CACHE\\fat", IDR_NETSCAPE1TYPE},
+      {"FAT.", IDR_NETSCAPE1TYPE},
+      {"fat.db", IDR_NETSCAPE2TYPE},
+      {"C:\\IE\\MAIN.IDX", IDR_EXPLORER16TYPE},  // a whole name before the dump's ".idx"
+      {"main.idx", IDR_EXPLORER16TYPE},
+      {"CACHE.NDX", IDR_EXPLORER16TYPE},
+      {"DCACHE.URL", IDR_OPERATYPE},
+      {"mosaic.csh", IDR_MOSAICTYPE},
+      {"c:\\API.cif", IDR_EXPLORER3TYPE},
+      {"D:\\DUMPS\\MYDUMP.IDX", IDR_DUMPTYPE},
+      {"fat.sac", IDR_GRABCACHETYPE},
+      {"grab.qdx", IDR_QUEUETYPE},
+      {"fatty", 0},
+      {"readme.txt", 0},
+      {".idx", 0},  // an extension takes a longer name only
+  };
+  for (const auto& c : cases) {
+    const CIndexFormat* format = FindIndexFormat(c.path);
+    EXPECT_EQ(format != nullptr ? format->documentType : 0u, c.documentType) << c.path;
+  }
+}
+
+TEST(IndexFormats, TheDocumentTypesComeInTheProgramsOrderAndEachHasANameAndADisplayName) {
+  std::vector<unsigned> order;
+  for (const CIndexFormat& format : IndexFormats()) {
+    order.push_back(format.documentType);
+    EXPECT_NE(format.names[0], nullptr) << format.documentType;
+    EXPECT_NE(std::string(format.displayName), "") << format.documentType;
+  }
+  EXPECT_EQ(order, (std::vector<unsigned>{IDR_DUMPTYPE, IDR_NETSCAPE1TYPE, IDR_NETSCAPE2TYPE, IDR_OPERATYPE,
+                                           IDR_MOSAICTYPE, IDR_EXPLORER3TYPE, IDR_EXPLORER16TYPE, IDR_QUEUETYPE,
+                                           IDR_GRABCACHETYPE}));
+}
+
+TEST(IndexFormats, AWholeNameWinsOverAnExtensionWhereverItsLineStands) {
+  const CIndexFormat formats[] = {
+      {{".idx"}, 1, nullptr, "dump"},
+      {{"lynx.idx"}, 2, nullptr, "made-up browser"},
+  };
+  EXPECT_EQ(FindIndexFormat(formats, "C:\\LYNX\\Lynx.IDX")->documentType, 2u);
+  EXPECT_EQ(FindIndexFormat(formats, "C:\\LYNX\\other.idx")->documentType, 1u);
+  EXPECT_EQ(FindIndexFormat(formats, "C:\\LYNX\\lynx.idx.bak"), nullptr);
+  EXPECT_TRUE(TakesWholeName(formats[1], "C:\\LYNX\\LYNX.IDX"));
+  EXPECT_FALSE(TakesWholeName(formats[0], "C:\\LYNX\\LYNX.IDX"));
+}
 
 TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
   struct Case {

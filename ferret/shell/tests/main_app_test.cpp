@@ -14,6 +14,7 @@
 #include "framework/doc_template.h"
 #include "dump/dump_doc.h"
 #include "base/journal.h"
+#include "readers/index_cache_doc.h"
 #include "shell/main_app.h"
 #include "res/resource.h"
 #include "framework/tests/scratch_directory.h"
@@ -155,6 +156,18 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   ASSERT_FALSE(prompt.MessageTexts().empty()) << "a Netscape 1 name without its reader is tried as a dump";
   EXPECT_EQ(prompt.MessageTexts().back().rfind(scratch.Path("fat"), 0), 0u);
   EXPECT_NE(prompt.MessageTexts().back().find(" is not a recognised CF dump"), std::string::npos);
+
+  // A type found by extension is tried once; a type without a document class is refused.
+  prompt.Clear();
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("bad.db", "short")), nullptr);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
+  prompt.Clear();
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")), nullptr);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Failed to open document."});
+  // The grab cache is one document, shown again when it is asked for again.
+  CDocument* grabCache = app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
+  EXPECT_NE(dynamic_cast<CIndexCacheDoc*>(grabCache), nullptr);
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
