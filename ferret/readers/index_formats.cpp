@@ -18,8 +18,9 @@ std::unique_ptr<CIndexDoc> Make() {
   return std::make_unique<Document>();
 }
 
-// The order of the document types: the program's Open dialog lists their filters so, and a
-// file whose name no line takes is tried as the first type, a dump.
+// The program's nine document types in their order (the Open dialog lists their filters so,
+// and a file whose name no line takes is tried as the first type, a dump); further formats
+// follow them.
 const CIndexFormat kFormats[] = {
     {{".idx"}, IDR_DUMPTYPE, &Make<CDumpDoc>, "Cache Ferret dump"},
     {{"fat", "fat."}, IDR_NETSCAPE1TYPE, &Make<CNetscape1Doc>, "Netscape 1.x cache"},

@@ -54,16 +54,18 @@ TEST(IndexFormats, EachFileNameOpensAsItsDocumentType) {
   }
 }
 
-TEST(IndexFormats, TheDocumentTypesComeInTheProgramsOrderAndEachHasANameAndADisplayName) {
+TEST(IndexFormats, TheProgramsNineDocumentTypesComeFirstInTheirOrderAndEveryLineIsNamed) {
   std::vector<unsigned> order;
   for (const CIndexFormat& format : IndexFormats()) {
     order.push_back(format.documentType);
     EXPECT_NE(format.names[0], nullptr) << format.documentType;
     EXPECT_NE(std::string(format.displayName), "") << format.documentType;
   }
-  EXPECT_EQ(order, (std::vector<unsigned>{IDR_DUMPTYPE, IDR_NETSCAPE1TYPE, IDR_NETSCAPE2TYPE, IDR_OPERATYPE,
-                                           IDR_MOSAICTYPE, IDR_EXPLORER3TYPE, IDR_EXPLORER16TYPE, IDR_QUEUETYPE,
-                                           IDR_GRABCACHETYPE}));
+  const std::vector<unsigned> nine{IDR_DUMPTYPE,      IDR_NETSCAPE1TYPE,  IDR_NETSCAPE2TYPE,
+                                   IDR_OPERATYPE,     IDR_MOSAICTYPE,     IDR_EXPLORER3TYPE,
+                                   IDR_EXPLORER16TYPE, IDR_QUEUETYPE,     IDR_GRABCACHETYPE};
+  ASSERT_GE(order.size(), nine.size());
+  EXPECT_EQ(std::vector<unsigned>(order.begin(), order.begin() + 9), nine);
 }
 
 TEST(IndexFormats, AWholeNameWinsOverAnExtensionWhereverItsLineStands) {
