@@ -117,12 +117,14 @@ const CCacheEntry* CCacheDoc::FindRememberedEntry(std::string_view url) const {
 void CCacheDoc::ReleaseRememberedEntries() { m_remembered.clear(); }
 
 std::string SavedCacheIndexPath(const std::string& readerName) {
-  return Settings().Get(settings::kTempPath) + readerName + ".cah";
+  const std::string temp = Settings().Get(settings::kTempPath);
+  return temp.empty() ? std::string() : temp + readerName + ".cah";
 }
 
 void CCacheDoc::OpenSavedCacheIndex(const std::string& readerName) {
   const std::string path = SavedCacheIndexPath(readerName);
   m_strSavedIndexPath = path;
+  if (path.empty()) return;
   CIndexFileReader reader(CIndexFileReader::kSavedCacheLineSize);
   if (!reader.Open(path)) {
     Journal().Log(CJournal::kError, "Unable to open cache cache %s", path.c_str());

@@ -39,7 +39,8 @@ class CCacheDoc : public CIndexDoc {
   // Called by a reader when it starts loading: sets the saved-index path and remembers the
   // entries of the file, each under its URL with the cache directory in front of its file
   // name. A missing or foreign file is journalled ("Unable to open cache cache %s", "%s is not
-  // a recognised CF cache") and the cache loads without remembered entries.
+  // a recognised CF cache") and the cache loads without remembered entries. Without a
+  // temporary directory there is no saved index: nothing is read, and closing writes nothing.
   void OpenSavedCacheIndex(const std::string& readerName);
   // Path of the saved cache index; closing writes the entries there when it is set.
   void SetSavedIndexPath(const std::string& path) { m_strSavedIndexPath = path; }
@@ -74,5 +75,6 @@ class CCacheDoc : public CIndexDoc {
 inline constexpr const char* kSavedCacheIndexMagic = "Cache-Ferret-save-cache-index-format-1";
 
 // The saved index's path for a reader: the "temp" directory of the settings, the reader's
-// name and ".cah".
+// name and ".cah"; empty when no temporary directory is set (a bare name would put the file
+// wherever the program happens to run).
 std::string SavedCacheIndexPath(const std::string& readerName);

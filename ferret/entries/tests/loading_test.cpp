@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "entries/cache_doc.h"
 #include "framework/command_ids.h"
 #include "entries/content_type.h"
 #include "entries/tests/document_fixtures.h"
 #include "entries/tests/scripted_reader.h"
+#include "framework/file_system.h"
 
 namespace {
 
@@ -168,6 +171,26 @@ TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
   bad.OpenSavedCacheIndex("bad");
   EXPECT_EQ(bad.GetRememberedCount(), 1u);
   EXPECT_TRUE(state.JournalHas(" ERROR: Bad entry in dump file " + Dir() + "fat.db"));
+}
+
+TEST_F(LoadingTest, WithoutATemporaryDirectoryNoSavedIndexIsReadOrWritten) {
+  // The program runs in a folder of its own; nothing may land there.
+  ScratchDirectory working;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(working.Root());
+  Settings().Write(settings::kTempPath, "");
+  EXPECT_EQ(SavedCacheIndexPath("Netscap2"), "");
+  state.scratch.Write("PAGE.HTM", "<title>Read from the page</title>");
+  ScriptedReaderDoc document({{"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}});
+  document.OnOpenDocument(Dir() + "fat.db");
+  document.OpenSavedCacheIndex("Netscap2");
+  EXPECT_EQ(document.GetSavedIndexPath(), "");
+  EXPECT_FALSE(state.JournalHas(" ERROR: Unable to open cache cache Netscap2.cah"));
+  document.RunIdle();
+  document.OnCloseDocument();
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(ListFilesInDirectory(working.Directory()).empty());
+  for (const std::string& name : ListFilesInDirectory(Dir())) EXPECT_FALSE(name.ends_with(".cah")) << name;
 }
 
 TEST_F(LoadingTest, DuringADemonstrationTheEndClosesTheProgressAndMovesOn) {

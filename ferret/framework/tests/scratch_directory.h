@@ -33,6 +33,7 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
+  const std::filesystem::path& Root() const { return path_; }
   // The directory with its trailing separator, as FERRET keeps directories.
   std::string Directory() const { return path_.string() + Separator(); }
   std::string Path(std::string_view name) const { return Directory() + std::string(name); }
