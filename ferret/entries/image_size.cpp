@@ -41,7 +41,8 @@ void MeasureGif(const std::uint8_t* data, std::size_t size, std::int16_t& width,
         return;
     }
   }
-  width = height = 0;  // the bytes ran out before an image descriptor
+  // The bytes ran out before an image descriptor: the size stays unknown, to be measured
+  // again from more of the file.
 }
 
 void MeasureJpeg(const std::uint8_t* data, std::size_t size, std::int16_t& width,
