@@ -92,17 +92,31 @@ TEST_F(ToolsTest, SearchWithoutWordsOrCancelledDoesNothing) {
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
 }
 
-TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
-  CCacheEntry entry("http://h.com/a,b.htm", "4", "C:\\DUMP\\A$B.HTM", 0, 0, 123);
-  entry.m_tAccessed = 0;
-  entry.m_pszTitle = "Commas, kept";
+TEST_F(ToolsTest, ExportWritesOneLinePerEntryQuotingOnlyTheFieldsThatNeedIt) {
   std::time_t zero = 0;
   char date[64];
   char time[64];
   std::strftime(date, sizeof date, "%x", std::localtime(&zero));
   std::strftime(time, sizeof time, "%X", std::localtime(&zero));
   const std::string epoch = std::string(date) + "," + time;
-  EXPECT_EQ(ExportLine(entry), "http://h.com/a,b.htm,A$B.HTM," + epoch + "," + epoch + ",123,'Commas, kept'\r\n");
+  const std::string middle = ",A$B.HTM," + epoch + "," + epoch + ",123,";
+  const struct {
+    const char* url;
+    const char* title;
+    std::string line;
+  } cases[] = {
+      {"http://h.com/a.htm", "Plain", "http://h.com/a.htm" + middle + "'Plain'\r\n"},
+      {"http://c.example/a,b.html?x=1,2", "Plain", "\"http://c.example/a,b.html?x=1,2\"" + middle + "'Plain'\r\n"},
+      {"http://h.com/a.htm", "Commas, kept", "http://h.com/a.htm" + middle + "\"'Commas, kept'\"\r\n"},
+      {"http://h.com/q\"x\".htm", "Say \"hi\"",
+       "\"http://h.com/q\"\"x\"\".htm\"" + middle + "\"'Say \"\"hi\"\"'\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    CCacheEntry entry(c.url, "4", "C:\\DUMP\\A$B.HTM", 0, 0, 123);
+    entry.m_tAccessed = 0;
+    entry.m_pszTitle = c.title;
+    EXPECT_EQ(ExportLine(entry), c.line) << c.url << " " << c.title;
+  }
 
   const std::string path = temp.Path("out") + ScratchDirectory::Separator() + "EXPORT.TXT";
   prompt.QueueChoice(path);
