@@ -32,6 +32,7 @@ std::optional<std::string> CDpapiPasswordProtector::Protect(const std::string& p
 
 std::optional<std::string> CDpapiPasswordProtector::Unprotect(const std::string& protectedBytes) {
   return Transform(protectedBytes, [](DATA_BLOB* in, DATA_BLOB* out) {
-    return CryptUnprotectData(in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, out);
+    return CryptUnprotectData(in, nullptr, nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN,
+                              out);
   });
 }

@@ -1,19 +1,19 @@
 #include "dump/dump_doc.h"
 
-#include "framework/atomic_file.h"
-#include "framework/command_ids.h"
-#include "entries/content_type.h"
+#include "base/journal.h"
 #include "dump/dump_naming.h"
-#include "framework/file_system.h"
 #include "dump/generated_pages.h"
 #include "dump/image_pages.h"
-#include "entries/index_file.h"
-#include "base/journal.h"
-#include "entries/notifications.h"
-#include "framework/prompt.h"
 #include "dump/relink_run.h"
-#include "framework/string_routines.h"
 #include "dump/web_page_index.h"
+#include "entries/content_type.h"
+#include "entries/index_file.h"
+#include "entries/notifications.h"
+#include "framework/atomic_file.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
 
 namespace {
 

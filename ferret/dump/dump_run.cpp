@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "entries/content_type.h"
-#include "dump/dump_doc.h"
-#include "entries/entry_copy.h"
-#include "html/html_stream.h"
 #include "base/journal.h"
-#include "entries/notifications.h"
+#include "dump/dump_doc.h"
 #include "dump/relink_settings.h"
+#include "entries/content_type.h"
+#include "entries/entry_copy.h"
+#include "entries/notifications.h"
+#include "html/html_stream.h"
 
 namespace {
 
@@ -61,7 +61,8 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std:
 
 void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
                      EndHandler onEnd) {
-  source.StartOperation(std::make_unique<CDumpRun>(source, destination, mode, expected, std::move(onEnd)));
+  source.StartOperation(
+      std::make_unique<CDumpRun>(source, destination, mode, expected, std::move(onEnd)));
 }
 
 int CDumpRun::State() const {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "dump/dump_naming.h"
-#include "entries/index_doc.h"
 #include "dump/relinker.h"
+#include "entries/index_doc.h"
 
 class CDumpDoc;
 
@@ -33,7 +33,8 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
   static void Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
                     EndHandler onEnd = {});
 
-  CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected, EndHandler onEnd);
+  CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
+           EndHandler onEnd);
 
   int State() const override;
   void Begin(CIndexDoc& document) override;

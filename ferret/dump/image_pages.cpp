@@ -3,14 +3,14 @@
 #include <ctime>
 #include <vector>
 
-#include "framework/atomic_file.h"
-#include "entries/content_type.h"
+#include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
+#include "entries/content_type.h"
 #include "entries/image_size.h"
-#include "base/journal.h"
 #include "entries/notifications.h"
+#include "framework/atomic_file.h"
 #include "framework/string_routines.h"
 
 namespace {

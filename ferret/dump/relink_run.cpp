@@ -1,13 +1,13 @@
 #include "dump/relink_run.h"
 
-#include "entries/content_type.h"
-#include "dump/dump_doc.h"
-#include "framework/file_system.h"
-#include "html/html_stream.h"
 #include "base/journal.h"
-#include "entries/notifications.h"
+#include "dump/dump_doc.h"
 #include "dump/relink_settings.h"
+#include "entries/content_type.h"
+#include "entries/notifications.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
+#include "html/html_stream.h"
 
 CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptions()) {
   for (int n = 0;; ++n) {

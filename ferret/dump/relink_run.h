@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "entries/index_doc.h"
 #include "dump/relinker.h"
+#include "entries/index_doc.h"
 
 class CDumpDoc;
 

@@ -1,7 +1,7 @@
 #include "dump/relinker.h"
 
-#include "html/html_stream.h"
 #include "framework/string_routines.h"
+#include "html/html_stream.h"
 #include "html/url_parts.h"
 
 namespace {

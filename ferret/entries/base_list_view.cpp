@@ -6,9 +6,7 @@
 CBaseListView::CBaseListView(std::vector<ListColumn> columns, DWORD extraStyle)
     : m_columns(std::move(columns)), m_nExtraStyle(extraStyle) {}
 
-CBaseListView::~CBaseListView() {
-  DestroyWindow();
-}
+CBaseListView::~CBaseListView() { DestroyWindow(); }
 
 bool CBaseListView::Create(CMDIChildWnd& frame) {
   m_pFrame = &frame;

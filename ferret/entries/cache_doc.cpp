@@ -1,15 +1,15 @@
 #include "entries/cache_doc.h"
 
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "entries/cache_file_removal.h"
-#include "framework/command_ids.h"
 #include "entries/content_type.h"
-#include "framework/file_system.h"
 #include "entries/image_size.h"
 #include "entries/index_file.h"
-#include "base/journal.h"
 #include "entries/notifications.h"
 #include "entries/page_title.h"
-#include "base/settings_store.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
 
 namespace {
@@ -18,7 +18,8 @@ namespace {
 // type's sizes are known and the following operation (the summary pages) starts.
 class CImageSizingRun : public CIndexOperation {
  public:
-  CImageSizingRun(int type, std::unique_ptr<CIndexOperation> then) : m_type(type), m_then(std::move(then)) {}
+  CImageSizingRun(int type, std::unique_ptr<CIndexOperation> then)
+      : m_type(type), m_then(std::move(then)) {}
 
   int State() const override { return CIndexDoc::kSizingImages; }
 

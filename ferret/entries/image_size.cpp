@@ -67,5 +67,6 @@ void MeasureImageFile(CCacheEntry& image) {
   if (!file) return;
   char probe[kImageProbeBytes];
   file.read(probe, sizeof probe);
-  MeasureEntryImage(image, reinterpret_cast<const std::uint8_t*>(probe), static_cast<std::size_t>(file.gcount()));
+  MeasureEntryImage(image, reinterpret_cast<const std::uint8_t*>(probe),
+                    static_cast<std::size_t>(file.gcount()));
 }

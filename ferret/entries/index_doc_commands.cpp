@@ -1,16 +1,16 @@
 // The commands of entry documents that need no window of their own: they ask through the
 // prompt and tell the views through notifications.
-#include "framework/command_ids.h"
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
 #include "entries/entry_view.h"
 #include "entries/index_doc.h"
-#include "base/journal.h"
 #include "entries/notifications.h"
-#include "framework/prompt.h"
-#include "base/settings_store.h"
-#include "framework/string_routines.h"
 #include "entries/url_site.h"
+#include "framework/command_ids.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
 
 namespace {
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/settings_store.h"
 #include "entries/cache_entry.h"
-#include "framework/command_ids.h"
 #include "entries/index_doc.h"
+#include "entries/notifications.h"
+#include "framework/command_ids.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
-#include "entries/notifications.h"
 #include "framework/prompt.h"
 #include "framework/scoped_handles.h"
-#include "res/resource.h"
-#include "base/settings_store.h"
 #include "framework/string_routines.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -107,7 +107,8 @@ void CIndexView::OnInitialUpdate() {
 }
 
 void CIndexView::CreateImageList() {
-  CScopedImageList strip(ImageList_LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_LIST_ICONS), 16, 0,
+  CScopedImageList strip(ImageList_LoadImageA(AfxGetResourceHandle(),
+                                              MAKEINTRESOURCEA(IDB_LIST_ICONS), 16, 0,
                                               RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
   if (!strip) return;
   // Picture 0 is the configured browser's.
@@ -332,7 +333,8 @@ void CIndexView::ShowContextMenu(LPARAM position) {
   if (!menu) return;
   CWinApp* app = AfxGetApp();
   HWND owner = app && app->GetMainFrame() ? app->GetMainFrame()->GetSafeHwnd() : m_hWnd;
-  TrackPopupMenu(GetSubMenu(menu.Get(), 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr);
+  TrackPopupMenu(GetSubMenu(menu.Get(), 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner,
+                 nullptr);
 }
 
 void CIndexView::SaveColumnSettings() {

@@ -8,8 +8,8 @@
 #include <functional>
 #include <string>
 
-#include "framework/dialog.h"
 #include "entries/progress_info.h"
+#include "framework/dialog.h"
 
 class CProgressDlg : public CDialog {
  public:

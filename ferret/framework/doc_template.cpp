@@ -25,9 +25,7 @@ CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, DocumentFactory document, 
   m_hIcon = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resourceId));
 }
 
-CMultiDocTemplate::~CMultiDocTemplate() {
-  m_owned.clear();
-}
+CMultiDocTemplate::~CMultiDocTemplate() { m_owned.clear(); }
 
 std::string CMultiDocTemplate::GetDocString(DocStringIndex index) const {
   std::size_t start = 0;

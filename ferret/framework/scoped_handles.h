@@ -91,12 +91,16 @@ struct Gdi {
 
 using CScopedHandle = CScopedResource<scoped_handle_traits::Kernel>;
 using CScopedFindHandle = CScopedResource<scoped_handle_traits::Find>;
-using CScopedRegKey = CScopedResource<scoped_handle_traits::Simple<HKEY, scoped_handle_traits::CloseRegistryKey>>;
-using CScopedMenu = CScopedResource<scoped_handle_traits::Simple<HMENU, scoped_handle_traits::DestroyMenuHandle>>;
-using CScopedIcon = CScopedResource<scoped_handle_traits::Simple<HICON, scoped_handle_traits::DestroyIconHandle>>;
-using CScopedImageList =
-    CScopedResource<scoped_handle_traits::Simple<HIMAGELIST, scoped_handle_traits::DestroyImageList>>;
-using CScopedModule = CScopedResource<scoped_handle_traits::Simple<HMODULE, scoped_handle_traits::UnloadModule>>;
+using CScopedRegKey =
+    CScopedResource<scoped_handle_traits::Simple<HKEY, scoped_handle_traits::CloseRegistryKey>>;
+using CScopedMenu =
+    CScopedResource<scoped_handle_traits::Simple<HMENU, scoped_handle_traits::DestroyMenuHandle>>;
+using CScopedIcon =
+    CScopedResource<scoped_handle_traits::Simple<HICON, scoped_handle_traits::DestroyIconHandle>>;
+using CScopedImageList = CScopedResource<
+    scoped_handle_traits::Simple<HIMAGELIST, scoped_handle_traits::DestroyImageList>>;
+using CScopedModule =
+    CScopedResource<scoped_handle_traits::Simple<HMODULE, scoped_handle_traits::UnloadModule>>;
 using CScopedGlobalMemory =
     CScopedResource<scoped_handle_traits::Simple<HGLOBAL, scoped_handle_traits::FreeGlobalMemory>>;
 using CScopedLocalMemory =
@@ -113,7 +117,8 @@ class CScopedUrlCacheFind {
 
   // The closing entry point of a loaded wininet.dll; none when it lacks one.
   static Closer CloserOf(HMODULE wininet) {
-    return reinterpret_cast<Closer>(reinterpret_cast<void (*)()>(GetProcAddress(wininet, "FindCloseUrlCache")));
+    return reinterpret_cast<Closer>(
+        reinterpret_cast<void (*)()>(GetProcAddress(wininet, "FindCloseUrlCache")));
   }
 
   CScopedUrlCacheFind() = default;
@@ -194,7 +199,8 @@ class CCompatibleDC {
 // object can be freed afterwards and the context is left as it was found.
 class CScopedSelection {
  public:
-  CScopedSelection(HDC dc, HGDIOBJ object) : m_hDC(dc), m_hOld(dc && object ? SelectObject(dc, object) : nullptr) {}
+  CScopedSelection(HDC dc, HGDIOBJ object)
+      : m_hDC(dc), m_hOld(dc && object ? SelectObject(dc, object) : nullptr) {}
   ~CScopedSelection() {
     if (m_hOld) SelectObject(m_hDC, m_hOld);
   }

@@ -38,9 +38,7 @@ bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarRe
   return true;
 }
 
-CToolBar::~CToolBar() {
-  DestroyWindow();
-}
+CToolBar::~CToolBar() { DestroyWindow(); }
 
 bool CToolBar::Create(HWND parent, UINT controlId) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER |
@@ -61,8 +59,9 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
   if (!loaded || !ParseToolbarResource(static_cast<const std::uint8_t*>(LockResource(loaded)),
                                        SizeofResource(module, found), layout))
     return false;
-  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId), layout.buttonWidth, 0,
-                                               kMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION));
+  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId),
+                                               layout.buttonWidth, 0, kMaskColour, IMAGE_BITMAP,
+                                               LR_CREATEDIBSECTION));
   if (!images) return false;
 
   while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0) SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);

@@ -279,7 +279,9 @@ std::string CWinApp::BuildOpenFilter() const {
     std::string extension = type->GetDocString(CMultiDocTemplate::filterExt);
     while (!extension.empty() && extension.back() == ' ') extension.pop_back();
     std::string entry = name + "|*" + extension + "|";
-    if (name.empty() || extension.empty() || std::find(listed.begin(), listed.end(), entry) != listed.end()) continue;
+    if (name.empty() || extension.empty() ||
+        std::find(listed.begin(), listed.end(), entry) != listed.end())
+      continue;
     filter += entry;
     listed.push_back(std::move(entry));
   }

@@ -9,11 +9,13 @@ constexpr std::string_view kDumpIndexPrefix = "Cache-Ferret-dump";
 
 }  // namespace
 
-CTextIndexDoc::FirstLine CExplorer16Doc::JudgeFirstLine(const std::string& line, const std::string&) {
+CTextIndexDoc::FirstLine CExplorer16Doc::JudgeFirstLine(const std::string& line,
+                                                        const std::string&) {
   return line.starts_with(kDumpIndexPrefix) ? FirstLine::kRefused : FirstLine::kRecord;
 }
 
-std::optional<ferret::readers::CacheRecord> CExplorer16Doc::ParseRecord(std::string_view line) const {
+std::optional<ferret::readers::CacheRecord> CExplorer16Doc::ParseRecord(
+    std::string_view line) const {
   return ferret::readers::Explorer16Record(line);
 }
 

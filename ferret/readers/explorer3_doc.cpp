@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "readers/http_header_block.h"
 #include "base/journal.h"
+#include "readers/http_header_block.h"
 #include "readers/local_time.h"
 #include "readers/reader_messages.h"
 #include "readers/system_cache_doc.h"
@@ -33,8 +33,8 @@ std::uint32_t LocalSeconds(const FILETIME& utc) {
   FILETIME local;
   SYSTEMTIME time;
   if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &time)) return 0;
-  return ferret::readers::LocalTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour, time.wMinute,
-                                             time.wSecond);
+  return ferret::readers::LocalTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour,
+                                             time.wMinute, time.wSecond);
 }
 
 // True when [text, text + length) lies inside the first `filled` bytes of `buffer`.
@@ -66,7 +66,8 @@ const char* CExplorer3Doc::LoadLibraryFunctions() {
   m_pFindNext = EntryPoint<FindNextFunction>(m_hWininet.Get(), "FindNextUrlCacheEntryA");
   m_pCloseEnumeration = CScopedUrlCacheFind::CloserOf(m_hWininet.Get());
   m_pDelete = EntryPoint<DeleteFunction>(m_hWininet.Get(), "DeleteUrlCacheEntry");
-  if (!m_pFindFirst || !m_pFindNext || !m_pCloseEnumeration || !m_pDelete) return "Unable to load wininet functions";
+  if (!m_pFindFirst || !m_pFindNext || !m_pCloseEnumeration || !m_pDelete)
+    return "Unable to load wininet functions";
   return nullptr;
 }
 
@@ -75,7 +76,8 @@ bool CExplorer3Doc::StartEnumeration(DWORD& filled) {
   const DWORD structSize = kEntryBufferSize;  // the record's first word, as the system is asked
   std::memcpy(m_buffer.data(), &structSize, sizeof structSize);
   filled = kEntryBufferSize;
-  m_hEnumeration = CScopedUrlCacheFind(m_pFindFirst(nullptr, m_buffer.data(), &filled), m_pCloseEnumeration);
+  m_hEnumeration =
+      CScopedUrlCacheFind(m_pFindFirst(nullptr, m_buffer.data(), &filled), m_pCloseEnumeration);
   return static_cast<bool>(m_hEnumeration);
 }
 
@@ -94,9 +96,11 @@ bool CExplorer3Doc::OnOpenDocument(const std::string&) {
     if (StartEnumeration(filled)) {
       Progress().m_nExpected = 1;
       BeginLoading();
-      Journal().Log(CJournal::kInfo, "After startloading is %ld", HandleNumber(m_hEnumeration.Get()));
+      Journal().Log(CJournal::kInfo, "After startloading is %ld",
+                    HandleNumber(m_hEnumeration.Get()));
       OpenSavedCacheIndex("Explore3");
-      Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld", HandleNumber(m_hEnumeration.Get()));
+      Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld",
+                    HandleNumber(m_hEnumeration.Get()));
       m_nPhase = kCounting;
       return true;
     }
@@ -116,7 +120,8 @@ void CExplorer3Doc::LoadStep() {
     if (code != kNoMoreFiles && code != kNoMoreItems) {
       Journal().Log(CJournal::kError, "Error %d on counting cache", static_cast<int>(code));
     }
-    Journal().Log(CJournal::kInfo, "After counting handle is %ld", HandleNumber(m_hEnumeration.Get()));
+    Journal().Log(CJournal::kInfo, "After counting handle is %ld",
+                  HandleNumber(m_hEnumeration.Get()));
     CloseEnumeration();
     Journal().Log(CJournal::kInfo, "Found %d entries in cache", static_cast<int>(Progress().m_nExpected));
     m_nPhase = kReading;

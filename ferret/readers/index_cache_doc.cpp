@@ -1,7 +1,7 @@
 #include "readers/index_cache_doc.h"
 
-#include "entries/index_file.h"
 #include "base/journal.h"
+#include "entries/index_file.h"
 #include "framework/string_routines.h"
 
 bool CIndexCacheDoc::OnOpenDocument(const std::string& path) {

@@ -28,7 +28,10 @@ const CIndexFormat kFormats[] = {
     {{".url"}, IDR_OPERATYPE, &Make<COperaDoc>, "Opera cache"},
     {{".csh"}, IDR_MOSAICTYPE, &Make<CMosaicDoc>, "NCSA Mosaic cache"},
     {{".cif"}, IDR_EXPLORER3TYPE, kMakeExplorer3Doc, "Internet Explorer 3 system cache (Windows)"},
-    {{"MAIN.IDX", ".ndx"}, IDR_EXPLORER16TYPE, &Make<CExplorer16Doc>, "16-bit Internet Explorer cache"},
+    {{"MAIN.IDX", ".ndx"},
+     IDR_EXPLORER16TYPE,
+     &Make<CExplorer16Doc>,
+     "16-bit Internet Explorer cache"},
     {{".qdx"}, IDR_QUEUETYPE, nullptr, "Cache Ferret grab queue"},
     {{"fat.sac"}, IDR_GRABCACHETYPE, &Make<CIndexCacheDoc>, "Cache Ferret grab cache"},
 };
@@ -37,13 +40,16 @@ bool IsExtension(std::string_view name) { return name.front() == '.'; }
 
 bool NameTakes(std::string_view wanted, std::string_view fileName) {
   if (!IsExtension(wanted)) return EqualsNoCase(fileName, wanted);
-  return fileName.size() > wanted.size() && EqualsNoCase(fileName.substr(fileName.size() - wanted.size()), wanted);
+  return fileName.size() > wanted.size() &&
+         EqualsNoCase(fileName.substr(fileName.size() - wanted.size()), wanted);
 }
 
-const CIndexFormat* FirstTaking(std::span<const CIndexFormat> formats, std::string_view fileName, bool extensions) {
+const CIndexFormat* FirstTaking(std::span<const CIndexFormat> formats, std::string_view fileName,
+                                bool extensions) {
   for (const CIndexFormat& format : formats) {
     for (const char* name : format.names) {
-      if (name != nullptr && IsExtension(name) == extensions && NameTakes(name, fileName)) return &format;
+      if (name != nullptr && IsExtension(name) == extensions && NameTakes(name, fileName))
+        return &format;
     }
   }
   return nullptr;
@@ -59,7 +65,9 @@ const CIndexFormat* FindIndexFormat(std::span<const CIndexFormat> formats, std::
   return FirstTaking(formats, fileName, true);
 }
 
-const CIndexFormat* FindIndexFormat(std::string_view path) { return FindIndexFormat(IndexFormats(), path); }
+const CIndexFormat* FindIndexFormat(std::string_view path) {
+  return FindIndexFormat(IndexFormats(), path);
+}
 
 bool TakesWholeName(const CIndexFormat& format, std::string_view path) {
   const std::string fileName = BaseNameOfPath(path);

@@ -1,8 +1,8 @@
 #include "readers/netscape2_doc.h"
 
 #include "base/journal.h"
-#include "readers/reader_messages.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
 
 using ferret::readers::FatDbEvent;
 using ferret::readers::FatDbOpen;

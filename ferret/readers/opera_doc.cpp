@@ -1,8 +1,8 @@
 #include "readers/opera_doc.h"
 
 #include "base/journal.h"
-#include "readers/reader_messages.h"
 #include "framework/string_routines.h"
+#include "readers/reader_messages.h"
 #include "readers/window_records.h"
 
 using ferret::readers::kOperaNameOnlyVersion;

@@ -53,8 +53,8 @@ void CTextIndexDoc::LoadStep() {
     return;
   }
   if (std::optional<ferret::readers::CacheRecord> record = ParseRecord(line)) {
-    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified, record->accessed,
-                  record->size);
+    AddCacheEntry(record->url, record->contentType, record->localFile, record->modified,
+                  record->accessed, record->size);
   } else {
     Journal().Log(CJournal::kError, "Bad entry in cache file %s", GetPathName().c_str());
   }

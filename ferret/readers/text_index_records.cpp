@@ -1,7 +1,7 @@
 #include "readers/text_index_records.h"
 
-#include "framework/string_routines.h"
 #include "entries/word_splitter.h"
+#include "framework/string_routines.h"
 
 namespace ferret::readers {
 

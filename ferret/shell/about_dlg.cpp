@@ -8,9 +8,7 @@ CAboutDlg::CAboutDlg(std::string productName, std::string productVersion, std::s
       m_strProductVersion(std::move(productVersion)),
       m_strLegalCopyright(std::move(legalCopyright)) {}
 
-CAboutDlg::~CAboutDlg() {
-  DestroyWindow();
-}
+CAboutDlg::~CAboutDlg() { DestroyWindow(); }
 
 bool CAboutDlg::OnInitDialog() {
   LOGFONTA font{};
@@ -21,8 +19,8 @@ bool CAboutDlg::OnInitDialog() {
   SetItemText(IDC_ABOUT_PRODUCT, m_strProductName);
   SetItemText(IDC_ABOUT_VERSION, "Version: " + m_strProductVersion);
   SetItemText(IDC_ABOUT_COPYRIGHT, m_strLegalCopyright);
-  m_hPicture.Reset(static_cast<HBITMAP>(
-      LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0)));
+  m_hPicture.Reset(static_cast<HBITMAP>(LoadImageA(
+      AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0)));
   return true;
 }
 

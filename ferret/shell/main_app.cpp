@@ -5,27 +5,27 @@
 
 #include <vector>
 
-#include "shell/about_dlg.h"
-#include "tools/app_dump_documents.h"
-#include "shell/child_frame.h"
-#include "framework/command_ids.h"
-#include "framework/doc_template.h"
-#include "tools/document_commands.h"
-#include "entries/index_view.h"
-#include "readers/index_formats.h"
+#include "base/dpapi_password_protector.h"
 #include "base/journal.h"
 #include "base/journal_setup.h"
-#include "entries/list_font.h"
-#include "shell/options_sheet.h"
-#include "framework/prompt.h"
-#include "res/resource.h"
 #include "base/settings_store.h"
-#include "framework/string_routines.h"
-#include "shell/temp_directory.h"
-#include "dump/temp_doc.h"
-#include "base/dpapi_password_protector.h"
 #include "base/win32_debug_output.h"
 #include "base/win32_profile_backend.h"
+#include "dump/temp_doc.h"
+#include "entries/index_view.h"
+#include "entries/list_font.h"
+#include "framework/command_ids.h"
+#include "framework/doc_template.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
+#include "readers/index_formats.h"
+#include "res/resource.h"
+#include "shell/about_dlg.h"
+#include "shell/child_frame.h"
+#include "shell/options_sheet.h"
+#include "shell/temp_directory.h"
+#include "tools/app_dump_documents.h"
+#include "tools/document_commands.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ void CMainApp::RegisterDocumentTypes() {
       document = [make = format.make]() -> std::unique_ptr<CDocument> { return make(); };
       view = MakeIndexView;
     }
-    CMultiDocTemplate& type = AddDocTemplate(
-        std::make_unique<CMultiDocTemplate>(format.documentType, std::move(document), MakeChildFrame, std::move(view)));
+    CMultiDocTemplate& type = AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        format.documentType, std::move(document), MakeChildFrame, std::move(view)));
     m_typeOfFormat.emplace_back(&format, &type);
   }
   m_pDumpType = TypeOfResource(IDR_DUMPTYPE);

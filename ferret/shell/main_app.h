@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "shell/main_frame.h"
 #include "framework/win_app.h"
+#include "shell/main_frame.h"
 
 class CAppDumpDocuments;
 class CDocumentCommands;

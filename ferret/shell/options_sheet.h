@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "shell/options_values.h"
 #include "framework/property_sheet.h"
+#include "shell/options_values.h"
 
 class CMyPropertySheet;
 

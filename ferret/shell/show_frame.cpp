@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "res/resource.h"
 #include "base/settings_store.h"
+#include "res/resource.h"
 
 CShowFrame::~CShowFrame() {
   if (m_hWnd) SavePlace();

@@ -7,9 +7,9 @@
 
 #include "entries/entry_dialogs.h"
 #include "framework/mdi_frame.h"
-#include "tools/search_dlg.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
+#include "tools/search_dlg.h"
 
 HWND PromptOwner() {
   HWND active = GetActiveWindow();

@@ -1,18 +1,18 @@
 #include "tools/document_commands.h"
 
-#include "entries/cache_doc.h"
-#include "framework/command_ids.h"
-#include "entries/content_type.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
-#include "tools/export_entries.h"
 #include "dump/image_pages.h"
+#include "dump/temp_doc.h"
+#include "entries/cache_doc.h"
+#include "entries/content_type.h"
 #include "entries/image_size.h"
 #include "entries/notifications.h"
+#include "framework/command_ids.h"
 #include "framework/prompt.h"
-#include "tools/search_run.h"
 #include "framework/string_routines.h"
-#include "dump/temp_doc.h"
+#include "tools/export_entries.h"
+#include "tools/search_run.h"
 
 namespace {
 

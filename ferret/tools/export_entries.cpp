@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "framework/atomic_file.h"
-#include "entries/cache_entry.h"
-#include "dump/dump_command.h"
-#include "entries/index_doc.h"
 #include "base/journal.h"
-#include "framework/prompt.h"
 #include "base/settings_store.h"
+#include "dump/dump_command.h"
+#include "entries/cache_entry.h"
+#include "entries/index_doc.h"
+#include "framework/atomic_file.h"
+#include "framework/prompt.h"
 #include "framework/string_routines.h"
 
 namespace {
@@ -47,7 +47,8 @@ std::string ExportLine(const CCacheEntry& entry) {
       "'" + entry.m_pszTitle + "'",
   };
   std::string line;
-  for (std::size_t i = 0; i < std::size(fields); ++i) line += (i == 0 ? "" : ",") + ExportField(fields[i]);
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    line += (i == 0 ? "" : ",") + ExportField(fields[i]);
   return line + "\r\n";
 }
 

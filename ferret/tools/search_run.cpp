@@ -1,9 +1,9 @@
 #include "tools/search_run.h"
 
+#include "base/settings_store.h"
 #include "entries/content_type.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
-#include "base/settings_store.h"
 
 void SearchDocuments(CIndexDoc& document) {
   CSettingsStore& settings = Settings();

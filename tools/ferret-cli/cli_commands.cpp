@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <memory>
 
-#include "ferret-cli/cli_prompt.h"
-#include "entries/content_type.h"
+#include "base/settings_store.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
-#include "tools/export_entries.h"
+#include "entries/content_type.h"
 #include "entries/notifications.h"
-#include "readers/index_formats.h"
-#include "tools/search_run.h"
-#include "base/settings_store.h"
+#include "ferret-cli/cli_prompt.h"
 #include "framework/string_routines.h"
+#include "readers/index_formats.h"
+#include "tools/export_entries.h"
+#include "tools/search_run.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ std::unique_ptr<CIndexDoc> Open(const std::string& path, std::FILE* err) {
     return nullptr;
   }
   if (format->make == nullptr) {
-    std::fprintf(err, "ferret-cli: %s: a %s cannot be read here\n", path.c_str(), format->displayName);
+    std::fprintf(err, "ferret-cli: %s: a %s cannot be read here\n", path.c_str(),
+                 format->displayName);
     return nullptr;
   }
   std::unique_ptr<CIndexDoc> document = OpenIndexDocument(path);

@@ -6,13 +6,13 @@
 
 #include "ferret-cli/cli_main.h"
 
-#include "ferret-cli/cli_commands.h"
 #include "base/journal.h"
-#include "ferret-cli/memory_settings.h"
-#include "readers/index_formats.h"
-#include "dump/relink_settings.h"
 #include "base/settings_store.h"
+#include "dump/relink_settings.h"
+#include "ferret-cli/cli_commands.h"
+#include "ferret-cli/memory_settings.h"
 #include "framework/string_routines.h"
+#include "readers/index_formats.h"
 
 namespace {
 
@@ -40,8 +40,10 @@ constexpr const char* kUsage =
     "  export   writes one comma-separated line per entry to FILE\n"
     "\n"
     "Dump options (defaults as the program's \"Dump parameters\"):\n"
-    "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 unchanged\n"
-    "  --link-missing N      links to pages not in the dump: 0 full URL, 1 missing page (default),\n"
+    "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 "
+    "unchanged\n"
+    "  --link-missing N      links to pages not in the dump: 0 full URL, 1 missing page "
+    "(default),\n"
     "                        2 unchanged\n"
     "  --image-present N     images in the dump, as --link-present (default 1)\n"
     "  --image-missing N     images not in the dump, as --link-missing (default 1)\n"
@@ -62,7 +64,8 @@ std::string FormatLines() {
     if (format.make == nullptr) continue;
     std::string names;
     for (const char* name : format.names)
-      if (name != nullptr) names += (names.empty() ? "" : " ") + std::string(name[0] == '.' ? "*" : "") + name;
+      if (name != nullptr)
+        names += (names.empty() ? "" : " ") + std::string(name[0] == '.' ? "*" : "") + name;
     lines += FormatText("  %-22s %s\n", names.c_str(), format.displayName);
   }
   return lines;

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "base/tests/fixed_clock.h"
 #include "base/journal.h"
-#include "framework/tests/scratch_directory.h"
 #include "base/settings_store.h"
+#include "base/tests/fixed_clock.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/file_system.h"
 #include "base/tests/fixed_clock.h"
+#include "framework/file_system.h"
 #include "framework/tests/scratch_directory.h"
 
 namespace {

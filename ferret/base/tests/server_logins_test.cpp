@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/tests/scratch_directory.h"
 #include "base/settings_store.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

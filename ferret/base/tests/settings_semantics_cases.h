@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "framework/tests/scratch_directory.h"
 #include "base/settings_store.h"
+#include "framework/tests/scratch_directory.h"
 
 using BackendFactory = std::function<std::unique_ptr<CSettingsBackend>()>;
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "entries/cache_doc.h"
-#include "framework/command_ids.h"
 #include "entries/content_type.h"
-#include "entries/tests/document_fixtures.h"
 #include "entries/entry_copy.h"
+#include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
 #include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
 
@@ -247,7 +247,8 @@ TEST_F(CommandsTest, SizingImagesMeasuresOneImageOfTheChosenTypePerStep) {
   CCacheEntry* unreadable = Add("http://host/3.gif", kTypeGif, gif);
   RemoveFileAt(unreadable->m_pszLocalFile);
   RecordingOperation::Log pages;
-  document.StartSizingImages(kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
+  document.StartSizingImages(
+      kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
   EXPECT_EQ(document.GetState(), CIndexDoc::kSizingImages);
   EXPECT_TRUE(document.IdleStep());
   EXPECT_EQ(first->m_nWidth, 5);
@@ -261,15 +262,17 @@ TEST_F(CommandsTest, SizingImagesMeasuresOneImageOfTheChosenTypePerStep) {
   EXPECT_FALSE(document.m_bJpegSizesKnown);
   EXPECT_EQ(document.GetState(), CIndexDoc::kWritingImagePages);
   EXPECT_EQ(pages.begun, 1);
-  EXPECT_EQ(view.Hints(), (std::vector<int>{notify::kOpenSizingProgress, notify::kProgress, notify::kProgress,
-                                            notify::kProgress, notify::kCloseProgress}));
+  EXPECT_EQ(view.Hints(),
+            (std::vector<int>{notify::kOpenSizingProgress, notify::kProgress, notify::kProgress,
+                              notify::kProgress, notify::kCloseProgress}));
 }
 
 TEST_F(CommandsTest, CancelWhileSizingEndsTheSizingAndWhatWasToFollowIt) {
   Add("http://host/1.gif", kTypeGif);
   Add("http://host/2.gif", kTypeGif);
   RecordingOperation::Log pages;
-  document.StartSizingImages(kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
+  document.StartSizingImages(
+      kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
   document.IdleStep();
   document.OnCommand(cmd::kProgressCancel);
   EXPECT_EQ(document.GetState(), CIndexDoc::kIdle);

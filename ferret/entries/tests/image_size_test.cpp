@@ -60,11 +60,16 @@ TEST(GifSize, OnlyTheTrailerMeasuresZeroAndBytesRunningOutLeaveTheSizeUnknown) {
     Bytes bytes;
     Size size;
   } cases[] = {
-      {"the trailer: no image in the file", Join({GifHeader(false), Bytes{';'}, Bytes(12, 0)}), {0, 0}},
+      {"the trailer: no image in the file",
+       Join({GifHeader(false), Bytes{';'}, Bytes(12, 0)}),
+       {0, 0}},
       {"the header and colour table only", GifHeader(true), {-1, -1}},
-      {"fewer than 11 bytes after the header", Join({GifHeader(false), Bytes{'!', 0xF9, 4, 1, 0}}), {-1, -1}},
+      {"fewer than 11 bytes after the header",
+       Join({GifHeader(false), Bytes{'!', 0xF9, 4, 1, 0}}),
+       {-1, -1}},
       {"a comment running past the bytes read",
-       Join({GifHeader(false), Bytes{'!', 0xFE, 250, 1, 2, 3, 4, 5, 6, 7, 8, 9}}), {-1, -1}},
+       Join({GifHeader(false), Bytes{'!', 0xFE, 250, 1, 2, 3, 4, 5, 6, 7, 8, 9}}),
+       {-1, -1}},
       {"an unknown block", Join({GifHeader(false), Bytes(12, 'x')}), {-1, -1}},
       {"not a GIF", Bytes{'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {-1, -1}},
       {"too short to say", Bytes{'G', 'I'}, {-1, -1}},

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "entries/content_type.h"
-#include "framework/command_ids.h"
 #include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
 
 namespace {
 
@@ -144,7 +144,8 @@ TEST(IndexDoc, CancelEndsTheOperationUnlessItRunsToItsEnd) {
     RecordingListView view;
     document.AddView(&view);
     RecordingOperation::Log log;
-    document.StartOperation(std::make_unique<RecordingOperation>(log, CIndexDoc::kRelinking, 1000, cancellable));
+    document.StartOperation(
+        std::make_unique<RecordingOperation>(log, CIndexDoc::kRelinking, 1000, cancellable));
     document.IdleStep();
     document.OnCommand(cmd::kProgressCancel);
     EXPECT_EQ(view.Hints(), std::vector<int>{notify::kCloseProgress}) << cancellable;

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "entries/cache_doc.h"
-#include "framework/command_ids.h"
 #include "entries/content_type.h"
 #include "entries/tests/document_fixtures.h"
 #include "entries/tests/scripted_reader.h"
+#include "framework/command_ids.h"
 #include "framework/file_system.h"
 
 namespace {
@@ -133,7 +133,8 @@ TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
   ScratchDirectory temp;
   Settings().Write(settings::kTempPath, temp.Directory());
   EXPECT_EQ(SavedCacheIndexPath("Netscap2"), temp.Path("Netscap2.cah"));
-  const std::vector<ScriptedReaderDoc::Record> records = {{"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}};
+  const std::vector<ScriptedReaderDoc::Record> records = {
+      {"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}};
   state.scratch.Write("PAGE.HTM", "<title>Worked out once</title>");
 
   // The first visit finds no saved index (journal only) and writes one when it closes.
@@ -142,11 +143,13 @@ TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
     first.OnOpenDocument(Dir() + "fat.db");
     first.OpenSavedCacheIndex("Netscap2");
     EXPECT_EQ(first.GetSavedIndexPath(), temp.Path("Netscap2.cah"));
-    EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("Netscap2.cah")));
+    EXPECT_TRUE(
+        state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("Netscap2.cah")));
     first.RunIdle();
     first.OnCloseDocument();
   }
-  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("Netscap2.cah")).starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
+  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("Netscap2.cah"))
+                  .starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
 
   // The next visit remembers the page in the cache directory and keeps its title.
   state.scratch.Write("PAGE.HTM", "<title>Not read again</title>");
@@ -162,10 +165,12 @@ TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
   temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
   ScriptedReaderDoc foreign({});
   foreign.OpenSavedCacheIndex("other");
-  EXPECT_TRUE(state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
+  EXPECT_TRUE(
+      state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
   EXPECT_EQ(foreign.GetRememberedCount(), 0u);
   temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
-                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" + std::string(3000, 'z') + "\r\n");
+                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" +
+                            std::string(3000, 'z') + "\r\n");
   ScriptedReaderDoc bad({});
   bad.SetPathName(Dir() + "fat.db", false);
   bad.OpenSavedCacheIndex("bad");
@@ -190,7 +195,8 @@ TEST_F(LoadingTest, WithoutATemporaryDirectoryNoSavedIndexIsReadOrWritten) {
   document.OnCloseDocument();
   std::filesystem::current_path(previous);
   EXPECT_TRUE(ListFilesInDirectory(working.Directory()).empty());
-  for (const std::string& name : ListFilesInDirectory(Dir())) EXPECT_FALSE(name.ends_with(".cah")) << name;
+  for (const std::string& name : ListFilesInDirectory(Dir()))
+    EXPECT_FALSE(name.ends_with(".cah")) << name;
 }
 
 TEST_F(LoadingTest, DuringADemonstrationTheEndClosesTheProgressAndMovesOn) {

@@ -12,11 +12,11 @@
 #include "framework/doc_template.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
-#include "res/resource.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/toolbar.h"
 #include "framework/view.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
 
 namespace {
 

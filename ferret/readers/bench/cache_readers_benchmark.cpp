@@ -12,15 +12,15 @@
 #include <memory>
 #include <string>
 
-#include "readers/tests/cache_index_builders.h"
-#include "readers/explorer16_doc.h"
-#include "readers/fat_db_reader.h"
-#include "readers/fat_db_library/fat_db_writer.h"
 #include "entries/line_reader.h"
+#include "readers/explorer16_doc.h"
+#include "readers/fat_db_library/fat_db_writer.h"
+#include "readers/fat_db_reader.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
 #include "readers/netscape2_doc.h"
 #include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/text_index_records.h"
 #include "readers/window_index_readers.h"
 

@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
-#include "readers/tests/cache_index_builders.h"
-#include "readers/fat_db_reader.h"
-#include "readers/fat_db_library/fat_db_writer.h"
-#include "readers/netscape2_doc.h"
-#include "readers/tests/reader_test_support.h"
 #include "framework/tests/scratch_directory.h"
+#include "readers/fat_db_library/fat_db_writer.h"
+#include "readers/fat_db_reader.h"
+#include "readers/netscape2_doc.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

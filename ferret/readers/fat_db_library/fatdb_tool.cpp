@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "readers/tests/cache_index_builders.h"
 #include "readers/fat_db_library/fat_db_writer.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "readers/tests/cache_index_builders.h"
 #include "readers/explorer16_doc.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
 #include "readers/netscape2_doc.h"
 #include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "readers/tests/cache_index_builders.h"
 #include "framework/tests/scratch_directory.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace ferret::readers {
 namespace {

@@ -5,9 +5,9 @@
 
 #include <functional>
 
-#include "readers/tests/cache_index_builders.h"
 #include "entries/index_doc.h"
 #include "readers/index_formats.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 #include "readers/tests/utc_clock.h"
 #include "res/resource.h"
@@ -17,8 +17,10 @@ namespace {
 
 using testing::Bytes;
 
-const CacheRecord kPage{"http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
-const CacheRecord kImage{"http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
+const CacheRecord kPage{
+    "http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
+const CacheRecord kImage{
+    "http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
 
 Bytes text(const std::string& lines) { return Bytes(lines.begin(), lines.end()); }
 
@@ -61,8 +63,8 @@ TEST(IndexFormats, TheProgramsNineDocumentTypesComeFirstInTheirOrderAndEveryLine
     EXPECT_NE(format.names[0], nullptr) << format.documentType;
     EXPECT_NE(std::string(format.displayName), "") << format.documentType;
   }
-  const std::vector<unsigned> nine{IDR_DUMPTYPE,      IDR_NETSCAPE1TYPE,  IDR_NETSCAPE2TYPE,
-                                   IDR_OPERATYPE,     IDR_MOSAICTYPE,     IDR_EXPLORER3TYPE,
+  const std::vector<unsigned> nine{IDR_DUMPTYPE,       IDR_NETSCAPE1TYPE, IDR_NETSCAPE2TYPE,
+                                   IDR_OPERATYPE,      IDR_MOSAICTYPE,    IDR_EXPLORER3TYPE,
                                    IDR_EXPLORER16TYPE, IDR_QUEUETYPE,     IDR_GRABCACHETYPE};
   ASSERT_GE(order.size(), nine.size());
   EXPECT_EQ(std::vector<unsigned>(order.begin(), order.begin() + 9), nine);
@@ -85,10 +87,16 @@ TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
     const char* name;
     std::function<Bytes()> build;
   } cases[] = {
-      {"fat", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
-                               testing::Netscape1Line(kImage)); }},
-      {"FAT.", [] { return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
-                                testing::Netscape1Line(kImage)); }},
+      {"fat",
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
+                     testing::Netscape1Line(kImage));
+       }},
+      {"FAT.",
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
+                     testing::Netscape1Line(kImage));
+       }},
       {"fat.db",
        [] {
          testing::FatDbPageBuilder page(4096);
@@ -96,10 +104,14 @@ TEST_F(OpenIndexReaders, EveryBrowserCacheOpensByItsName) {
          page.Add(testing::NetscapeKey(kImage.url), testing::NetscapeData(kImage));
          return testing::FatDbFile(4096, 2, {page.Content()});
        }},
-      {"main.idx", [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
-      {"CACHE.NDX", [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
-      {"DCACHE.URL", [] { return testing::OperaIndexBuilder(1013).Record(kPage).Record(kImage).Content(); }},
-      {"mosaic.csh", [] { return testing::MosaicIndexBuilder().Record(kPage).Record(kImage).Content(); }},
+      {"main.idx",
+       [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
+      {"CACHE.NDX",
+       [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
+      {"DCACHE.URL",
+       [] { return testing::OperaIndexBuilder(1013).Record(kPage).Record(kImage).Content(); }},
+      {"mosaic.csh",
+       [] { return testing::MosaicIndexBuilder().Record(kPage).Record(kImage).Content(); }},
   };
   CacheFile(kPage.localFile, "<title>Home</title>");
   CacheFile(kImage.localFile, "GIF89a");

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
-#include "readers/tests/cache_index_builders.h"
 #include "base/journal.h"
+#include "readers/tests/cache_index_builders.h"
 
 namespace ferret::readers::testing {
 

@@ -7,8 +7,8 @@
 
 #include "entries/cache_doc.h"
 #include "framework/document.h"
-#include "framework/tests/scratch_directory.h"
 #include "framework/scripted_prompt.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace ferret::readers::testing {
 

@@ -9,10 +9,10 @@
 #include <functional>
 #include <string>
 
+#include "framework/tests/scratch_directory.h"
 #include "readers/tests/cache_index_builders.h"
 #include "tests/ferret_under_test.h"
 #include "testsupport/program_under_test.h"
-#include "framework/tests/scratch_directory.h"
 
 namespace ferret::readers {
 namespace {

@@ -1,10 +1,10 @@
 // The readers reload the saved cache index under their own names.
 #include <gtest/gtest.h>
 
-#include "readers/tests/cache_index_builders.h"
-#include "readers/opera_doc.h"
-#include "readers/tests/reader_test_support.h"
 #include "base/settings_store.h"
+#include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
+#include "readers/tests/reader_test_support.h"
 
 namespace ferret::readers {
 namespace {

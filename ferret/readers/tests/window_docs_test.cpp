@@ -1,9 +1,9 @@
 // The Mosaic and Opera cache documents.
 #include <gtest/gtest.h>
 
-#include "readers/tests/cache_index_builders.h"
 #include "readers/mosaic_doc.h"
 #include "readers/opera_doc.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
 #include "readers/tests/utc_clock.h"
 

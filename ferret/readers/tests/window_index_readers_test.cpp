@@ -4,8 +4,8 @@
 
 #include <sstream>
 
-#include "readers/tests/cache_index_builders.h"
 #include "framework/tests/scratch_directory.h"
+#include "readers/tests/cache_index_builders.h"
 #include "readers/tests/utc_clock.h"
 
 namespace ferret::readers {

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "base/journal.h"
+#include "base/settings_store.h"
+#include "dump/dump_doc.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
-#include "dump/dump_doc.h"
-#include "base/journal.h"
-#include "readers/index_cache_doc.h"
-#include "readers/index_formats.h"
-#include "shell/main_app.h"
-#include "res/resource.h"
+#include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
-#include "framework/scripted_prompt.h"
-#include "base/settings_store.h"
+#include "readers/index_cache_doc.h"
+#include "readers/index_formats.h"
+#include "res/resource.h"
+#include "shell/main_app.h"
 #include "shell/show_frame.h"
 
 namespace {
@@ -162,12 +162,14 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   // A type found by extension is tried once; a type without a document class is refused.
   prompt.Clear();
   EXPECT_EQ(app->OpenDocumentFile(scratch.Write("bad.db", "short")), nullptr);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
   prompt.Clear();
   EXPECT_EQ(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")), nullptr);
   EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Failed to open document."});
   // The grab cache is one document, shown again when it is asked for again.
-  CDocument* grabCache = app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
+  CDocument* grabCache =
+      app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
   EXPECT_NE(dynamic_cast<CIndexCacheDoc*>(grabCache), nullptr);
   EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
 }

@@ -3,17 +3,17 @@
 
 #include <ctime>
 
-#include "framework/command_ids.h"
-#include "entries/content_type.h"
-#include "tools/document_commands.h"
-#include "entries/tests/document_fixtures.h"
-#include "tools/export_entries.h"
-#include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
+#include "entries/content_type.h"
 #include "entries/index_file.h"
+#include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
-#include "tools/search_run.h"
 #include "framework/string_routines.h"
+#include "tools/document_commands.h"
+#include "tools/export_entries.h"
+#include "tools/search_run.h"
 
 namespace {
 
@@ -106,8 +106,10 @@ TEST_F(ToolsTest, ExportWritesOneLinePerEntryQuotingOnlyTheFieldsThatNeedIt) {
     std::string line;
   } cases[] = {
       {"http://h.com/a.htm", "Plain", "http://h.com/a.htm" + middle + "'Plain'\r\n"},
-      {"http://c.example/a,b.html?x=1,2", "Plain", "\"http://c.example/a,b.html?x=1,2\"" + middle + "'Plain'\r\n"},
-      {"http://h.com/a.htm", "Commas, kept", "http://h.com/a.htm" + middle + "\"'Commas, kept'\"\r\n"},
+      {"http://c.example/a,b.html?x=1,2", "Plain",
+       "\"http://c.example/a,b.html?x=1,2\"" + middle + "'Plain'\r\n"},
+      {"http://h.com/a.htm", "Commas, kept",
+       "http://h.com/a.htm" + middle + "\"'Commas, kept'\"\r\n"},
       {"http://h.com/q\"x\".htm", "Say \"hi\"",
        "\"http://h.com/q\"\"x\"\".htm\"" + middle + "\"'Say \"\"hi\"\"'\"\r\n"},
   };

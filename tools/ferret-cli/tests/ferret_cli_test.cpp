@@ -5,16 +5,16 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ferret-cli/cli_main.h"
-#include "entries/content_type.h"
-#include "tools/export_entries.h"
-#include "framework/file_system.h"
 #include "dump/tests/generated_cache.h"
-#include "readers/index_cache_doc.h"
+#include "entries/content_type.h"
 #include "entries/index_file.h"
+#include "ferret-cli/cli_main.h"
+#include "framework/file_system.h"
+#include "framework/string_routines.h"
+#include "readers/index_cache_doc.h"
 #include "readers/index_formats.h"
 #include "readers/tests/cache_index_builders.h"
-#include "framework/string_routines.h"
+#include "tools/export_entries.h"
 
 namespace {
 
@@ -80,7 +80,8 @@ TEST_F(FerretCli, ListingABrowserCacheLeavesTheWorkingDirectoryAlone) {
   const std::string index = cache.scratch.Path("DCACHE.URL");
   const ferret::readers::testing::Bytes bytes =
       ferret::readers::testing::OperaIndexBuilder(1013)
-          .Record(ferret::readers::CacheRecord{"http://o.example/", "text/html", "OPR1.HTM", 0, 900000000, 24})
+          .Record(ferret::readers::CacheRecord{"http://o.example/", "text/html", "OPR1.HTM", 0,
+                                               900000000, 24})
           .Content();
   ferret::readers::testing::WriteFile(index, bytes);
   ScratchDirectory working;
