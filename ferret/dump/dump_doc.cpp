@@ -48,16 +48,8 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   SetCacheDirectory(m_strDumpDirectory);
   // Index lines are rarely shorter than 60 bytes.
   if (std::optional<FileStatus> status = StatPath(path)) ReserveEntries(static_cast<std::size_t>(status->size / 60));
-  std::unique_ptr<CCacheEntry> entry;
-  for (;;) {
-    CIndexFileReader::Line line = reader.ReadEntry(m_strDumpDirectory, entry);
-    if (line == CIndexFileReader::Line::kEnd) break;
-    if (line == CIndexFileReader::Line::kEntry) {
-      AddEntry(std::move(entry));
-    } else {
-      Journal().Log(CJournal::kError, "Bad entry in dump file %s", path.c_str());
-    }
-  }
+  reader.ReadEntries(m_strDumpDirectory, path,
+                     [this](std::unique_ptr<CCacheEntry> entry) { AddEntry(std::move(entry)); });
   m_bIndexPagesBuilt = true;
   SetModifiedFlag(false);
   if (m_nFormat == 0 &&

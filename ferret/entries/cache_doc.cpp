@@ -138,16 +138,9 @@ void CCacheDoc::OpenSavedCacheIndex(const std::string& readerName) {
   }
   std::string directory = GetCacheDirectory();
   if (directory.empty()) directory = DirectoryOfPath(GetPathName());
-  std::unique_ptr<CCacheEntry> entry;
-  for (;;) {
-    const CIndexFileReader::Line line = reader.ReadEntry(directory, entry);
-    if (line == CIndexFileReader::Line::kEnd) break;
-    if (line == CIndexFileReader::Line::kEntry) {
-      RememberEntry(std::move(entry));
-    } else {
-      Journal().Log(CJournal::kError, "Bad entry in dump file %s", GetPathName().c_str());
-    }
-  }
+  reader.ReadEntries(directory, GetPathName(), [this](std::unique_ptr<CCacheEntry> entry) {
+    RememberEntry(std::move(entry));
+  });
 }
 
 bool CCacheDoc::WriteSavedIndex() {

@@ -18,15 +18,7 @@ bool CIndexCacheDoc::OnOpenDocument(const std::string& path) {
     Journal().Log(CJournal::kError, "%s is not a recognised CF dump", path.c_str());
     return true;
   }
-  std::unique_ptr<CCacheEntry> entry;
-  for (;;) {
-    const CIndexFileReader::Line line = reader.ReadEntry(directory, entry);
-    if (line == CIndexFileReader::Line::kEnd) break;
-    if (line == CIndexFileReader::Line::kEntry) {
-      AddEntry(std::move(entry));
-    } else {
-      Journal().Log(CJournal::kError, "Bad entry in dump file %s", path.c_str());
-    }
-  }
+  reader.ReadEntries(directory, path,
+                     [this](std::unique_ptr<CCacheEntry> entry) { AddEntry(std::move(entry)); });
   return true;
 }
