@@ -127,14 +127,18 @@ void CIndexDoc::BeginLoading(const std::string& path) {
 
 void CIndexDoc::BeginLoading() { BeginLoading(std::string()); }
 
-void CIndexDoc::LoadStep() { EndOperation(); }
+void CIndexDoc::LoadStep() { EndLoadingRun(); }
+
+void CIndexDoc::EndLoadingRun() {
+  if (GetState() == kLoading) EndOperation();
+}
 
 void CIndexDoc::EndLoading() {
   int seconds = static_cast<int>(static_cast<std::int64_t>(std::time(nullptr)) - m_tLoadStart);
   Journal().Log(CJournal::kInfo, "Loading took %d", seconds);
   Journal().SendToDebugger(FormatText("Loading took %d seconds\n", seconds).c_str());
   m_progress.m_nDone = m_progress.m_nExpected;
-  EndOperation();
+  EndLoadingRun();
   SendFinalProgress();
   UpdateAllViews(nullptr, notify::kRebuildList);
   if (GetHost() && GetHost()->IsDemonstrationRunning()) {

@@ -226,6 +226,8 @@ class CIndexDoc : public CDocument {
  private:
   void Count(const CCacheEntry& entry, int sign);
   EntryList::iterator Locate(const CCacheEntry* entry) const;
+  // Ends the loading operation (and no other).
+  void EndLoadingRun();
 
   EntryList m_entries;
   std::unordered_map<std::string_view, EntryList::iterator> m_index;
