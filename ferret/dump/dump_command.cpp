@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "entries/content_type.h"
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_run.h"
-#include "framework/file_system.h"
+#include "entries/content_type.h"
 #include "entries/index_doc.h"
 #include "entries/notifications.h"
-#include "framework/prompt.h"
-#include "shell/settings_store.h"
-#include "framework/string_routines.h"
 #include "entries/url_site.h"
+#include "framework/file_system.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
 
 namespace {
 

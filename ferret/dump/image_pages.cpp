@@ -1,22 +1,19 @@
 #include "dump/image_pages.h"
 
-#include <cstdio>
 #include <ctime>
 #include <vector>
 
-#include "framework/atomic_file.h"
-#include "entries/content_type.h"
+#include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
+#include "entries/content_type.h"
 #include "entries/image_size.h"
-#include "shell/journal.h"
 #include "entries/notifications.h"
+#include "framework/atomic_file.h"
 #include "framework/string_routines.h"
 
 namespace {
-
-constexpr std::size_t kImageProbeBytes = 2048;
 
 // One summary page while it is being written.
 class CSummaryPage {
@@ -100,15 +97,6 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
     return kSummaryPageFailed;
   }
   return pages;
-}
-
-void MeasureImageFile(CCacheEntry& image) {
-  std::FILE* file = std::fopen(image.m_pszLocalFile.c_str(), "rb");
-  if (file == nullptr) return;
-  std::uint8_t probe[kImageProbeBytes];
-  const std::size_t got = std::fread(probe, 1, sizeof probe, file);
-  std::fclose(file);
-  MeasureEntryImage(image, probe, got);
 }
 
 CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image, int percent) {

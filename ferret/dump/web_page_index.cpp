@@ -2,13 +2,13 @@
 
 #include <ctime>
 
-#include "framework/atomic_file.h"
-#include "entries/content_type.h"
+#include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
-#include "shell/journal.h"
+#include "entries/content_type.h"
 #include "entries/notifications.h"
+#include "framework/atomic_file.h"
 #include "framework/string_routines.h"
 
 CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {

@@ -1,9 +1,9 @@
 #include "entries/cache_file_removal.h"
 
+#include "base/journal.h"
 #include "entries/cache_entry.h"
-#include "framework/file_system.h"
 #include "entries/index_file.h"
-#include "shell/journal.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
 
 namespace {

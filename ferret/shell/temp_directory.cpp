@@ -1,8 +1,8 @@
 #include "shell/temp_directory.h"
 
+#include "base/settings_store.h"
 #include "framework/file_system.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
 #include "framework/string_routines.h"
 
 std::string CheckTempDirectory(const std::string& programDirectory) {

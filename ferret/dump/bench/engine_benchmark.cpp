@@ -16,15 +16,15 @@
 #include <unordered_map>
 #include <vector>
 
-#include "entries/cache_doc.h"
+#include "base/settings_store.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
-#include "dump/tests/html_corpus.h"
-#include "dump/html_stream.h"
-#include "tools/page_search.h"
 #include "dump/relinker.h"
-#include "shell/settings_store.h"
+#include "dump/tests/html_corpus.h"
+#include "entries/cache_doc.h"
+#include "html/html_stream.h"
+#include "tools/page_search.h"
 
 namespace fs = std::filesystem;
 

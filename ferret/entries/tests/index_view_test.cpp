@@ -11,24 +11,24 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_store.h"
+#include "dump/dump_doc.h"
 #include "entries/cache_doc.h"
 #include "entries/cache_entry.h"
+#include "entries/index_view.h"
+#include "entries/list_font.h"
+#include "entries/notifications.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
 #include "framework/file_system.h"
-#include "dump/dump_doc.h"
-#include "entries/index_view.h"
-#include "entries/list_font.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
-#include "entries/notifications.h"
-#include "res/resource.h"
+#include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
-#include "framework/scripted_prompt.h"
-#include "shell/settings_store.h"
-#include "shell/win32_prompt.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
+#include "shell/win32_prompt.h"
 
 namespace {
 

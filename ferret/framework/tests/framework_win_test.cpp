@@ -12,11 +12,11 @@
 #include "framework/doc_template.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
-#include "res/resource.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/toolbar.h"
 #include "framework/view.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -213,6 +213,16 @@ TEST_F(FrameworkTest, WithoutDocumentsTheMainMenuShowsAndOnlyAvailableCommandsAr
   GetMenuStringA(file, ID_FILE_MRU_FILE1, text, sizeof text, MF_BYCOMMAND);
   EXPECT_STREQ(text, "Recent File");
   EXPECT_FALSE(Enabled(file, ID_FILE_MRU_FILE1));
+}
+
+TEST_F(FrameworkTest, TheOpenFilterListsEachTypesFilterOnceAlsoWhenTypesShareTheirResources) {
+  auto factory = [] { return std::make_unique<TestDocument>(); };
+  auto frame = [] { return std::make_unique<CMDIChildWnd>(); };
+  auto view = [] { return std::make_unique<TestView>(); };
+  app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_NETSCAPE2TYPE, factory, frame, view));
+  app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_DUMPTYPE, factory, frame, view));
+  EXPECT_EQ(app.BuildOpenFilter(),
+            "Cache Ferret dump (*.idx)|*.idx|Netscape cache (fat.db)|*.db|All Files (*.*)|*.*||");
 }
 
 TEST_F(FrameworkTest, RecentFilesShowInTheFileMenuAndLiveInTheProfile) {

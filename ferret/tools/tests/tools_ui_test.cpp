@@ -7,24 +7,24 @@
 #include <algorithm>
 #include <thread>
 
-#include "tools/app_dump_documents.h"
-#include "framework/command_ids.h"
-#include "tools/document_commands.h"
-#include "entries/notifications.h"
-#include "framework/scripted_prompt.h"
-#include "framework/doc_template.h"
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "entries/index_file.h"
 #include "entries/index_view.h"
+#include "entries/notifications.h"
+#include "framework/command_ids.h"
+#include "framework/doc_template.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
-#include "res/resource.h"
+#include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
-#include "tools/search_dlg.h"
-#include "shell/settings_store.h"
-#include "shell/win32_prompt.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
+#include "shell/win32_prompt.h"
+#include "tools/app_dump_documents.h"
+#include "tools/document_commands.h"
+#include "tools/search_dlg.h"
 
 namespace {
 
