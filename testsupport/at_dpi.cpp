@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     return kSkipped;
   }
   SetEnvironmentVariableA("TEST_SCREEN_DPI", argv[1]);
-  std::string program = testsupport::windowsPath(argv[2]);
+  std::string program = testsupport::WindowsPath(argv[2]);
   std::string commandLine = Quoted(program);
   for (int i = 3; i < argc; ++i) commandLine += " " + Quoted(argv[i]);
   return Run(program, commandLine);

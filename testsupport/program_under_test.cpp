@@ -19,8 +19,8 @@ ProgramUnderTest::ProgramUnderTest(const std::string& program, const std::string
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
-  if (!started()) return;
-  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) kill();
+  if (!Started()) return;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) Kill();
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
 }
@@ -39,7 +39,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-  std::string text = windowText(window);
+  std::string text = WindowText(window);
   bool matches = search->prefix ? text.rfind(*search->caption, 0) == 0 : text == *search->caption;
   if (!matches) return TRUE;
   search->found = window;
@@ -48,9 +48,9 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-HWND ProgramUnderTest::waitForWindow(const std::string& caption, DWORD timeoutMs,
+HWND ProgramUnderTest::WaitForWindow(const std::string& caption, DWORD timeoutMs,
                                      bool prefix) const {
-  if (!started()) return nullptr;
+  if (!Started()) return nullptr;
   DWORD start = GetTickCount();
   for (;;) {
     WindowSearch search{process_.dwProcessId, &caption, prefix, nullptr};
@@ -62,8 +62,8 @@ HWND ProgramUnderTest::waitForWindow(const std::string& caption, DWORD timeoutMs
   }
 }
 
-long ProgramUnderTest::waitForExit(DWORD timeoutMs) {
-  if (!started()) return -1;
+long ProgramUnderTest::WaitForExit(DWORD timeoutMs) {
+  if (!Started()) return -1;
   if (WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;
   GetExitCodeProcess(process_.hProcess, &code);
@@ -84,19 +84,19 @@ LRESULT ProgramUnderTest::SendWithBuffer(HWND window, UINT message, WPARAM wPara
   return result;
 }
 
-void ProgramUnderTest::kill() {
-  if (!started()) return;
+void ProgramUnderTest::Kill() {
+  if (!Started()) return;
   TerminateProcess(process_.hProcess, 255);
   WaitForSingleObject(process_.hProcess, 5000);
 }
 
-std::string windowText(HWND window) {
+std::string WindowText(HWND window) {
   char text[512] = "";
   GetWindowTextA(window, text, sizeof text);
   return text;
 }
 
-std::string windowsPath(const std::string& path) {
+std::string WindowsPath(const std::string& path) {
   std::string result = path;
   if (!result.empty() && result[0] == '/') result = "Z:" + result;
   for (char& c : result) {

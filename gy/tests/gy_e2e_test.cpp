@@ -28,15 +28,15 @@ class GyProgram : public testing::Test {
  protected:
   // Starts gy.exe and waits for its main window.
   HWND Start() {
-    gy = std::make_unique<testsupport::ProgramUnderTest>(testsupport::windowsPath(gProgram), "");
-    EXPECT_TRUE(gy->started()) << gProgram;
-    HWND main = gy->waitForWindow("Glyphary", 30000);
+    gy = std::make_unique<testsupport::ProgramUnderTest>(testsupport::WindowsPath(gProgram), "");
+    EXPECT_TRUE(gy->Started()) << gProgram;
+    HWND main = gy->WaitForWindow("Glyphary", 30000);
     EXPECT_NE(main, nullptr) << "no window captioned Glyphary";
     return main;
   }
   void CloseAndExpectCleanExit(HWND main) {
     PostMessageA(main, WM_CLOSE, 0, 0);
-    EXPECT_EQ(gy->waitForExit(30000), 0);
+    EXPECT_EQ(gy->WaitForExit(30000), 0);
   }
 
   std::unique_ptr<testsupport::ProgramUnderTest> gy;

@@ -34,14 +34,14 @@ std::string ProfileFor(const std::string& cacheFile, const std::string& tempFold
 // Starts ferret.exe on `index`, waits for its list of `pages` items and the caption naming
 // `title`, and closes it again.
 void ExpectProgramLists(const std::string& index, int pages, const std::string& title) {
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
-  ASSERT_TRUE(ferret.started()) << gProgram;
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, /*prefix=*/true);
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, /*prefix=*/true);
   ASSERT_NE(main, nullptr) << index;
   EXPECT_GE(WaitForItems(main, pages, 30000), 0) << index << " lists " << pages << " pages";
-  EXPECT_EQ(testsupport::windowText(main), "CacheFerret - [" + title + "]") << index;
+  EXPECT_EQ(testsupport::WindowText(main), "CacheFerret - [" + title + "]") << index;
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 const CacheRecord kPage{"http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
@@ -92,7 +92,7 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
 }
 
 TEST(ReadersProgram, OpensTheSampleCache) {
-  const std::string sample = testsupport::windowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
+  const std::string sample = testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
   ScratchDirectory temp;
   ScratchProfile profile(ProfileFor(sample, temp.Directory()));
   ExpectProgramLists(sample, 31, "Netscape cache");
@@ -104,7 +104,7 @@ TEST(ReadersProgram, OpensTheSampleCache) {
 // writes the index naming them.
 TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
   if (gTimingCache.empty()) GTEST_SKIP() << "no folder of timing cache files given";
-  const std::string directory = testsupport::windowsPath(gTimingCache) + "\\";
+  const std::string directory = testsupport::WindowsPath(gTimingCache) + "\\";
   const auto records = testing::SyntheticRecords(16384, 160);
   std::vector<Bytes> pages;
   testing::FatDbPageBuilder page(4096);
@@ -124,10 +124,10 @@ TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
   testing::WriteFile(index, testing::FatDbFile(4096, 16384, pages));
   ScratchProfile profile(ProfileFor(index, directory));
 
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
-  ASSERT_TRUE(ferret.started());
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.Started());
   DWORD start = GetTickCount();
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
   ASSERT_NE(main, nullptr);
   long waited = WaitForItems(main, htmlPages, 120000);
   ASSERT_GE(waited, 0) << "the list shows the cache's " << htmlPages << " pages";
@@ -136,7 +136,7 @@ TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
               total - waited, htmlPages, waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 }  // namespace

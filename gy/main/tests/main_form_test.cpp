@@ -71,7 +71,7 @@ fs::path FreshFolder(const std::string& name) {
 }
 
 std::string WindowsFolder(const fs::path& folder) {
-  return testsupport::windowsPath(folder.string()) + "\\";
+  return testsupport::WindowsPath(folder.string()) + "\\";
 }
 
 std::u16string Utf16(const std::string& ascii) {
@@ -718,7 +718,7 @@ TEST_F(MainForm, FillsTheEditAreaWithTheDefaultText) {
 TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   fs::path folder = FreshFolder("default-text");
   WriteText(folder / "sample.txt", "Pack my box\r\nwith five dozen");
-  store.Given.DefaultText = testsupport::windowsPath((folder / "sample.txt").string());
+  store.Given.DefaultText = testsupport::WindowsPath((folder / "sample.txt").string());
   {
     auto form = Create();
     EXPECT_EQ(form->SampleLine(), "Pack my box");
@@ -726,7 +726,7 @@ TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   }
   EXPECT_EQ(store.Written.DefaultText, store.Given.DefaultText);
 
-  store.Given.DefaultText = testsupport::windowsPath((folder / "gone.txt").string());
+  store.Given.DefaultText = testsupport::WindowsPath((folder / "gone.txt").string());
   auto form = Create();
   EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
   ASSERT_EQ(asker.Asked.size(), 1u);
