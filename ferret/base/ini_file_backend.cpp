@@ -132,7 +132,8 @@ void CIniFileBackend::WriteString(const std::string& file, const std::string& se
   } else {
     std::size_t insertAt = last;
     while (insertAt > first + 1 && Trimmed(ini.m_lines[insertAt - 1]).empty()) --insertAt;
-    ini.m_lines.insert(ini.m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), key + "=" + value);
+    ini.m_lines.insert(ini.m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt),
+                       key + "=" + value);
   }
   ini.Save(file);
 }

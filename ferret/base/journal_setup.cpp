@@ -12,12 +12,14 @@ constexpr std::size_t kMaxJournalPath = 256;
 
 void StartJournal(CSettingsStore& store, CJournal& journal, const std::string& productVersion) {
   std::string file;
-  store.GetString(settings::kJournalFile.section, settings::kJournalFile.key, file, kMaxJournalPath);
+  store.GetString(settings::kJournalFile.section, settings::kJournalFile.key, file,
+                  kMaxJournalPath);
   const bool debug = store.Get(settings::kJournalDebug);
   journal.SetDebugOutput(debug);
   journal.SetFlushOnWrite(store.Get(settings::kJournalFlushOnWrite));
   if (debug && !file.empty()) journal.Open(file);
-  journal.Log(CJournal::kInfo, "Cache Ferret version %s built %s", productVersion.c_str(), kBuildDateText);
+  journal.Log(CJournal::kInfo, "Cache Ferret version %s built %s", productVersion.c_str(),
+              kBuildDateText);
 }
 
 void SetDiagnosticTrace(CSettingsStore& store, CJournal& journal, bool on,

@@ -82,22 +82,30 @@ void CSettingsStore::GetBool(const std::string& section, const std::string& key,
   value = GetBool(key, value);
 }
 
-bool CSettingsStore::GetRect(const std::string& section, const std::string& key, ProfileRect& rect) {
+bool CSettingsStore::GetRect(const std::string& section, const std::string& key,
+                             ProfileRect& rect) {
   m_strSection = section;
   std::string text = Read(key, "");
   ProfileRect read;
-  if (std::sscanf(text.c_str(), "%d,%d,%d,%d", &read.left, &read.top, &read.right, &read.bottom) != 4) {
+  if (std::sscanf(text.c_str(), "%d,%d,%d,%d", &read.left, &read.top, &read.right, &read.bottom) !=
+      4) {
     return false;
   }
   rect = read;
   return true;
 }
 
-void CSettingsStore::WriteString(const std::string& key, const std::string& text) { Store(key, text); }
+void CSettingsStore::WriteString(const std::string& key, const std::string& text) {
+  Store(key, text);
+}
 
-void CSettingsStore::WriteInt(const std::string& key, int value) { Store(key, FormatText("%d", value)); }
+void CSettingsStore::WriteInt(const std::string& key, int value) {
+  Store(key, FormatText("%d", value));
+}
 
-void CSettingsStore::WriteBool(const std::string& key, bool value) { Store(key, value ? "TRUE" : "FALSE"); }
+void CSettingsStore::WriteBool(const std::string& key, bool value) {
+  Store(key, value ? "TRUE" : "FALSE");
+}
 
 void CSettingsStore::WriteRect(const std::string& key, const ProfileRect& rect) {
   Store(key, FormatText("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom));

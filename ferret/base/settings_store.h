@@ -41,7 +41,7 @@ class CSettingsStore {
   void DeleteSection(const std::string& section);
 
   // Reads in the current section.
-  std::string GetString(const std::string& key);              // default empty
+  std::string GetString(const std::string& key);               // default empty
   void GetString(const std::string& key, std::string& value);  // `value` is the default
   void GetString(const std::string& section, const std::string& key, std::string& value,
                  std::size_t maxLength = kMaxStringLength);

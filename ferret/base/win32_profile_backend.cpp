@@ -5,12 +5,13 @@
 #include <vector>
 
 std::string CWin32ProfileBackend::ReadString(const std::string& file, const std::string& section,
-                                             const std::string& key, const std::string& defaultValue,
+                                             const std::string& key,
+                                             const std::string& defaultValue,
                                              std::size_t maxLength) {
   std::vector<char> buffer(maxLength + 1);
-  DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                          buffer.data(), static_cast<DWORD>(buffer.size()),
-                                          file.c_str());
+  DWORD length =
+      GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer.data(),
+                               static_cast<DWORD>(buffer.size()), file.c_str());
   return std::string(buffer.data(), length);
 }
 

@@ -16,9 +16,12 @@
 namespace {
 
 const char kDumpSiteNote[] =
-    "Note that you can dump all the files in a subdirectory of a site by specifying the server and directory path.";
+    "Note that you can dump all the files in a subdirectory of a site by specifying the server and "
+    "directory path.";
 
-void Tell(const std::string& message) { Prompt().Message(message, PromptButtons::kOk, PromptIcon::kWarning); }
+void Tell(const std::string& message) {
+  Prompt().Message(message, PromptButtons::kOk, PromptIcon::kWarning);
+}
 
 // A directory path without its trailing separator ("C:\\" and "/" keep theirs).
 std::string WithoutTrailingSeparator(std::string directory) {
@@ -40,7 +43,8 @@ bool EnsureDirectory(const std::string& path, bool ask) {
     level = parent;
   }
   if (missing.empty()) return true;
-  if (ask && Prompt().Message(FormatText("The directory %s does not exists, OK to create it?", directory.c_str()),
+  if (ask && Prompt().Message(FormatText("The directory %s does not exists, OK to create it?",
+                                         directory.c_str()),
                               PromptButtons::kYesNo, PromptIcon::kQuestion) != PromptAnswer::kYes)
     return false;
   for (auto level = missing.rbegin(); level != missing.rend(); ++level) {
@@ -52,14 +56,16 @@ bool EnsureDirectory(const std::string& path, bool ask) {
   return true;
 }
 
-bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, std::optional<std::string> indexPath,
-                 CDumpDocuments& documents, bool ask, DumpEndHandler onEnd) {
+bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries,
+                 std::optional<std::string> indexPath, CDumpDocuments& documents, bool ask,
+                 DumpEndHandler onEnd) {
   if (!indexPath) {
     FileDialogRequest request;
     request.title = entries != nullptr ? "Dump selected items from cache" : "Dump cache";
     request.filter = "Dump Files (*.idx)|*.idx||";
     request.initialDirectory = Settings().Get(settings::kDumpPath);
-    if (request.initialDirectory.empty()) request.initialDirectory = documents.ProgramDirectory() + "dump\\";
+    if (request.initialDirectory.empty())
+      request.initialDirectory = documents.ProgramDirectory() + "dump\\";
     request.overwritePrompt = false;
     indexPath = Prompt().ChooseSaveFile(request);
     if (!indexPath) return false;
@@ -82,8 +88,8 @@ bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, st
 
   CDumpDoc* destination = nullptr;
   if (PathIsFile(path)) {
-    if (ask && Prompt().Message("Append to existing dump " + path, PromptButtons::kOkCancel, PromptIcon::kQuestion) !=
-                   PromptAnswer::kOk)
+    if (ask && Prompt().Message("Append to existing dump " + path, PromptButtons::kOkCancel,
+                                PromptIcon::kQuestion) != PromptAnswer::kOk)
       return false;
     destination = documents.OpenDump(path);
   } else {

@@ -41,8 +41,9 @@ using DumpEndHandler = std::function<void(bool completed)>;
 // dump at `indexPath`, asking for the path when none is given. Checks the extension and the
 // source's own path, offers to append to an existing dump, and starts the run. False when the
 // command ended before a run started.
-bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries, std::optional<std::string> indexPath,
-                 CDumpDocuments& documents, bool ask = true, DumpEndHandler onEnd = {});
+bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries,
+                 std::optional<std::string> indexPath, CDumpDocuments& documents, bool ask = true,
+                 DumpEndHandler onEnd = {});
 
 // "Dump site": asks for a site ("Dump site", "Site name:") and dumps every entry of it. False
 // when no run started.

@@ -47,13 +47,15 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   m_strDumpDirectory = DirectoryOfPath(path);
   SetCacheDirectory(m_strDumpDirectory);
   // Index lines are rarely shorter than 60 bytes.
-  if (std::optional<FileStatus> status = StatPath(path)) ReserveEntries(static_cast<std::size_t>(status->size / 60));
+  if (std::optional<FileStatus> status = StatPath(path))
+    ReserveEntries(static_cast<std::size_t>(status->size / 60));
   reader.ReadEntries(m_strDumpDirectory, path,
                      [this](std::unique_ptr<CCacheEntry> entry) { AddEntry(std::move(entry)); });
   m_bIndexPagesBuilt = true;
   SetModifiedFlag(false);
   if (m_nFormat == 0 &&
-      Prompt().Message("Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but "
+      Prompt().Message("Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks "
+                       "will work but "
                        "will not be backward compatible.)",
                        PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
     StartRelink();
@@ -88,8 +90,9 @@ bool CDumpDoc::OnCommand(unsigned id) {
   switch (id) {
     case cmd::kRemoveAllDump:
       if (GetState() == kIdle &&
-          Prompt().Message("Are you sure you wish to delete this dump and all the files associated with it?",
-                           PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
+          Prompt().Message(
+              "Are you sure you wish to delete this dump and all the files associated with it?",
+              PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes) {
         DeleteDump();
       }
       return true;
@@ -129,8 +132,9 @@ CCacheEntry* CDumpDoc::AddAddition(std::unique_ptr<CCacheEntry> entry) {
 }
 
 CCacheEntry* CDumpDoc::AddCopy(const CCacheEntry& source) {
-  auto copy = std::make_unique<CCacheEntry>(source.m_pszUrl, std::to_string(source.m_nType), source.m_pszDumpName,
-                                            source.m_tModified, source.m_tAccessed, source.m_nSize);
+  auto copy = std::make_unique<CCacheEntry>(source.m_pszUrl, std::to_string(source.m_nType),
+                                            source.m_pszDumpName, source.m_tModified,
+                                            source.m_tAccessed, source.m_nSize);
   if (source.m_nType == kTypeHtml || source.m_nType == kTypeGenerated) {
     copy->m_pszTitle = source.m_pszTitle;
   } else {
@@ -140,7 +144,9 @@ CCacheEntry* CDumpDoc::AddCopy(const CCacheEntry& source) {
   return AddAddition(std::move(copy));
 }
 
-CCacheEntry* CDumpDoc::AddGenerated(std::unique_ptr<CCacheEntry> entry) { return AddAddition(std::move(entry)); }
+CCacheEntry* CDumpDoc::AddGenerated(std::unique_ptr<CCacheEntry> entry) {
+  return AddAddition(std::move(entry));
+}
 
 void CDumpDoc::DiscardUnsavedAdditions() {
   if (m_additions.empty()) return;
@@ -162,10 +168,12 @@ CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind) {
   const bool link = kind == MissingPageKind::kLink;
   const std::string url = link ? kMissingPageUrl : kMissingFramePageUrl;
   if (CCacheEntry* existing = FindExactly(*this, url)) return existing;
-  auto page = std::make_unique<CCacheEntry>(url, std::to_string(kTypeMissing),
-                                            m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
+  auto page = std::make_unique<CCacheEntry>(
+      url, std::to_string(kTypeMissing),
+      m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
   MakeLocalNameUnique(*this, *page);
-  WriteFileAtomically(page->m_pszLocalFile, MissingPageText(kind));  // the page is entered either way
+  WriteFileAtomically(page->m_pszLocalFile,
+                      MissingPageText(kind));  // the page is entered either way
   page->FillFromFile();
   return AddGenerated(std::move(page));
 }

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "entries/index_doc.h"
 #include "dump/relinker.h"
+#include "entries/index_doc.h"
 
 inline constexpr std::uint32_t kGeneratedPageAccessed = 4294967295u;  // all bits set
 

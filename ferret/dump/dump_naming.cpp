@@ -4,14 +4,13 @@
 
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
-#include "framework/file_system.h"
 #include "entries/index_doc.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
 
 namespace {
 
-constexpr std::string_view kStemCharacters =
-    "_^$~!&-{}@'`()zyxwvutsrqponmlkjihgfedcba9876543210";
+constexpr std::string_view kStemCharacters = "_^$~!&-{}@'`()zyxwvutsrqponmlkjihgfedcba9876543210";
 
 constexpr std::string_view kCounterDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -87,7 +86,9 @@ bool NextNameCandidate(std::string& path, CNameCounter& counter) {
   return false;  // the counter reached the start of the path
 }
 
-std::string NameForUrl(const CCacheEntry& entry) { return NameForUrl(entry.m_pszUrl, entry.m_nType); }
+std::string NameForUrl(const CCacheEntry& entry) {
+  return NameForUrl(entry.m_pszUrl, entry.m_nType);
+}
 
 namespace {
 
@@ -136,7 +137,8 @@ CDumpNamer::CDumpNamer(const CIndexDoc& document) {
 bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) {
   const std::string previous = entry.m_pszDumpName;
   if (AssignDumpName(entry, directory) == 1) return true;
-  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry) m_holders.erase(held);
+  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
+    m_holders.erase(held);
   for (;;) {
     auto holder = m_holders.find(entry.m_pszDumpName);
     const bool taken = holder != m_holders.end() && holder->second != &entry;
@@ -149,7 +151,8 @@ bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) 
 }
 
 void CDumpNamer::Forget(const CCacheEntry& entry) {
-  if (auto held = m_holders.find(entry.m_pszDumpName); held != m_holders.end() && held->second == &entry)
+  if (auto held = m_holders.find(entry.m_pszDumpName);
+      held != m_holders.end() && held->second == &entry)
     m_holders.erase(held);
 }
 

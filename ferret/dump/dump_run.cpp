@@ -35,7 +35,8 @@ bool RelinkPageFile(const std::string& input, const std::string& output, const s
 
 std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>* entries) {
   constexpr std::uint16_t kRunBits = EF_DUMP | EF_NAMED;
-  for (CCacheEntry* entry : source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~kRunBits);
+  for (CCacheEntry* entry : source.Entries())
+    entry->m_wFlags &= static_cast<std::uint16_t>(~kRunBits);
   if (entries != nullptr) {
     for (CCacheEntry* entry : *entries)
       if (!IsGenerated(*entry)) entry->m_wFlags |= EF_DUMP;
@@ -59,8 +60,8 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std:
   m_relink.sourceIsDump = source.IsDumpDocument();
 }
 
-void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
-                     EndHandler onEnd) {
+void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode,
+                     std::uint32_t expected, EndHandler onEnd) {
   source.StartOperation(
       std::make_unique<CDumpRun>(source, destination, mode, expected, std::move(onEnd)));
 }
@@ -116,7 +117,8 @@ void CDumpRun::Step(CIndexDoc&) {
 bool CDumpRun::CopyEntry(CCacheEntry& entry) {
   if (!m_namer.AssignUnique(entry, m_destination.GetDumpDirectory())) return false;
   if (entry.m_nType == kTypeHtml || entry.m_nType == kTypeGenerated)
-    return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink, *this);
+    return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink,
+                          *this);
   return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName);
 }
 
@@ -145,7 +147,8 @@ void CDumpRun::Fail(const CCacheEntry& entry) {
 }
 
 void CDumpRun::Cancel(CIndexDoc&) {
-  for (CCacheEntry* entry : m_source.Entries()) entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
+  for (CCacheEntry* entry : m_source.Entries())
+    entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
   m_destination.DiscardUnsavedAdditions();
   if (m_destination.GetEntryCount() == 0) m_destination.OnCloseDocument();
   CDocumentHost* host = m_source.GetHost();
@@ -153,11 +156,13 @@ void CDumpRun::Cancel(CIndexDoc&) {
 }
 
 CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool imageLike) {
-  if (CCacheEntry* present = m_destination.FindEntry(url, 0)) return {Target::Kind::kPresent, present->m_pszLocalFile};
+  if (CCacheEntry* present = m_destination.FindEntry(url, 0))
+    return {Target::Kind::kPresent, present->m_pszLocalFile};
   CCacheEntry* cached = m_source.FindEntry(url, 0);
   if (cached == nullptr) return {};
-  const bool copy = (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
-                    (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
+  const bool copy =
+      (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
+      (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
   if (!copy) return {Target::Kind::kCachedNotCopied, ""};
   cached->m_wFlags |= EF_DUMP;
   m_namer.AssignUnique(*cached, m_destination.GetDumpDirectory());
@@ -170,8 +175,8 @@ std::string CDumpRun::MissingPageName(MissingPageKind kind) {
   return name;
 }
 
-void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
-                    CDumpRun::EndHandler onEnd) {
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd) {
   const std::uint32_t expected = MarkForDumping(source, &entries);
   CDumpRun::Start(source, temporaryDump, DumpMode::kDisplay, expected, std::move(onEnd));
 }

@@ -65,5 +65,5 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
 
 // Showing entries in the browser copies them into the temporary dump first: marks `entries` and
 // starts a display run.
-void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump, const std::vector<CCacheEntry*>& entries,
-                    CDumpRun::EndHandler onEnd);
+void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd);

@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr const char* kCreatedBy = "<P><HR SIZE=4><P><H5>Created by Cache Ferret 2.00</H5></CENTER></BODY>\r\n";
+constexpr const char* kCreatedBy =
+    "<P><HR SIZE=4><P><H5>Created by Cache Ferret 2.00</H5></CENTER></BODY>\r\n";
 
 bool IsBreakCharacter(char c, WrapAt at) {
   return at == WrapAt::kBlanks ? c == ' ' : (c == '/' || c == '\\');
@@ -16,11 +17,13 @@ std::string Attribute(std::string_view value) { return AttributeSafe(value, true
 }  // namespace
 
 std::string MissingPageText(MissingPageKind kind) {
-  const char* message = kind == MissingPageKind::kLink
-                            ? "The link you requested is not available - select Back to return to original page"
-                            : "The page to be displayed in this frame is not available";
-  return std::string("<html><title>Cache Ferret Missing Page</title><body><center><h3>Message from Cache "
-                     "Ferret</h3><h4>") +
+  const char* message =
+      kind == MissingPageKind::kLink
+          ? "The link you requested is not available - select Back to return to original page"
+          : "The page to be displayed in this frame is not available";
+  return std::string(
+             "<html><title>Cache Ferret Missing Page</title><body><center><h3>Message from Cache "
+             "Ferret</h3><h4>") +
          message + "</h4></center></body></html>";
 }
 
@@ -52,7 +55,9 @@ std::string WrapForPage(std::string_view text, std::size_t width, WrapAt at) {
 std::string CreationLine(std::time_t now) {
   char text[160];
   const std::tm* local = std::localtime(&now);
-  if (local == nullptr || std::strftime(text, sizeof text, "<H3>Created on %A %d %B %Y at %I:%M %p</H3><HR SIZE=4><P>\n", local) == 0)
+  if (local == nullptr ||
+      std::strftime(text, sizeof text,
+                    "<H3>Created on %A %d %B %Y at %I:%M %p</H3><HR SIZE=4><P>\n", local) == 0)
     return "<H3></H3><HR SIZE=4><P>\n";
   return text;
 }
@@ -63,31 +68,45 @@ std::string FileUrlForPage(std::string_view path) {
   out.reserve(url.size());
   for (char c : url) {
     switch (c) {
-      case '%': out += "%25"; break;
-      case '#': out += "%23"; break;
-      case '?': out += "%3F"; break;
-      case '"': out += "%22"; break;
-      default: out.push_back(c);
+      case '%':
+        out += "%25";
+        break;
+      case '#':
+        out += "%23";
+        break;
+      case '?':
+        out += "%3F";
+        break;
+      case '"':
+        out += "%22";
+        break;
+      default:
+        out.push_back(c);
     }
   }
   return out;
 }
 
-std::string WebPageIndexText(std::string_view indexPath, std::time_t now, const std::vector<CWebIndexRow>& rows) {
+std::string WebPageIndexText(std::string_view indexPath, std::time_t now,
+                             const std::vector<CWebIndexRow>& rows) {
   std::string page =
-      "<TITLE>Cache Ferret - Dump Index</TITLE>\n<BODY BGCOLOR=#C0C0C0>\n<CENTER><H1>Cache Ferret - List of pages in "
+      "<TITLE>Cache Ferret - Dump Index</TITLE>\n<BODY BGCOLOR=#C0C0C0>\n<CENTER><H1>Cache Ferret "
+      "- List of pages in "
       "dump</H1>\n";
   page += "<H3>" + EncodeEntities(indexPath) + "</H3>\n";
   page += CreationLine(now);
   page +=
-      "The following pages have been extracted from your browser cache and  are available\t\t\t\t\t\t\t\t\t  for "
-      "viewing offline. The links in the title column will load the off-line\t\t\t\t\t\t\t\t\t  copy of the page.";
+      "The following pages have been extracted from your browser cache and  are "
+      "available\t\t\t\t\t\t\t\t\t  for "
+      "viewing offline. The links in the title column will load the off-line\t\t\t\t\t\t\t\t\t  "
+      "copy of the page.";
   page +=
       "<P><HR SIZE=4><P>\n\t\t\t\t\t\t\t\t\t  <TABLE BORDER=1 CELLPADDING=3>\n\t\t\t\t\t\t\t\t\t  "
       "<TR><TH>Title</TH><TH>Original Location</TH></TR>\n";
   for (const CWebIndexRow& row : rows) {
-    page += "<TR><TD><A HREF=\"" + Attribute(row.fileName) + "\">" + WrapForPage(row.title, 40, WrapAt::kBlanks) +
-            "<TD>" + WrapForPage(row.url, 40, WrapAt::kSlashes) + "</TD></TR>\n";
+    page += "<TR><TD><A HREF=\"" + Attribute(row.fileName) + "\">" +
+            WrapForPage(row.title, 40, WrapAt::kBlanks) + "<TD>" +
+            WrapForPage(row.url, 40, WrapAt::kSlashes) + "</TD></TR>\n";
   }
   page += "</TABLE>";
   page += kCreatedBy;
@@ -111,42 +130,49 @@ CThumbnailBox ThumbnailBox(int w, int h) {
   return {50 - 2 * hspace, 50, hspace, 0};
 }
 
-std::string ImagePageHeader(std::string_view typeName, bool inCache, std::string_view documentPath, std::time_t now) {
+std::string ImagePageHeader(std::string_view typeName, bool inCache, std::string_view documentPath,
+                            std::time_t now) {
   const std::string type(typeName);
-  std::string page = "<TITLE>Cache Ferret - " + type + " Image Index</TITLE>\n<BODY BGCOLOR=#C0C0C0>\n<CENTER><H1>Cache Ferret - List of " +
-                     type + " images in " + (inCache ? "cache" : "dump") + "</H1>\n";
+  std::string page =
+      "<TITLE>Cache Ferret - " + type +
+      " Image Index</TITLE>\n<BODY BGCOLOR=#C0C0C0>\n<CENTER><H1>Cache Ferret - List of " + type +
+      " images in " + (inCache ? "cache" : "dump") + "</H1>\n";
   page += "<H3>" + EncodeEntities(documentPath) + "</H3>\n";
   page += CreationLine(now);
   page +=
-      "The following images have been extracted from your browser cache and are available\t\t\t\t\t\t\t\t\t  for "
+      "The following images have been extracted from your browser cache and are "
+      "available\t\t\t\t\t\t\t\t\t  for "
       "viewing offline.<BR> Click on an image to view it full size.";
   page += "<P><HR SIZE=4><P><TABLE border=5 cellpadding=1><TR>\n";
   return page;
 }
 
-std::string ImagePageCell(std::string_view reference, int width, int height, std::string_view fileName,
-                          std::string_view url) {
+std::string ImagePageCell(std::string_view reference, int width, int height,
+                          std::string_view fileName, std::string_view url) {
   const CThumbnailBox box = ThumbnailBox(width, height);
   const std::string ref = Attribute(reference);
   std::string cell = FormatText(
-      "<TD><TABLE BORDER=0 CELLPADDING=3><TR><TD ROWSPAN=2 WIDTH=\"80\"><A HREF=\"%s\"><IMG align=middle SRC=\"%s\" "
+      "<TD><TABLE BORDER=0 CELLPADDING=3><TR><TD ROWSPAN=2 WIDTH=\"80\"><A HREF=\"%s\"><IMG "
+      "align=middle SRC=\"%s\" "
       "HEIGHT=%d WIDTH=%d VSPACE=%d HSPACE=%d></A></TD><TD>",
       ref.c_str(), ref.c_str(), box.height, box.width, box.vspace, box.hspace);
   cell += EncodeEntities(fileName);
   cell += FormatText("</TD></TR><TR><TD>(%d x %d)</TD></TR>", width, height);
-  cell += "</TABLE><TABLE BORDER=0><TR><TD><FONT SIZE=-2>" + WrapForPage(url, 60, WrapAt::kSlashes) +
-          "</TD></TR></TABLE></TD>\r\n";
+  cell += "</TABLE><TABLE BORDER=0><TR><TD><FONT SIZE=-2>" +
+          WrapForPage(url, 60, WrapAt::kSlashes) + "</TD></TR></TABLE></TD>\r\n";
   return cell;
 }
 
 std::string ImagePageFooter(std::string_view previousPage, std::string_view nextPage) {
   std::string page = "</TR></TABLE><P>";
-  if (!previousPage.empty()) page += "<A HREF=\"" + Attribute(previousPage) + "\">Previous page of images</A> ";
+  if (!previousPage.empty())
+    page += "<A HREF=\"" + Attribute(previousPage) + "\">Previous page of images</A> ";
   if (!nextPage.empty()) page += "<A HREF=\"" + Attribute(nextPage) + "\">Next page of images</A>";
   page += kCreatedBy;
   return page;
 }
 
 std::string EnlargedViewText(std::string_view imagePath, int width, int height) {
-  return FormatText("<IMG SRC=\"%s\" WIDTH=%d HEIGHT=%d>", FileUrlForPage(imagePath).c_str(), width, height);
+  return FormatText("<IMG SRC=\"%s\" WIDTH=%d HEIGHT=%d>", FileUrlForPage(imagePath).c_str(), width,
+                    height);
 }

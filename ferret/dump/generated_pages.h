@@ -40,7 +40,8 @@ struct CWebIndexRow {
   std::string url;
 };
 // The web page index of the dump whose index file is `indexPath`.
-std::string WebPageIndexText(std::string_view indexPath, std::time_t now, const std::vector<CWebIndexRow>& rows);
+std::string WebPageIndexText(std::string_view indexPath, std::time_t now,
+                             const std::vector<CWebIndexRow>& rows);
 
 // How a thumbnail of a w by h image fills a 50 by 50 box.
 struct CThumbnailBox {
@@ -53,10 +54,11 @@ CThumbnailBox ThumbnailBox(int width, int height);
 
 // The pieces of an image summary page: the header ("GIF" or "JPEG", in "cache" or "dump"),
 // one cell per image, the footer with the links to the pages before and after (empty: none).
-std::string ImagePageHeader(std::string_view typeName, bool inCache, std::string_view documentPath, std::time_t now);
+std::string ImagePageHeader(std::string_view typeName, bool inCache, std::string_view documentPath,
+                            std::time_t now);
 inline constexpr const char* kImageRowBreak = "</TR><TR>";
-std::string ImagePageCell(std::string_view reference, int width, int height, std::string_view fileName,
-                          std::string_view url);
+std::string ImagePageCell(std::string_view reference, int width, int height,
+                          std::string_view fileName, std::string_view url);
 std::string ImagePageFooter(std::string_view previousPage, std::string_view nextPage);
 
 // The enlarged view page of an image shown at `width` by `height`.

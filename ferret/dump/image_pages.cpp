@@ -18,7 +18,8 @@ namespace {
 // One summary page while it is being written.
 class CSummaryPage {
  public:
-  CSummaryPage(CDumpDoc& destination, CCacheEntry* entry) : m_destination(destination), m_entry(entry) {}
+  CSummaryPage(CDumpDoc& destination, CCacheEntry* entry)
+      : m_destination(destination), m_entry(entry) {}
 
   bool Open() { return m_file.Open(m_entry->m_pszLocalFile); }
   std::string FileName() const { return m_entry->LocalBaseName(); }
@@ -63,7 +64,8 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
       ++pages;
       auto entry = std::make_unique<CCacheEntry>(
           FormatText("!!!This.Pc.%ss.%03d!!!", typeName, pages), std::to_string(kTypeGenerated),
-          base + (type == kTypeGif ? "G.HTM" : "J.HTM"), 0, kGeneratedPageAccessed - destination.m_nGeneratedPages, 0);
+          base + (type == kTypeGif ? "G.HTM" : "J.HTM"), 0,
+          kGeneratedPageAccessed - destination.m_nGeneratedPages, 0);
       ++destination.m_nGeneratedPages;
       entry->SetTitle(FormatText("Index to %ss (%d) in this dump", typeName, pages));
       MakeLocalNameUnique(destination, *entry);
@@ -76,19 +78,22 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
         }
         previousName = current->FileName();
       }
-      current = std::make_unique<CSummaryPage>(destination, destination.AddGenerated(std::move(entry)));
+      current =
+          std::make_unique<CSummaryPage>(destination, destination.AddGenerated(std::move(entry)));
       if (!current->Open()) {
         Journal().Log(CJournal::kError, "Unable to create image index web page %s", base.c_str());
         current->Abandon();
         return kSummaryPageFailed;
       }
-      current->Text() = ImagePageHeader(typeName, source != nullptr, destination.GetPathName(), now);
+      current->Text() =
+          ImagePageHeader(typeName, source != nullptr, destination.GetPathName(), now);
       onPage = 0;
     }
     if (onPage % 2 == 0) current->Text() += kImageRowBreak;
     const std::string reference =
         source != nullptr ? FileUrlForPage(image->m_pszLocalFile) : image->LocalBaseName();
-    current->Text() += ImagePageCell(reference, image->m_nWidth, image->m_nHeight, image->LocalBaseName(), image->m_pszUrl);
+    current->Text() += ImagePageCell(reference, image->m_nWidth, image->m_nHeight,
+                                     image->LocalBaseName(), image->m_pszUrl);
     ++onPage;
   }
   if (!current->Finish(previousName, "")) {
@@ -106,8 +111,7 @@ CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image
     temporaryDump.UpdateAllViews(nullptr, notify::kDeleteItem, old);
     temporaryDump.RemoveEntry(old);
   }
-  auto view = std::make_unique<CCacheEntry>(url,
-                                            std::to_string(kTypeGenerated),
+  auto view = std::make_unique<CCacheEntry>(url, std::to_string(kTypeGenerated),
                                             temporaryDump.GetDumpDirectory() + "IMGX.HTM", 0, 0, 0);
   view->SetTitle(FormatText("X%d view of %s", percent, image.m_pszUrl.c_str()));
   MakeLocalNameUnique(temporaryDump, *view);

@@ -36,7 +36,8 @@ void CRelinkRun::Step(CIndexDoc&) {
     progress.m_nFileCount += 1;
     progress.m_nTotalSize += entry->m_nSize;
     progress.m_strStatus = entry->m_pszUrl;
-    if (Journal().DebugOutput()) Journal().Log(CJournal::kInfo, "Relink %s", entry->m_pszUrl.c_str());
+    if (Journal().DebugOutput())
+      Journal().Log(CJournal::kInfo, "Relink %s", entry->m_pszUrl.c_str());
     m_dump.SendProgress();
     return;
   }
@@ -45,7 +46,8 @@ void CRelinkRun::Step(CIndexDoc&) {
 
 void CRelinkRun::RelinkPage(CCacheEntry& page) {
   CHtmlStream stream;
-  if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath)) return;  // an unreadable page stays as it is
+  if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath))
+    return;  // an unreadable page stays as it is
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
   stream.Close();
   // The page is replaced in one move, and only by a complete copy.
@@ -75,7 +77,8 @@ void CRelinkRun::Finish() {
 }
 
 CRelinkTargets::Target CRelinkRun::Find(const std::string& url, TagCode, bool) {
-  if (CCacheEntry* entry = m_dump.FindEntry(url, 0)) return {Target::Kind::kPresent, entry->m_pszLocalFile};
+  if (CCacheEntry* entry = m_dump.FindEntry(url, 0))
+    return {Target::Kind::kPresent, entry->m_pszLocalFile};
   return {};
 }
 

@@ -27,7 +27,8 @@ void AppendPercentEncoded(std::string& out, unsigned char c) {
 // page: a page link leads to the link missing page, a frame to the frame missing page (both
 // keep the web URL between braces for a later relink), a background stays, anything else
 // becomes an address no browser can load.
-std::optional<std::string> MissingForm(TagCode code, const std::string& webUrl, CRelinkTargets& targets) {
+std::optional<std::string> MissingForm(TagCode code, const std::string& webUrl,
+                                       CRelinkTargets& targets) {
   switch (code) {
     case kTagA:
     case kTagForm:
@@ -44,8 +45,9 @@ std::optional<std::string> MissingForm(TagCode code, const std::string& webUrl, 
 
 // Steps shared by both relinkers once the link is resolved: choose the mode and build the
 // new value (nothing when the value stays as it is).
-std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode code, const std::string& url,
-                                        const std::string& fragment, CRelinkTargets& targets) {
+std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode code,
+                                        const std::string& url, const std::string& fragment,
+                                        CRelinkTargets& targets) {
   const bool present = target.kind == Target::Kind::kPresent;
   if (mode == 0) return url + fragment;
   if (mode == 1 && present) return BaseNameOfPath(target.path) + fragment;
@@ -55,8 +57,8 @@ std::optional<std::string> NewLinkValue(int mode, const Target& target, TagCode 
 
 // Puts `prefix` and `value` in place of attribute `name`'s value; `positioned` when the
 // stream's last attribute lookup was this one.
-void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::string& prefix, const std::string& value,
-                      bool positioned, std::string& scratch) {
+void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::string& prefix,
+                      const std::string& value, bool positioned, std::string& scratch) {
   if (!positioned && !stream.GetAttribute(name)) return;
   scratch.assign(prefix);
   AppendAttributeSafe(scratch, value, stream.ValueQuoted());
@@ -64,8 +66,8 @@ void ReplaceAttribute(CHtmlStream& stream, std::string_view name, const std::str
 }
 
 // Adds the record attribute of `name` with the web URL and fragment.
-void RecordWebUrl(CHtmlStream& stream, std::string_view name, const std::string& url, const std::string& fragment,
-                  std::string& scratch) {
+void RecordWebUrl(CHtmlStream& stream, std::string_view name, const std::string& url,
+                  const std::string& fragment, std::string& scratch) {
   scratch.clear();
   AppendAttributeSafe(scratch, url, true);
   AppendAttributeSafe(scratch, fragment, true);
@@ -78,7 +80,8 @@ bool HasRecordAttribute(CHtmlStream& stream, std::string_view name) {
 
 class CDumpTimeRelinker {
  public:
-  CDumpTimeRelinker(CHtmlStream& stream, std::string_view pageUrl, const CDumpTimeRun& run, CRelinkTargets& targets)
+  CDumpTimeRelinker(CHtmlStream& stream, std::string_view pageUrl, const CDumpTimeRun& run,
+                    CRelinkTargets& targets)
       : m_stream(stream), m_run(run), m_targets(targets) {
     m_base.Parse(pageUrl);
   }
@@ -104,7 +107,7 @@ class CDumpTimeRelinker {
     const std::optional<std::string_view> found = m_stream.AttributeView(name);
     if (!found) return true;
     std::string_view value = *found;  // a view into the tag, good until the tag changes
-    std::string owned;                 // the value to relink when it is not the attribute's own text
+    std::string owned;                // the value to relink when it is not the attribute's own text
     std::string prefix;
     bool positioned = !m_run.sourceIsDump;  // the stream's last lookup was `name`
     if (m_run.sourceIsDump) {
@@ -147,7 +150,8 @@ class CDumpTimeRelinker {
     const std::string& url = link.Compose();
     const bool imageLike = IsImageLikeForDump(code);
     const Target target = m_targets.Find(url, code, imageLike);
-    const bool internal = target.kind != Target::Kind::kPresent && StartsWithNoCase(trimmed, "internal-");
+    const bool internal =
+        target.kind != Target::Kind::kPresent && StartsWithNoCase(trimmed, "internal-");
 
     const CRelinkOptions& options = m_run.options;
     int mode = 2;
@@ -158,12 +162,16 @@ class CDumpTimeRelinker {
       if (mode == 0 && url == m_base.Compose()) mode = 1;  // a page linking to itself
     } else {
       mode = imageLike ? options.imageMissing : options.linkMissing;
-      if (m_run.displayRun && target.kind == Target::Kind::kCachedNotCopied && options.linkPresent == 0) mode = 0;
+      if (m_run.displayRun && target.kind == Target::Kind::kCachedNotCopied &&
+          options.linkPresent == 0)
+        mode = 0;
     }
 
-    if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
+    if (const std::optional<std::string> newValue =
+            NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
       ReplaceAttribute(m_stream, name, prefix, *newValue, positioned, m_scratch);
-    if (!internal && !m_run.sourceIsDump) RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);
+    if (!internal && !m_run.sourceIsDump)
+      RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);
     return true;
   }
 
@@ -177,8 +185,8 @@ class CDumpTimeRelinker {
 
 class CDumpRelinker {
  public:
-  CDumpRelinker(CHtmlStream& stream, std::string_view pageUrl, const CRelinkOptions& options, bool addRecords,
-                CRelinkTargets& targets)
+  CDumpRelinker(CHtmlStream& stream, std::string_view pageUrl, const CRelinkOptions& options,
+                bool addRecords, CRelinkTargets& targets)
       : m_stream(stream), m_options(options), m_addRecords(addRecords), m_targets(targets) {
     m_base.Parse(pageUrl);
   }
@@ -259,7 +267,8 @@ class CDumpRelinker {
         mode = imageLike ? m_options.imageMissing : m_options.linkMissing;
       }
     }
-    if (const std::optional<std::string> newValue = NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
+    if (const std::optional<std::string> newValue =
+            NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
       ReplaceAttribute(m_stream, name, prefix, *newValue, true, m_scratch);
     if (m_addRecords && !internal && !HasRecordAttribute(m_stream, name))
       RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);

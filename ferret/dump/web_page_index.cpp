@@ -22,17 +22,20 @@ CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
   if (!hasPage) return CWebIndexResult::kNoPages;
 
   // An older index page goes first, so the new one may take its name.
-  if (CCacheEntry* old = dump.FindEntry(kWebPageIndexUrl, 0); old != nullptr && old->m_pszUrl == kWebPageIndexUrl) {
+  if (CCacheEntry* old = dump.FindEntry(kWebPageIndexUrl, 0);
+      old != nullptr && old->m_pszUrl == kWebPageIndexUrl) {
     dump.RemoveEntryFile(*old);
     dump.UpdateAllViews(nullptr, notify::kDeleteItem, old);
     dump.RemoveEntry(old);
   }
   auto page = std::make_unique<CCacheEntry>(kWebPageIndexUrl, std::to_string(kTypeGenerated),
-                                            dump.GeneratedPageBase() + ".HTM", 0, kGeneratedPageAccessed, 0);
+                                            dump.GeneratedPageBase() + ".HTM", 0,
+                                            kGeneratedPageAccessed, 0);
   MakeLocalNameUnique(dump, *page);
   const std::string text = WebPageIndexText(dump.GetPathName(), std::time(nullptr), rows);
   if (!WriteFileAtomically(page->m_pszLocalFile, text)) {
-    Journal().Log(CJournal::kError, "Unable to create dump index web page %s", page->m_pszLocalFile.c_str());
+    Journal().Log(CJournal::kError, "Unable to create dump index web page %s",
+                  page->m_pszLocalFile.c_str());
     return CWebIndexResult::kFailed;
   }
   page->FillFromFile();

@@ -34,7 +34,8 @@ void CBaseListView::OnInitialUpdate() {
     if (std::optional<ListFontSettings> font = ReadListFont()) {
       m_hFont.Reset(CreateFontIndirectA(&font->font));
       if (m_hFont) SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont.Get()), TRUE);
-      if (font->colour) SendMessageA(m_hWnd, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(*font->colour));
+      if (font->colour)
+        SendMessageA(m_hWnd, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(*font->colour));
     }
     m_bInitialised = true;
   }
@@ -54,7 +55,8 @@ void CBaseListView::SetColumnWidth(int column, int width) {
 }
 
 int CBaseListView::GetNextItem(int start, UINT flags) const {
-  return static_cast<int>(SendMessageA(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
+  return static_cast<int>(
+      SendMessageA(m_hWnd, LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
 }
 
 LPARAM CBaseListView::GetItemData(int item) const {
@@ -68,19 +70,19 @@ int CBaseListView::FindItemByData(LPARAM data) const {
   LVFINDINFOA find{};
   find.flags = LVFI_PARAM;
   find.lParam = data;
-  return static_cast<int>(SendMessageA(m_hWnd, LVM_FINDITEMA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&find)));
+  return static_cast<int>(SendMessageA(m_hWnd, LVM_FINDITEMA, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(&find)));
 }
 
 void CBaseListView::SelectItem(int item, bool selected) {
   LVITEMA state{};
   state.stateMask = LVIS_SELECTED;
   state.state = selected ? LVIS_SELECTED : 0;
-  SendMessageA(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&state));
+  SendMessageA(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(item),
+               reinterpret_cast<LPARAM>(&state));
 }
 
-void CBaseListView::DeselectAll() {
-  SelectItem(-1, false);
-}
+void CBaseListView::DeselectAll() { SelectItem(-1, false); }
 
 std::string CBaseListView::GetItemText(int item, int column) const {
   char buffer[1024] = "";
@@ -88,6 +90,7 @@ std::string CBaseListView::GetItemText(int item, int column) const {
   text.iSubItem = column;
   text.pszText = buffer;
   text.cchTextMax = sizeof buffer;
-  SendMessageA(m_hWnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&text));
+  SendMessageA(m_hWnd, LVM_GETITEMTEXTA, static_cast<WPARAM>(item),
+               reinterpret_cast<LPARAM>(&text));
   return buffer;
 }

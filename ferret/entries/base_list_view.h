@@ -28,7 +28,6 @@ class CBaseListView : public CView {
   void OnInitialUpdate() override;
   bool IsInitialised() const { return m_bInitialised; }
 
-
   // Control helpers.
   int GetItemCount() const;
   int GetColumnWidth(int column) const;

@@ -158,7 +158,8 @@ void CCacheDoc::OnCloseDocument() {
 
 bool CCacheDoc::OnCommand(unsigned id) {
   if (id == cmd::kRemoveAllCache) {
-    if (GetState() == kIdle && RemoveAllEntries("Are you sure you wish to clear ALL entries from this cache?")) {
+    if (GetState() == kIdle &&
+        RemoveAllEntries("Are you sure you wish to clear ALL entries from this cache?")) {
       OnCloseDocument();
     }
     return true;
@@ -178,4 +179,6 @@ void CCacheDoc::StartSizingImages(int type, std::unique_ptr<CIndexOperation> the
   StartOperation(std::make_unique<CImageSizingRun>(type, std::move(then)));
 }
 
-bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveCacheFileInside(entry, GetCacheDirectory()); }
+bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) {
+  return RemoveCacheFileInside(entry, GetCacheDirectory());
+}

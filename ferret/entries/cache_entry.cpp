@@ -10,8 +10,9 @@ std::string_view UrlWithoutFragment(std::string_view url) {
   return hash == std::string_view::npos ? url : url.substr(0, hash);
 }
 
-CCacheEntry::CCacheEntry(std::string_view url, std::string_view typeText, std::string_view localFile,
-                         std::uint32_t modified, std::uint32_t accessed, std::uint32_t size)
+CCacheEntry::CCacheEntry(std::string_view url, std::string_view typeText,
+                         std::string_view localFile, std::uint32_t modified, std::uint32_t accessed,
+                         std::uint32_t size)
     : m_pszLocalFile(localFile),
       m_pszUrl(UrlWithoutFragment(url)),
       m_nType(static_cast<std::int16_t>(ContentTypeFromText(typeText))),
@@ -22,7 +23,8 @@ CCacheEntry::CCacheEntry(std::string_view url, std::string_view typeText, std::s
 }
 
 CCacheEntry::CCacheEntry(std::string_view url, int type, std::string_view localFile,
-                         std::string_view modified, std::string_view accessed, std::string_view size)
+                         std::string_view modified, std::string_view accessed,
+                         std::string_view size)
     : m_pszLocalFile(localFile),
       m_pszUrl(UrlWithoutFragment(url)),
       m_nType(static_cast<std::int16_t>(ContentTypeFromNumber(type))),
@@ -50,6 +52,7 @@ void CCacheEntry::FillFromFile() {
 
 std::uint32_t CCacheEntry::NameSum(std::string_view text) {
   std::uint32_t sum = 0;
-  for (char c : text) sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+  for (char c : text)
+    sum += static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
   return sum;
 }

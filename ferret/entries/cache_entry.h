@@ -25,8 +25,8 @@ class CCacheEntry : public CObject {
               std::uint32_t modified, std::uint32_t accessed, std::uint32_t size);
   // An entry from an index line: the type as a number, the modified date, last-access
   // date and size as unsigned decimal texts.
-  CCacheEntry(std::string_view url, int type, std::string_view localFile,
-              std::string_view modified, std::string_view accessed, std::string_view size);
+  CCacheEntry(std::string_view url, int type, std::string_view localFile, std::string_view modified,
+              std::string_view accessed, std::string_view size);
   ~CCacheEntry() override = default;
 
   // Sets m_pszTitle through the set-title rule ("No title" for an empty text).
@@ -43,17 +43,17 @@ class CCacheEntry : public CObject {
   bool HasDumpName() const { return !m_pszDumpName.empty(); }
   bool IsImageMeasured() const { return m_nWidth >= 0; }
 
-  std::string m_pszLocalFile;     // full path of the file on disk
-  std::string m_pszDumpName;      // path of the file in a dump directory; empty when absent
+  std::string m_pszLocalFile;  // full path of the file on disk
+  std::string m_pszDumpName;   // path of the file in a dump directory; empty when absent
   std::uint32_t m_nDumpNameSum = 0;
-  std::string m_pszUrl;           // without fragment; the index key
+  std::string m_pszUrl;  // without fragment; the index key
   std::string m_pszTitle;
   std::int16_t m_nType = 0;       // ContentType
   std::uint32_t m_tModified = 0;  // seconds since 1970; 0 = no date
   std::uint32_t m_tAccessed = 0;  // seconds since 1970; 0 = no date
   std::uint32_t m_nSize = 0;
   std::uint16_t m_wFlags = 0;
-  std::int16_t m_nWidth = -1;     // -1 = not measured
+  std::int16_t m_nWidth = -1;  // -1 = not measured
   std::int16_t m_nHeight = -1;
   std::int32_t m_nCounterPos = 0;
   std::int32_t m_nCounterLen = 0;

@@ -27,7 +27,9 @@ bool InRange(long type) { return type >= 0 && type < kContentTypeCount; }
 
 }  // namespace
 
-int ContentTypeFromNumber(long number) { return InRange(number) ? static_cast<int>(number) : kTypeOther; }
+int ContentTypeFromNumber(long number) {
+  return InRange(number) ? static_cast<int>(number) : kTypeOther;
+}
 
 int ContentTypeFromText(std::string_view text) {
   if (!text.empty() && text.front() >= '0' && text.front() <= '9') {
@@ -53,5 +55,6 @@ bool CountsAsPage(int type) { return type == kTypeHtml; }
 bool CountsAsImage(int type) { return type == kTypeJpeg || type == kTypeGif || type == kTypeXbm; }
 
 bool CountsAsOther(int type) {
-  return !CountsAsPage(type) && !CountsAsImage(type) && type != kTypeGenerated && type != kTypeMissing;
+  return !CountsAsPage(type) && !CountsAsImage(type) && type != kTypeGenerated &&
+         type != kTypeMissing;
 }

@@ -34,8 +34,9 @@ bool CDirList::Find(std::string_view name) {
   // array would be.
   auto last = std::upper_bound(m_records.begin(), m_records.end(), checksum,
                                [](unsigned char sum, const Record& r) { return sum < r.checksum; });
-  auto first = std::lower_bound(m_records.begin(), last, checksum,
-                                [](const Record& r, unsigned char sum) { return r.checksum < sum; });
+  auto first =
+      std::lower_bound(m_records.begin(), last, checksum,
+                       [](const Record& r, unsigned char sum) { return r.checksum < sum; });
   for (auto it = last; it != first;) {
     --it;
     if (!it->matched && EqualsNoCase(it->name, name)) {

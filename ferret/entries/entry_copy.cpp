@@ -27,7 +27,8 @@ bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::str
   for (;;) {
     std::size_t got = std::fread(block.data(), 1, block.size(), in);
     if (got == 0) break;
-    if (first && (entry.m_nType == kTypeGif || entry.m_nType == kTypeJpeg) && !entry.IsImageMeasured()) {
+    if (first && (entry.m_nType == kTypeGif || entry.m_nType == kTypeJpeg) &&
+        !entry.IsImageMeasured()) {
       MeasureEntryImage(entry, block.data(), got);
     }
     first = false;

@@ -2,7 +2,8 @@
 
 #include "res/resource.h"
 
-CInformationDlg::CInformationDlg(InformationFacts facts) : CDialog(IDD_INFORMATION), m_facts(std::move(facts)) {}
+CInformationDlg::CInformationDlg(InformationFacts facts)
+    : CDialog(IDD_INFORMATION), m_facts(std::move(facts)) {}
 
 bool CInformationDlg::OnInitDialog() {
   SetItemText(IDC_INFO_SOURCE, m_facts.source);
@@ -13,7 +14,8 @@ bool CInformationDlg::OnInitDialog() {
   return true;
 }
 
-CSiteNameDlg::CSiteNameDlg(SiteNameRequest request) : CDialog(IDD_REMOVE_SITE), m_request(std::move(request)) {}
+CSiteNameDlg::CSiteNameDlg(SiteNameRequest request)
+    : CDialog(IDD_REMOVE_SITE), m_request(std::move(request)) {}
 
 bool CSiteNameDlg::OnInitDialog() {
   if (!m_request.caption.empty()) SetText(m_request.caption);

@@ -7,9 +7,13 @@
 
 namespace {
 
-std::int16_t LittleEndian16(const std::uint8_t* p) { return static_cast<std::int16_t>(p[0] | (p[1] << 8)); }
+std::int16_t LittleEndian16(const std::uint8_t* p) {
+  return static_cast<std::int16_t>(p[0] | (p[1] << 8));
+}
 
-std::int16_t BigEndian16(const std::uint8_t* p) { return static_cast<std::int16_t>((p[0] << 8) | p[1]); }
+std::int16_t BigEndian16(const std::uint8_t* p) {
+  return static_cast<std::int16_t>((p[0] << 8) | p[1]);
+}
 
 constexpr std::size_t kImageProbeBytes = 2048;
 constexpr std::size_t kGifHeader = 13;
@@ -58,8 +62,10 @@ void MeasureJpeg(const std::uint8_t* data, std::size_t size, std::int16_t& width
 }
 
 void MeasureEntryImage(CCacheEntry& entry, const std::uint8_t* data, std::size_t size) {
-  if (entry.m_nType == kTypeGif) MeasureGif(data, size, entry.m_nWidth, entry.m_nHeight);
-  else if (entry.m_nType == kTypeJpeg) MeasureJpeg(data, size, entry.m_nWidth, entry.m_nHeight);
+  if (entry.m_nType == kTypeGif)
+    MeasureGif(data, size, entry.m_nWidth, entry.m_nHeight);
+  else if (entry.m_nType == kTypeJpeg)
+    MeasureJpeg(data, size, entry.m_nWidth, entry.m_nHeight);
 }
 
 void MeasureImageFile(CCacheEntry& image) {

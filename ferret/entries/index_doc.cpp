@@ -43,9 +43,12 @@ bool CIndexDoc::OnOpenDocument(const std::string&) { return true; }
 void CIndexDoc::Count(const CCacheEntry& entry, int sign) {
   const std::uint32_t step = static_cast<std::uint32_t>(sign);
   m_nTotalSize += step * entry.m_nSize;
-  if (CountsAsPage(entry.m_nType)) m_nPages += step;
-  else if (CountsAsImage(entry.m_nType)) m_nImages += step;
-  else if (CountsAsOther(entry.m_nType)) m_nOthers += step;
+  if (CountsAsPage(entry.m_nType))
+    m_nPages += step;
+  else if (CountsAsImage(entry.m_nType))
+    m_nImages += step;
+  else if (CountsAsOther(entry.m_nType))
+    m_nOthers += step;
 }
 
 CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
@@ -150,7 +153,9 @@ void CIndexDoc::EndLoading() {
 
 void CIndexDoc::SendProgress() { UpdateAllViews(nullptr, notify::kProgress, &m_progress); }
 
-void CIndexDoc::SendFinalProgress() { UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress); }
+void CIndexDoc::SendFinalProgress() {
+  UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress);
+}
 
 // --- Operations ---
 

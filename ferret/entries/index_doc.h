@@ -126,7 +126,9 @@ class CIndexDoc : public CDocument {
   std::size_t GetEntryCount() const { return m_entries.size(); }
   // Prepares the index for about `count` entries (a reader that knows its size).
   void ReserveEntries(std::size_t count) { m_index.reserve(count); }
-  EntryRange Entries() const { return {EntryIterator(m_entries.begin()), EntryIterator(m_entries.end())}; }
+  EntryRange Entries() const {
+    return {EntryIterator(m_entries.begin()), EntryIterator(m_entries.end())};
+  }
   // Destroys every entry and zeroes the counters, without asking or deleting files.
   void DeleteContents();
 

@@ -80,10 +80,10 @@ bool CIndexDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
 }
 
 std::string CIndexDoc::RemoveQuestion(std::size_t count) const {
-  return FormatText(IsDumpDocument()
-                        ? "Are you sure you wish to remove these %d entries from this dump?"
-                        : "Are you sure you wish to remove these %d entries from the browser cache?",
-                    static_cast<int>(count));
+  return FormatText(
+      IsDumpDocument() ? "Are you sure you wish to remove these %d entries from this dump?"
+                       : "Are you sure you wish to remove these %d entries from the browser cache?",
+      static_cast<int>(count));
 }
 
 void CIndexDoc::RemoveEntries(const std::vector<CCacheEntry*>& entries) {
@@ -100,8 +100,8 @@ void CIndexDoc::RemoveSelected() {
   std::vector<CCacheEntry*> entries = GetSelectedEntries();
   if (entries.empty()) return;
   if (Settings().Get(settings::kConfirmRemoves) &&
-      Prompt().Message(RemoveQuestion(entries.size()), PromptButtons::kYesNo, PromptIcon::kQuestion) !=
-          PromptAnswer::kYes) {
+      Prompt().Message(RemoveQuestion(entries.size()), PromptButtons::kYesNo,
+                       PromptIcon::kQuestion) != PromptAnswer::kYes) {
     return;
   }
   RemoveEntries(entries);
@@ -128,7 +128,8 @@ void CIndexDoc::RemoveSite() {
   if (GetHost()) GetHost()->SetStatusText("Remove all entries for site " + *text);
 
   if (collected.empty()) {
-    Prompt().Message("There are no entries for this site", PromptButtons::kOk, PromptIcon::kWarning);
+    Prompt().Message("There are no entries for this site", PromptButtons::kOk,
+                     PromptIcon::kWarning);
   } else {
     std::string question = RemoveQuestion(collected.size());
     for (CViewObserver* view : GetViews()) {
@@ -136,8 +137,10 @@ void CIndexDoc::RemoveSite() {
       if (entryView && entryView->GetFilterMode() != kListAll) question += kNotAllVisibleNote;
     }
     if (Settings().Get(settings::kConfirmRemoves) &&
-        Prompt().Message(question, PromptButtons::kYesNo, PromptIcon::kQuestion) != PromptAnswer::kYes) {
-      for (CCacheEntry* entry : collected) entry->m_wFlags &= static_cast<std::uint16_t>(~EF_MARKED);
+        Prompt().Message(question, PromptButtons::kYesNo, PromptIcon::kQuestion) !=
+            PromptAnswer::kYes) {
+      for (CCacheEntry* entry : collected)
+        entry->m_wFlags &= static_cast<std::uint16_t>(~EF_MARKED);
       UpdateAllViews(nullptr, notify::kDeselectAll);
     } else {
       RemoveEntries(collected);
@@ -168,7 +171,8 @@ void CIndexDoc::SaveSelectedAs() {
 }
 
 bool CIndexDoc::RemoveAllEntries(const std::string& question) {
-  if (Prompt().Message(question, PromptButtons::kYesNo, PromptIcon::kQuestion) != PromptAnswer::kYes) {
+  if (Prompt().Message(question, PromptButtons::kYesNo, PromptIcon::kQuestion) !=
+      PromptAnswer::kYes) {
     return false;
   }
   for (CCacheEntry* entry : Entries()) RemoveEntryFile(*entry);

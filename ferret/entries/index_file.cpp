@@ -14,7 +14,8 @@ constexpr std::size_t kMinFields = 9;
 }  // namespace
 
 bool IsPlainBaseName(std::string_view name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string_view::npos;
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("\\/:") == std::string_view::npos;
 }
 
 std::unique_ptr<CCacheEntry> ParseIndexLine(std::string_view line, const std::string& directory) {
@@ -38,12 +39,12 @@ std::unique_ptr<CCacheEntry> ParseIndexLine(std::string_view line, const std::st
 }
 
 std::string FormatIndexLine(const CCacheEntry& entry) {
-  return FormatText("%d\t%d\t%s\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\r\n", entry.m_wFlags & EF_STORED_BITS,
-                    static_cast<int>(entry.m_nType), entry.LocalBaseName().c_str(), entry.m_pszUrl.c_str(),
-                    static_cast<unsigned long>(entry.m_tAccessed),
-                    static_cast<unsigned long>(entry.m_tModified), static_cast<unsigned long>(entry.m_nSize),
-                    static_cast<int>(entry.m_nWidth), static_cast<int>(entry.m_nHeight),
-                    entry.m_pszTitle.c_str());
+  return FormatText(
+      "%d\t%d\t%s\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\r\n", entry.m_wFlags & EF_STORED_BITS,
+      static_cast<int>(entry.m_nType), entry.LocalBaseName().c_str(), entry.m_pszUrl.c_str(),
+      static_cast<unsigned long>(entry.m_tAccessed), static_cast<unsigned long>(entry.m_tModified),
+      static_cast<unsigned long>(entry.m_nSize), static_cast<int>(entry.m_nWidth),
+      static_cast<int>(entry.m_nHeight), entry.m_pszTitle.c_str());
 }
 
 CIndexFileReader::~CIndexFileReader() {

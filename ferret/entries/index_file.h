@@ -31,8 +31,8 @@ std::string FormatIndexLine(const CCacheEntry& entry);
 
 class CIndexFileReader {
  public:
-  static constexpr std::size_t kDumpLineSize = 1024;         // lines up to 1023 characters
-  static constexpr std::size_t kSavedCacheLineSize = 2048;   // lines up to 2047 characters
+  static constexpr std::size_t kDumpLineSize = 1024;        // lines up to 1023 characters
+  static constexpr std::size_t kSavedCacheLineSize = 2048;  // lines up to 2047 characters
 
   enum class Line { kEntry, kBadEntry, kEnd };
 

@@ -51,19 +51,22 @@ void SortForList(std::vector<CCacheEntry*>& entries, int column) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(entries.size());
-    for (CCacheEntry* entry : entries) keyed.push_back({LowerCased(column == 0 ? entry->m_pszUrl : entry->m_pszTitle), entry});
-    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
+    for (CCacheEntry* entry : entries)
+      keyed.push_back({LowerCased(column == 0 ? entry->m_pszUrl : entry->m_pszTitle), entry});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = keyed[i].entry;
     return;
   }
-  std::stable_sort(entries.begin(), entries.end(), [column](const CCacheEntry* a, const CCacheEntry* b) {
-    return CompareEntriesForColumn(*a, *b, column) < 0;
-  });
+  std::stable_sort(entries.begin(), entries.end(),
+                   [column](const CCacheEntry* a, const CCacheEntry* b) {
+                     return CompareEntriesForColumn(*a, *b, column) < 0;
+                   });
 }
 
 int CALLBACK CompareItems(LPARAM first, LPARAM second, LPARAM column) {
-  return CompareEntriesForColumn(*reinterpret_cast<CCacheEntry*>(first), *reinterpret_cast<CCacheEntry*>(second),
-                                 static_cast<int>(column));
+  return CompareEntriesForColumn(*reinterpret_cast<CCacheEntry*>(first),
+                                 *reinterpret_cast<CCacheEntry*>(second), static_cast<int>(column));
 }
 
 }  // namespace
@@ -82,9 +85,7 @@ CIndexView::~CIndexView() {
   DestroyWindow();
 }
 
-CIndexDoc* CIndexView::GetIndexDocument() const {
-  return dynamic_cast<CIndexDoc*>(m_pDocument);
-}
+CIndexDoc* CIndexView::GetIndexDocument() const { return dynamic_cast<CIndexDoc*>(m_pDocument); }
 
 CCacheEntry* CIndexView::GetEntry(int item) const {
   return reinterpret_cast<CCacheEntry*>(GetItemData(item));
@@ -100,7 +101,8 @@ void CIndexView::OnInitialUpdate() {
       store.GetInt(settings::kWindowSection, NumberedKey(settings::kEntryColumnKey, i), width);
       m_columns[static_cast<std::size_t>(i)].width = width;
     }
-    m_nSortColumn = std::clamp(store.Get(settings::kSortColumn), 0, settings::kEntryColumnCount - 1);
+    m_nSortColumn =
+        std::clamp(store.Get(settings::kSortColumn), 0, settings::kEntryColumnCount - 1);
     CreateImageList();
   }
   CBaseListView::OnInitialUpdate();
@@ -114,9 +116,15 @@ void CIndexView::CreateImageList() {
   // Picture 0 is the configured browser's.
   int browser = kStripNetscape;
   switch (Settings().Get(settings::kBrowserType)) {
-    case 0: browser = kStripExplorer; break;
-    case 2: browser = kStripOpera; break;
-    case 3: browser = kStripMosaic; break;
+    case 0:
+      browser = kStripExplorer;
+      break;
+    case 2:
+      browser = kStripOpera;
+      break;
+    case 3:
+      browser = kStripMosaic;
+      break;
   }
   // The list control owns the image list it is given and destroys it with itself.
   HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 7, 0);
@@ -171,12 +179,14 @@ void CIndexView::SetFilterMode(int mode) {
 void CIndexView::SortByColumn(int column) {
   if (column < 0 || column >= settings::kEntryColumnCount) return;
   m_nSortColumn = column;
-  SendMessageA(m_hWnd, LVM_SORTITEMS, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(CompareItems));
+  SendMessageA(m_hWnd, LVM_SORTITEMS, static_cast<WPARAM>(column),
+               reinterpret_cast<LPARAM>(CompareItems));
 }
 
 std::vector<CCacheEntry*> CIndexView::GetSelectedEntries() const {
   std::vector<CCacheEntry*> entries;
-  for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0; item = GetNextItem(item, LVNI_SELECTED))
+  for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0;
+       item = GetNextItem(item, LVNI_SELECTED))
     if (CCacheEntry* entry = GetEntry(item)) entries.push_back(entry);
   return entries;
 }
@@ -230,7 +240,8 @@ void CIndexView::OnUpdate(CViewObserver*, int hint, CObject* object) {
         int item = FindItemByData(reinterpret_cast<LPARAM>(entry));
         if (item < 0) break;
         SelectItem(item, true);
-        if (hint == notify::kSelectAndShowItem) SendMessageA(m_hWnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
+        if (hint == notify::kSelectAndShowItem)
+          SendMessageA(m_hWnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(item), FALSE);
       }
       break;
     case notify::kOpenSizingProgress:
@@ -256,8 +267,10 @@ bool CIndexView::OnChildNotify(NMHDR* header, LRESULT& result) {
   switch (header->code) {
     case LVN_GETDISPINFOA: {
       auto* info = reinterpret_cast<NMLVDISPINFOA*>(header);
-      if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return true;
-      auto* entry = reinterpret_cast<CCacheEntry*>(info->item.lParam ? info->item.lParam : GetItemData(info->item.iItem));
+      if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
+        return true;
+      auto* entry = reinterpret_cast<CCacheEntry*>(
+          info->item.lParam ? info->item.lParam : GetItemData(info->item.iItem));
       std::string text = entry ? EntryCellText(*entry, info->item.iSubItem) : std::string();
       lstrcpynA(info->item.pszText, text.c_str(), info->item.cchTextMax);
       result = 0;
@@ -265,10 +278,13 @@ bool CIndexView::OnChildNotify(NMHDR* header, LRESULT& result) {
     }
     case LVN_GETDISPINFOW: {
       auto* info = reinterpret_cast<NMLVDISPINFOW*>(header);
-      if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0) return true;
-      auto* entry = reinterpret_cast<CCacheEntry*>(info->item.lParam ? info->item.lParam : GetItemData(info->item.iItem));
+      if (!(info->item.mask & LVIF_TEXT) || !info->item.pszText || info->item.cchTextMax <= 0)
+        return true;
+      auto* entry = reinterpret_cast<CCacheEntry*>(
+          info->item.lParam ? info->item.lParam : GetItemData(info->item.iItem));
       std::string text = entry ? EntryCellText(*entry, info->item.iSubItem) : std::string();
-      if (!MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, info->item.pszText, info->item.cchTextMax))
+      if (!MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, info->item.pszText,
+                               info->item.cchTextMax))
         info->item.pszText[0] = 0;
       info->item.pszText[info->item.cchTextMax - 1] = 0;
       result = 0;
@@ -278,10 +294,12 @@ bool CIndexView::OnChildNotify(NMHDR* header, LRESULT& result) {
       SortByColumn(reinterpret_cast<NMLISTVIEW*>(header)->iSubItem);
       return true;
     case NM_DBLCLK:
-      if (m_pFrame && m_pFrame->GetMDIFrame()) SendMessageA(*m_pFrame->GetMDIFrame(), WM_COMMAND, cmd::kDisplayEntry, 0);
+      if (m_pFrame && m_pFrame->GetMDIFrame())
+        SendMessageA(*m_pFrame->GetMDIFrame(), WM_COMMAND, cmd::kDisplayEntry, 0);
       return true;
     case LVN_KEYDOWN:
-      if (reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey == VK_RETURN && m_pFrame && m_pFrame->GetMDIFrame())
+      if (reinterpret_cast<NMLVKEYDOWN*>(header)->wVKey == VK_RETURN && m_pFrame &&
+          m_pFrame->GetMDIFrame())
         SendMessageA(*m_pFrame->GetMDIFrame(), WM_COMMAND, cmd::kDisplayEntry, 0);
       return false;
   }
@@ -325,7 +343,8 @@ void CIndexView::ShowContextMenu(LPARAM position) {
     int item = GetNextItem(-1, LVNI_SELECTED);
     RECT label{};
     label.left = LVIR_LABEL;
-    if (item >= 0 && SendMessageA(m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&label)))
+    if (item >= 0 && SendMessageA(m_hWnd, LVM_GETITEMRECT, static_cast<WPARAM>(item),
+                                  reinterpret_cast<LPARAM>(&label)))
       at = {label.left + 16, label.bottom};
     ClientToScreen(m_hWnd, &at);
   }
@@ -353,12 +372,24 @@ void CIndexView::SaveColumnSettings() {
 
 bool CIndexView::OnCommand(unsigned id) {
   switch (id) {
-    case cmd::kListPages: SetFilterMode(kListPages); return true;
-    case cmd::kListImages: SetFilterMode(kListImages); return true;
-    case cmd::kListAll: SetFilterMode(kListAll); return true;
-    case cmd::kCopy: CopySelection(); return true;
-    case cmd::kFind: OpenFindDialog(); return true;
-    case cmd::kFindNext: FindNext(); return true;
+    case cmd::kListPages:
+      SetFilterMode(kListPages);
+      return true;
+    case cmd::kListImages:
+      SetFilterMode(kListImages);
+      return true;
+    case cmd::kListAll:
+      SetFilterMode(kListAll);
+      return true;
+    case cmd::kCopy:
+      CopySelection();
+      return true;
+    case cmd::kFind:
+      OpenFindDialog();
+      return true;
+    case cmd::kFindNext:
+      FindNext();
+      return true;
     case cmd::kProgressOk: {
       m_progress.Close();
       CDocumentHost* host = m_pDocument ? m_pDocument->GetHost() : nullptr;
@@ -472,7 +503,9 @@ bool CIndexView::SearchFor(const std::string& text, bool down, bool matchCase) {
       start = GetNextItem(-1, LVNI_SELECTED) + 1;
     } else {
       int last = -1;
-      for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0; item = GetNextItem(item, LVNI_SELECTED)) last = item;
+      for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0;
+           item = GetNextItem(item, LVNI_SELECTED))
+        last = item;
       start = last - 1;
     }
   }
@@ -488,7 +521,8 @@ bool CIndexView::SearchFor(const std::string& text, bool down, bool matchCase) {
         SendMessageA(m_hWnd, LVM_ENSUREVISIBLE, static_cast<WPARAM>(position), FALSE);
         return true;
       }
-      position = down ? (position + 1 == count ? 0 : position + 1) : (position == 0 ? count - 1 : position - 1);
+      position = down ? (position + 1 == count ? 0 : position + 1)
+                      : (position == 0 ? count - 1 : position - 1);
     } while (position != start);
   }
   char message[512];

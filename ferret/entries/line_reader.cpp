@@ -1,6 +1,5 @@
 #include "entries/line_reader.h"
 
-
 int CLineReader::NextByte() {
   if (m_nNext == m_nFilled) {
     m_nFilled = std::fread(m_buffer, 1, kBufferSize, m_file);

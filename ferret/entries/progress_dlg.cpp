@@ -13,9 +13,7 @@
 CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
     : CDialog(IDD_PROGRESS), m_onButton(std::move(onButton)) {}
 
-CProgressDlg::~CProgressDlg() {
-  Close();
-}
+CProgressDlg::~CProgressDlg() { Close(); }
 
 bool CProgressDlg::Open(HWND owner, const std::string& title, const std::string& statisticLabel) {
   Close();
@@ -84,7 +82,8 @@ void CProgressDlg::Show(const CProgressInfo& progress, const std::string& status
   char number[32];
   std::snprintf(number, sizeof number, "%lu", static_cast<unsigned long>(progress.m_nFileCount));
   SetItemText(IDC_PROGRESS_COUNT, number);
-  std::snprintf(number, sizeof number, "%ld", static_cast<long>(static_cast<std::int32_t>(progress.m_nTotalSize)));
+  std::snprintf(number, sizeof number, "%ld",
+                static_cast<long>(static_cast<std::int32_t>(progress.m_nTotalSize)));
   SetItemText(IDC_PROGRESS_STAT, number);
   int percent = ProgressPercent(progress);
   SendMessageA(Item(IDC_PROGRESS_BAR), PBM_SETPOS, static_cast<WPARAM>(percent), 0);

@@ -28,7 +28,8 @@ std::vector<std::string> SplitCommandLine(const std::string& commandLine) {
         ++i;
       } else {
         argument.append(backslashes, '\\');
-        if (i < n && (quoted || (commandLine[i] != ' ' && commandLine[i] != '\t'))) argument += commandLine[i++];
+        if (i < n && (quoted || (commandLine[i] != ' ' && commandLine[i] != '\t')))
+          argument += commandLine[i++];
       }
     }
     arguments.push_back(argument);

@@ -6,9 +6,7 @@ CDialog::~CDialog() {
   if (m_hWnd && !m_bModal) ::DestroyWindow(m_hWnd);
 }
 
-INT_PTR CDialog::DoModal(HWND parent) {
-  return ModalRunner().Run(*this, parent);
-}
+INT_PTR CDialog::DoModal(HWND parent) { return ModalRunner().Run(*this, parent); }
 
 INT_PTR CDialog::RunSystemModal(HWND parent) {
   m_bModal = true;
@@ -51,9 +49,7 @@ void CDialog::SetItemText(int id, const std::string& text) {
   SetDlgItemTextA(m_hWnd, id, text.c_str());
 }
 
-bool CDialog::IsChecked(int id) const {
-  return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED;
-}
+bool CDialog::IsChecked(int id) const { return IsDlgButtonChecked(m_hWnd, id) == BST_CHECKED; }
 
 void CDialog::SetChecked(int id, bool checked) {
   CheckDlgButton(m_hWnd, id, checked ? BST_CHECKED : BST_UNCHECKED);
@@ -85,7 +81,8 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // The value returned here is the dialog procedure's: TRUE when the message was handled.
   if (message == WM_INITDIALOG) {
     // A dialog opens centred over its owner; pages place themselves in their sheet.
-    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD)) CenterWindowOver(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
+    if (!(GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_CHILD))
+      CenterWindowOver(m_hWnd, ::GetWindow(m_hWnd, GW_OWNER));
     return OnInitDialog() ? TRUE : FALSE;
   }
   if (message == WM_COMMAND)
@@ -96,11 +93,10 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return TRUE;
 }
 
-LRESULT CDialog::DefaultWindowProc(UINT, WPARAM, LPARAM) {
-  return FALSE;
-}
+LRESULT CDialog::DefaultWindowProc(UINT, WPARAM, LPARAM) { return FALSE; }
 
-INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK CDialog::StaticDialogProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
   auto* owner = static_cast<CDialog*>(FromHandle(window));
   if (!owner && message == WM_INITDIALOG) {
     owner = reinterpret_cast<CDialog*>(lParam);

@@ -60,7 +60,6 @@ class CDialog : public CWnd, public CModalWindow {
   static INT_PTR CALLBACK StaticDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-
   UINT m_nTemplateId;
   bool m_bModal = false;
   bool m_bEnded = false;

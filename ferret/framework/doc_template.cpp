@@ -9,7 +9,8 @@
 #include "framework/win_app.h"
 
 bool SamePath(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](unsigned char x, unsigned char y) {
            return std::toupper(x) == std::toupper(y);
          });
 }
@@ -43,28 +44,28 @@ void CMultiDocTemplate::AddDocument(std::unique_ptr<CDocument> document) {
   m_owned.push_back(std::move(document));
 }
 
-void CMultiDocTemplate::AddDocument(CDocument& document) {
-  m_documents.push_back(&document);
-}
+void CMultiDocTemplate::AddDocument(CDocument& document) { m_documents.push_back(&document); }
 
 std::unique_ptr<CDocument> CMultiDocTemplate::RemoveDocument(CDocument& document) {
-  m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), &document), m_documents.end());
-  auto owned = std::find_if(m_owned.begin(), m_owned.end(), [&](const auto& d) { return d.get() == &document; });
+  m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), &document),
+                    m_documents.end());
+  auto owned = std::find_if(m_owned.begin(), m_owned.end(),
+                            [&](const auto& d) { return d.get() == &document; });
   if (owned == m_owned.end()) return nullptr;
   std::unique_ptr<CDocument> result = std::move(*owned);
   m_owned.erase(owned);
   return result;
 }
 
-std::vector<CDocument*> CMultiDocTemplate::GetDocuments() const {
-  return m_documents;
-}
+std::vector<CDocument*> CMultiDocTemplate::GetDocuments() const { return m_documents; }
 
 bool CMultiDocTemplate::IsOwned(const CDocument& document) const {
-  return std::any_of(m_owned.begin(), m_owned.end(), [&](const auto& d) { return d.get() == &document; });
+  return std::any_of(m_owned.begin(), m_owned.end(),
+                     [&](const auto& d) { return d.get() == &document; });
 }
 
-CMultiDocTemplate::Confidence CMultiDocTemplate::MatchDocType(const std::string& path, CDocument*& match) const {
+CMultiDocTemplate::Confidence CMultiDocTemplate::MatchDocType(const std::string& path,
+                                                              CDocument*& match) const {
   match = nullptr;
   for (CDocument* document : m_documents) {
     if (SamePath(document->GetPathName(), path)) {
@@ -76,8 +77,8 @@ CMultiDocTemplate::Confidence CMultiDocTemplate::MatchDocType(const std::string&
   while (!extension.empty() && extension.back() == ' ') extension.pop_back();
   std::size_t dot = path.find_last_of('.');
   std::size_t separator = path.find_last_of("\\/");
-  if (!extension.empty() && dot != std::string::npos && (separator == std::string::npos || dot > separator) &&
-      SamePath(path.substr(dot), extension))
+  if (!extension.empty() && dot != std::string::npos &&
+      (separator == std::string::npos || dot > separator) && SamePath(path.substr(dot), extension))
     return yesAttemptNative;
   return yesAttemptForeign;
 }
@@ -122,7 +123,8 @@ CDocument* CMultiDocTemplate::OpenDocumentFile(const std::string& path, bool mak
   }
   if (path.empty()) {
     std::string title = GetDocString(docName);
-    document->SetTitle((title.empty() ? std::string("Untitled") : title) + std::to_string(++m_nUntitledCount));
+    document->SetTitle((title.empty() ? std::string("Untitled") : title) +
+                       std::to_string(++m_nUntitledCount));
   } else {
     document->SetPathName(path);
   }

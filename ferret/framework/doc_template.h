@@ -20,8 +20,23 @@ class CMDIFrameWnd;
 
 class CMultiDocTemplate {
  public:
-  enum DocStringIndex { windowTitle, docName, fileNewName, filterName, filterExt, regFileTypeId, regFileTypeName };
-  enum Confidence { noAttempt, maybeAttemptForeign, maybeAttemptNative, yesAttemptForeign, yesAttemptNative, yesAlreadyOpen };
+  enum DocStringIndex {
+    windowTitle,
+    docName,
+    fileNewName,
+    filterName,
+    filterExt,
+    regFileTypeId,
+    regFileTypeName
+  };
+  enum Confidence {
+    noAttempt,
+    maybeAttemptForeign,
+    maybeAttemptNative,
+    yesAttemptForeign,
+    yesAttemptNative,
+    yesAlreadyOpen
+  };
 
   using DocumentFactory = std::function<std::unique_ptr<CDocument>()>;
   using FrameFactory = std::function<std::unique_ptr<CMDIChildWnd>()>;
@@ -29,7 +44,8 @@ class CMultiDocTemplate {
 
   // A type whose document factory is empty is registered (its filter and menu exist) but
   // cannot open documents yet.
-  CMultiDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame, ViewFactory view);
+  CMultiDocTemplate(UINT resourceId, DocumentFactory document, FrameFactory frame,
+                    ViewFactory view);
   ~CMultiDocTemplate();
   CMultiDocTemplate(const CMultiDocTemplate&) = delete;
   CMultiDocTemplate& operator=(const CMultiDocTemplate&) = delete;

@@ -16,7 +16,8 @@ CMDIChildWnd::~CMDIChildWnd() {
     m_pView.reset();
     HWND window = m_hWnd;
     Detach();
-    if (m_pMainFrame) SendMessageA(m_pMainFrame->GetClient(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    if (m_pMainFrame)
+      SendMessageA(m_pMainFrame->GetClient(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
   }
 }
 
@@ -57,7 +58,8 @@ bool CMDIChildWnd::Create(CMDIFrameWnd& mainFrame, CMultiDocTemplate& docType, C
 }
 
 void CMDIChildWnd::ActivateFrame() {
-  ShowWindow(m_hWnd, (GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
+  ShowWindow(m_hWnd,
+             (GetWindowLongPtrA(m_hWnd, GWL_STYLE) & WS_MAXIMIZE) ? SW_SHOWMAXIMIZED : SW_SHOW);
   MDIActivate();
   if (m_pView) SetFocus(*m_pView);
 }
@@ -103,7 +105,8 @@ void CMDIChildWnd::OnClose() {
   // Closing the last frame of a document closes the document; documents that the
   // application keeps (the grab cache) only lose their window.
   CWinApp* app = AfxGetApp();
-  if (m_pDocument && app && app->CountFramesOf(*m_pDocument) <= 1 && app->IsAutoDelete(*m_pDocument)) {
+  if (m_pDocument && app && app->CountFramesOf(*m_pDocument) <= 1 &&
+      app->IsAutoDelete(*m_pDocument)) {
     m_pDocument->OnCloseDocument();
     return;
   }
@@ -126,8 +129,10 @@ LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_MDIACTIVATE: {
       bool active = reinterpret_cast<HWND>(lParam) == m_hWnd;
-      if (active) m_pMainFrame->OnChildActivated(this);
-      else if (!lParam) m_pMainFrame->OnChildActivated(nullptr);
+      if (active)
+        m_pMainFrame->OnChildActivated(this);
+      else if (!lParam)
+        m_pMainFrame->OnChildActivated(nullptr);
       if (m_pView) m_pView->OnActivateView(active);
       break;
     }
@@ -135,7 +140,8 @@ LRESULT CMDIChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // The view's control reports to its parent, the frame; the view handles it.
       auto* header = reinterpret_cast<NMHDR*>(lParam);
       LRESULT result = 0;
-      if (m_pView && header->hwndFrom == m_pView->GetSafeHwnd() && m_pView->OnChildNotify(header, result))
+      if (m_pView && header->hwndFrom == m_pView->GetSafeHwnd() &&
+          m_pView->OnChildNotify(header, result))
         return result;
       break;
     }

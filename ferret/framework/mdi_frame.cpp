@@ -43,7 +43,8 @@ HMENU FindWindowMenu(HMENU menu) {
   int count = menu ? GetMenuItemCount(menu) : 0;
   for (int i = 0; i < count; ++i) {
     HMENU popup = GetSubMenu(menu, i);
-    if (popup && GetMenuState(popup, kWindowCascade, MF_BYCOMMAND) != static_cast<UINT>(-1)) return popup;
+    if (popup && GetMenuState(popup, kWindowCascade, MF_BYCOMMAND) != static_cast<UINT>(-1))
+      return popup;
   }
   return nullptr;
 }
@@ -66,8 +67,10 @@ bool CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, const RECT& position)
   m_hAccelerators = LoadAcceleratorsA(module, MAKEINTRESOURCEA(resourceId));
   std::string title = AfxLoadString(resourceId);
   HMENU menu = m_hDefaultMenu.Get();
-  if (!CreateEx(0, name, title.c_str(), WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (style & ~WS_VISIBLE), position.left,
-                position.top, position.right - position.left, position.bottom - position.top, nullptr, menu))
+  if (!CreateEx(0, name, title.c_str(),
+                WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (style & ~WS_VISIBLE), position.left,
+                position.top, position.right - position.left, position.bottom - position.top,
+                nullptr, menu))
     return false;
   return true;
 }
@@ -80,7 +83,8 @@ bool CMDIFrameWnd::AdoptChild(std::unique_ptr<CMDIChildWnd> child) {
 
 void CMDIFrameWnd::OnChildDestroyed(CMDIChildWnd* child) {
   if (m_pActiveChild == child) m_pActiveChild = nullptr;
-  auto found = std::find_if(m_children.begin(), m_children.end(), [&](const auto& c) { return c.get() == child; });
+  auto found = std::find_if(m_children.begin(), m_children.end(),
+                            [&](const auto& c) { return c.get() == child; });
   if (found == m_children.end()) return;
   std::unique_ptr<CMDIChildWnd> gone = std::move(*found);
   m_children.erase(found);
@@ -94,9 +98,10 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetChildren() const {
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(bool* maximized) const {
   BOOL isMaximized = FALSE;
-  HWND active = m_hClient ? reinterpret_cast<HWND>(SendMessageA(m_hClient, WM_MDIGETACTIVE, 0,
-                                                                reinterpret_cast<LPARAM>(&isMaximized)))
-                          : nullptr;
+  HWND active = m_hClient
+                    ? reinterpret_cast<HWND>(SendMessageA(m_hClient, WM_MDIGETACTIVE, 0,
+                                                          reinterpret_cast<LPARAM>(&isMaximized)))
+                    : nullptr;
   if (maximized) *maximized = active && isMaximized;
   return dynamic_cast<CMDIChildWnd*>(FromHandle(active));
 }
@@ -137,8 +142,10 @@ void CMDIFrameWnd::UpdateMenuItems(HMENU menu) {
     if (!IsRoutedItem(id) || id == static_cast<UINT>(-1)) continue;
     CRecordingCmdUI ui(id);
     bool handled = RouteUpdate(id, ui);
-    EnableMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | ((handled && ui.m_bEnabled) ? MF_ENABLED : MF_GRAYED));
-    CheckMenuItem(menu, static_cast<UINT>(i), MF_BYPOSITION | (ui.m_nCheck ? MF_CHECKED : MF_UNCHECKED));
+    EnableMenuItem(menu, static_cast<UINT>(i),
+                   MF_BYPOSITION | ((handled && ui.m_bEnabled) ? MF_ENABLED : MF_GRAYED));
+    CheckMenuItem(menu, static_cast<UINT>(i),
+                  MF_BYPOSITION | (ui.m_nCheck ? MF_CHECKED : MF_UNCHECKED));
   }
 }
 
@@ -160,9 +167,7 @@ void CMDIFrameWnd::SetMessageText(const std::string& text) {
   if (m_wndStatusBar.GetSafeHwnd()) m_wndStatusBar.SetPaneText(0, text);
 }
 
-void CMDIFrameWnd::SetIdleText() {
-  SetMessageText(AfxLoadString(kIdleMessage));
-}
+void CMDIFrameWnd::SetIdleText() { SetMessageText(AfxLoadString(kIdleMessage)); }
 
 std::string CMDIFrameWnd::GetMessageText() const {
   return m_wndStatusBar.GetSafeHwnd() ? m_wndStatusBar.GetPaneText(0) : std::string();
@@ -179,17 +184,20 @@ std::string CMDIFrameWnd::PromptOf(UINT id, bool toolTip) const {
 // ---- bars -------------------------------------------------------------------------------
 
 bool CMDIFrameWnd::CreateToolBar(UINT resourceId) {
-  if (!m_wndToolBar.Create(m_hWnd, kToolBarId) || !m_wndToolBar.LoadToolBar(resourceId)) return false;
+  if (!m_wndToolBar.Create(m_hWnd, kToolBarId) || !m_wndToolBar.LoadToolBar(resourceId))
+    return false;
   m_wndToolBar.m_onDrop = [this](POINT screen) {
     RECT area;
     GetClientRect(m_hWnd, &area);
     area.bottom -= m_wndStatusBar.GetSafeHwnd() ? m_wndStatusBar.GetHeight() : 0;
     ScreenToClient(m_hWnd, &screen);
     // The side nearest to where the bar was dropped.
-    const LONG distances[] = {screen.y - area.top, area.bottom - screen.y, screen.x - area.left, area.right - screen.x};
+    const LONG distances[] = {screen.y - area.top, area.bottom - screen.y, screen.x - area.left,
+                              area.right - screen.x};
     const CToolBar::DockSide sides[] = {CToolBar::DockSide::kTop, CToolBar::DockSide::kBottom,
                                         CToolBar::DockSide::kLeft, CToolBar::DockSide::kRight};
-    std::size_t nearest = static_cast<std::size_t>(std::min_element(std::begin(distances), std::end(distances)) - distances);
+    std::size_t nearest = static_cast<std::size_t>(
+        std::min_element(std::begin(distances), std::end(distances)) - distances);
     DockToolBar(sides[nearest]);
   };
   RecalcLayout();
@@ -209,14 +217,16 @@ void CMDIFrameWnd::DockToolBar(CToolBar::DockSide side) {
 }
 
 void CMDIFrameWnd::ShowControlBar(UINT barId, bool show) {
-  CWnd* bar = barId == kToolBarId ? static_cast<CWnd*>(&m_wndToolBar) : static_cast<CWnd*>(&m_wndStatusBar);
+  CWnd* bar =
+      barId == kToolBarId ? static_cast<CWnd*>(&m_wndToolBar) : static_cast<CWnd*>(&m_wndStatusBar);
   if (!bar->GetSafeHwnd()) return;
   ShowWindow(*bar, show ? SW_SHOW : SW_HIDE);
   RecalcLayout();
 }
 
 bool CMDIFrameWnd::IsControlBarVisible(UINT barId) const {
-  const CWnd* bar = barId == kToolBarId ? static_cast<const CWnd*>(&m_wndToolBar) : static_cast<const CWnd*>(&m_wndStatusBar);
+  const CWnd* bar = barId == kToolBarId ? static_cast<const CWnd*>(&m_wndToolBar)
+                                        : static_cast<const CWnd*>(&m_wndStatusBar);
   return bar->GetSafeHwnd() && (GetWindowLongPtrA(*bar, GWL_STYLE) & WS_VISIBLE);
 }
 
@@ -232,10 +242,18 @@ void CMDIFrameWnd::SaveBarState(const std::string& name) const {
   app->WriteProfileNumber(toolBar, "Horz", m_wndToolBar.IsHorizontal() ? 1 : 0);
   int dock = kDockTop;
   switch (m_wndToolBar.GetDockSide()) {
-    case CToolBar::DockSide::kTop: dock = kDockTop; break;
-    case CToolBar::DockSide::kBottom: dock = kDockBottom; break;
-    case CToolBar::DockSide::kLeft: dock = kDockLeft; break;
-    case CToolBar::DockSide::kRight: dock = kDockRight; break;
+    case CToolBar::DockSide::kTop:
+      dock = kDockTop;
+      break;
+    case CToolBar::DockSide::kBottom:
+      dock = kDockBottom;
+      break;
+    case CToolBar::DockSide::kLeft:
+      dock = kDockLeft;
+      break;
+    case CToolBar::DockSide::kRight:
+      dock = kDockRight;
+      break;
   }
   app->WriteProfileNumber(toolBar, "MRUDockID", dock);
   const std::string statusBar = name + "-Bar1";
@@ -253,10 +271,18 @@ void CMDIFrameWnd::LoadBarState(const std::string& name) {
     if (id != kToolBarId && id != kStatusBarId) continue;
     if (id == kToolBarId) {
       switch (app->GetProfileNumber(section, "MRUDockID", kDockTop)) {
-        case kDockBottom: m_wndToolBar.SetDockSide(CToolBar::DockSide::kBottom); break;
-        case kDockLeft: m_wndToolBar.SetDockSide(CToolBar::DockSide::kLeft); break;
-        case kDockRight: m_wndToolBar.SetDockSide(CToolBar::DockSide::kRight); break;
-        default: m_wndToolBar.SetDockSide(CToolBar::DockSide::kTop); break;
+        case kDockBottom:
+          m_wndToolBar.SetDockSide(CToolBar::DockSide::kBottom);
+          break;
+        case kDockLeft:
+          m_wndToolBar.SetDockSide(CToolBar::DockSide::kLeft);
+          break;
+        case kDockRight:
+          m_wndToolBar.SetDockSide(CToolBar::DockSide::kRight);
+          break;
+        default:
+          m_wndToolBar.SetDockSide(CToolBar::DockSide::kTop);
+          break;
       }
     }
     ShowControlBar(id, app->GetProfileNumber(section, "Visible", 1) != 0);
@@ -276,10 +302,22 @@ void CMDIFrameWnd::RecalcLayout() {
     SIZE size = m_wndToolBar.CalcSize();
     RECT bar = area;
     switch (m_wndToolBar.GetDockSide()) {
-      case CToolBar::DockSide::kTop: bar.bottom = area.top + size.cy; area.top = bar.bottom; break;
-      case CToolBar::DockSide::kBottom: bar.top = area.bottom - size.cy; area.bottom = bar.top; break;
-      case CToolBar::DockSide::kLeft: bar.right = area.left + size.cx; area.left = bar.right; break;
-      case CToolBar::DockSide::kRight: bar.left = area.right - size.cx; area.right = bar.left; break;
+      case CToolBar::DockSide::kTop:
+        bar.bottom = area.top + size.cy;
+        area.top = bar.bottom;
+        break;
+      case CToolBar::DockSide::kBottom:
+        bar.top = area.bottom - size.cy;
+        area.bottom = bar.top;
+        break;
+      case CToolBar::DockSide::kLeft:
+        bar.right = area.left + size.cx;
+        area.left = bar.right;
+        break;
+      case CToolBar::DockSide::kRight:
+        bar.left = area.right - size.cx;
+        area.right = bar.left;
+        break;
     }
     MoveWindow(m_wndToolBar, bar.left, bar.top, bar.right - bar.left, bar.bottom - bar.top, TRUE);
   }
@@ -309,7 +347,8 @@ bool CMDIFrameWnd::OnCommand(unsigned id) {
       return true;
     case kHelp: {
       CMDIChildWnd* child = MDIGetActive();
-      UINT resource = child && child->GetDocTemplate() ? child->GetDocTemplate()->GetResourceId() : m_nResourceId;
+      UINT resource = child && child->GetDocTemplate() ? child->GetDocTemplate()->GetResourceId()
+                                                       : m_nResourceId;
       if (CWinApp* app = AfxGetApp()) app->ShowHelp(kResourceHelpBase + resource, HELP_CONTEXT);
       return true;
     }
@@ -350,9 +389,11 @@ void CMDIFrameWnd::ShowHelpForPoint(POINT screen) {
   if (target == m_wndToolBar.GetSafeHwnd()) {
     POINT local = screen;
     ScreenToClient(target, &local);
-    int index = static_cast<int>(SendMessageA(target, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&local)));
+    int index =
+        static_cast<int>(SendMessageA(target, TB_HITTEST, 0, reinterpret_cast<LPARAM>(&local)));
     TBBUTTON button{};
-    if (index >= 0 && SendMessageA(target, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button))) {
+    if (index >= 0 &&
+        SendMessageA(target, TB_GETBUTTON, index, reinterpret_cast<LPARAM>(&button))) {
       app->ShowHelp(kCommandHelpBase + static_cast<DWORD>(button.idCommand), HELP_CONTEXT);
       return;
     }
@@ -360,7 +401,8 @@ void CMDIFrameWnd::ShowHelpForPoint(POINT screen) {
   // Any other place: the topic of the document type under the pointer, else the frame's.
   UINT resource = m_nResourceId;
   for (HWND window = target; window && window != m_hWnd; window = GetParent(window)) {
-    if (auto* child = dynamic_cast<CMDIChildWnd*>(FromHandle(window)); child && child->GetDocTemplate()) {
+    if (auto* child = dynamic_cast<CMDIChildWnd*>(FromHandle(window));
+        child && child->GetDocTemplate()) {
       resource = child->GetDocTemplate()->GetResourceId();
       break;
     }
@@ -388,7 +430,8 @@ bool CMDIFrameWnd::OnNotify(NMHDR* header, LRESULT& result) {
     case TTN_GETDISPINFOW: {
       auto* info = reinterpret_cast<NMTTDISPINFOW*>(header);
       std::string tip = PromptOf(static_cast<UINT>(header->idFrom), true);
-      MultiByteToWideChar(CP_ACP, 0, tip.c_str(), -1, info->szText, static_cast<int>(std::size(info->szText)));
+      MultiByteToWideChar(CP_ACP, 0, tip.c_str(), -1, info->szText,
+                          static_cast<int>(std::size(info->szText)));
       info->lpszText = info->szText;
       result = 0;
       return true;
@@ -414,9 +457,10 @@ LRESULT CMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       CLIENTCREATESTRUCT client{};
       client.hWindowMenu = FindWindowMenu(m_hDefaultMenu.Get());
       client.idFirstChild = kFirstMdiChild;
-      m_hClient = CreateWindowExA(WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
-                                  WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0,
-                                  0, 0, 0, m_hWnd, nullptr, GetModuleHandleA(nullptr), &client);
+      m_hClient = CreateWindowExA(
+          WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,
+          WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | WS_VSCROLL | WS_HSCROLL | WS_VISIBLE, 0, 0,
+          0, 0, m_hWnd, nullptr, GetModuleHandleA(nullptr), &client);
       if (!m_hClient || !OnCreateFrame()) return -1;
       RecalcLayout();
       return 0;
@@ -426,7 +470,8 @@ LRESULT CMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND: {
       UINT id = LOWORD(wParam);
-      if (id >= kFirstMdiChild || (lParam && HIWORD(wParam) > 1 && reinterpret_cast<HWND>(lParam) != m_wndToolBar.GetSafeHwnd()))
+      if (id >= kFirstMdiChild || (lParam && HIWORD(wParam) > 1 &&
+                                   reinterpret_cast<HWND>(lParam) != m_wndToolBar.GetSafeHwnd()))
         break;  // the MDI window list, or a control's notification
       // A command runs only while its route enables it (an accelerator may name a disabled one).
       CRecordingCmdUI ui(id);

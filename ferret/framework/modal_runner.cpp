@@ -12,9 +12,7 @@ CModalRunner* gRunner = nullptr;
 
 }  // namespace
 
-CModalRunner& ModalRunner() {
-  return gRunner ? *gRunner : gSystemRunner;
-}
+CModalRunner& ModalRunner() { return gRunner ? *gRunner : gSystemRunner; }
 
 CModalRunner* SetModalRunner(CModalRunner* runner) {
   CModalRunner* previous = gRunner;

@@ -41,9 +41,7 @@ bool CPropertyPage::OnInitDialog() {
   return true;
 }
 
-bool CPropertyPage::OnCommand(UINT, UINT, HWND) {
-  return false;
-}
+bool CPropertyPage::OnCommand(UINT, UINT, HWND) { return false; }
 
 bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_HELP) {
@@ -51,7 +49,8 @@ bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     // without one, the control under the mouse pointer.
     const auto* info = reinterpret_cast<const HELPINFO*>(lParam);
     int id = 0;
-    if (info && info->iContextType == HELPINFO_WINDOW && IsChild(m_hWnd, static_cast<HWND>(info->hItemHandle))) {
+    if (info && info->iContextType == HELPINFO_WINDOW &&
+        IsChild(m_hWnd, static_cast<HWND>(info->hItemHandle))) {
       id = info->iCtrlId;
     } else {
       POINT pointer;
@@ -89,17 +88,20 @@ bool CPropertyPage::OnMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void CPropertyPage::OnHelpOverControl(int controlId) {
-  if (CWinApp* app = AfxGetApp()) app->ShowHelp(kControlHelpBase + static_cast<DWORD>(controlId), HELP_CONTEXTPOPUP);
+  if (CWinApp* app = AfxGetApp())
+    app->ShowHelp(kControlHelpBase + static_cast<DWORD>(controlId), HELP_CONTEXTPOPUP);
 }
 
 void CPropertyPage::OnHelpTopic() {
   if (CWinApp* app = AfxGetApp()) app->ShowHelp(kDialogHelpBase + GetTemplateId(), HELP_CONTEXT);
 }
 
-INT_PTR CALLBACK CPropertyPage::StaticPageProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR CALLBACK CPropertyPage::StaticPageProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
   // A page's WM_INITDIALOG carries its PROPSHEETPAGE, whose lParam is the page object.
   if (message == WM_INITDIALOG) {
-    auto* page = reinterpret_cast<CPropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
+    auto* page =
+        reinterpret_cast<CPropertyPage*>(reinterpret_cast<PROPSHEETPAGEA*>(lParam)->lParam);
     return CDialog::StaticDialogProc(window, message, wParam, reinterpret_cast<LPARAM>(page));
   }
   return CDialog::StaticDialogProc(window, message, wParam, lParam);
@@ -136,9 +138,7 @@ void CPropertySheet::SetActivePage(int index) {
   if (m_hWnd) SendMessageA(m_hWnd, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-INT_PTR CPropertySheet::DoModal(HWND parent) {
-  return ModalRunner().Run(*this, parent);
-}
+INT_PTR CPropertySheet::DoModal(HWND parent) { return ModalRunner().Run(*this, parent); }
 
 PROPSHEETHEADERA CPropertySheet::Describe(HWND parent, DWORD flags) {
   m_bOkPressed = false;
@@ -202,10 +202,11 @@ void CPropertySheet::AttachSheetWindow(HWND sheet) {
   RECT area;
   GetWindowRect(apply, &area);
   MapWindowPoints(nullptr, sheet, reinterpret_cast<POINT*>(&area), 2);
-  m_hDefaults = CreateWindowExA(0, "BUTTON", "Defaults", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                                area.left, area.top, area.right - area.left, area.bottom - area.top,
-                                sheet, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kDefaultsCommand)),
-                                AfxGetResourceHandle(), nullptr);
+  m_hDefaults =
+      CreateWindowExA(0, "BUTTON", "Defaults", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
+                      area.left, area.top, area.right - area.left, area.bottom - area.top, sheet,
+                      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(kDefaultsCommand)),
+                      AfxGetResourceHandle(), nullptr);
   SendMessageA(m_hDefaults, WM_SETFONT, SendMessageA(apply, WM_GETFONT, 0, 0), FALSE);
   SetWindowPos(m_hDefaults, apply, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(apply, SW_HIDE);

@@ -9,9 +9,12 @@ namespace {
 // The key behind an indicator id (the framework's ids for caps, num and scroll lock).
 int KeyOfIndicator(UINT id) {
   switch (id) {
-    case 59137: return VK_CAPITAL;
-    case 59138: return VK_NUMLOCK;
-    case 59139: return VK_SCROLL;
+    case 59137:
+      return VK_CAPITAL;
+    case 59138:
+      return VK_NUMLOCK;
+    case 59139:
+      return VK_SCROLL;
   }
   return 0;
 }
@@ -19,8 +22,9 @@ int KeyOfIndicator(UINT id) {
 }  // namespace
 
 bool CStatusBar::Create(HWND parent, UINT controlId, const std::vector<UINT>& indicators) {
-  if (!CreateEx(0, STATUSCLASSNAMEA, nullptr, WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | WS_CLIPSIBLINGS, 0, 0, 0, 0,
-                parent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId))))
+  if (!CreateEx(0, STATUSCLASSNAMEA, nullptr,
+                WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId))))
     return false;
   m_indicators = indicators;
   Reposition();
@@ -30,13 +34,15 @@ bool CStatusBar::Create(HWND parent, UINT controlId, const std::vector<UINT>& in
 
 void CStatusBar::SetPaneText(int index, const std::string& text) {
   if (GetPaneText(index) == text) return;  // no flicker for an unchanged text
-  SendMessageA(m_hWnd, SB_SETTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(m_hWnd, SB_SETTEXTA, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 std::string CStatusBar::GetPaneText(int index) const {
   LRESULT length = LOWORD(SendMessageA(m_hWnd, SB_GETTEXTLENGTHA, static_cast<WPARAM>(index), 0));
   std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessageA(m_hWnd, SB_GETTEXTA, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
+  SendMessageA(m_hWnd, SB_GETTEXTA, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
   return text;
 }

@@ -10,7 +10,8 @@ std::string FormatTextV(const char* format, std::va_list args) {
   int needed = std::vsnprintf(stackBuffer, sizeof stackBuffer, format, copy);
   va_end(copy);
   if (needed < 0) return {};
-  if (static_cast<std::size_t>(needed) < sizeof stackBuffer) return std::string(stackBuffer, needed);
+  if (static_cast<std::size_t>(needed) < sizeof stackBuffer)
+    return std::string(stackBuffer, needed);
   std::vector<char> buffer(static_cast<std::size_t>(needed) + 1);
   std::vsnprintf(buffer.data(), buffer.size(), format, args);
   return std::string(buffer.data(), needed);
@@ -94,8 +95,10 @@ std::size_t FindNoCase(std::string_view haystack, std::string_view needle) {
 
 void MakeFileUrlPath(std::string& path) {
   for (char& c : path) {
-    if (c == '\\') c = '/';
-    else if (c == ':') c = '|';
+    if (c == '\\')
+      c = '/';
+    else if (c == ':')
+      c = '|';
   }
 }
 
@@ -138,7 +141,8 @@ std::string ShortenPathForLabel(std::string_view path,
   if (fits(text)) return text;
   // The kept head: a URL's scheme and host, or a drive, with the separator after it.
   std::size_t scheme = path.find("://");
-  std::size_t headEnd = FindFirstSlash(path.substr(scheme == std::string_view::npos ? 0 : scheme + 3));
+  std::size_t headEnd =
+      FindFirstSlash(path.substr(scheme == std::string_view::npos ? 0 : scheme + 3));
   if (headEnd == std::string_view::npos) return text;
   headEnd += (scheme == std::string_view::npos ? 0 : scheme + 3) + 1;
   const std::string head = std::string(path.substr(0, headEnd)) + "...";

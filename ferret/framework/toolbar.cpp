@@ -10,7 +10,8 @@ std::uint16_t Word(const std::uint8_t* bytes, std::size_t offset) {
 }
 
 std::uint32_t DoubleWord(const std::uint8_t* bytes, std::size_t offset) {
-  return static_cast<std::uint32_t>(Word(bytes, offset)) | (static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16);
+  return static_cast<std::uint32_t>(Word(bytes, offset)) |
+         (static_cast<std::uint32_t>(Word(bytes, offset + 2)) << 16);
 }
 
 }  // namespace
@@ -33,7 +34,9 @@ bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarRe
   if (count > (size - 12) / 4) return false;
   out.buttonWidth = static_cast<int>(DoubleWord(bytes, 0));
   out.buttonHeight = static_cast<int>(DoubleWord(bytes, 4));
-  if (out.buttonWidth <= 0 || out.buttonWidth > 256 || out.buttonHeight <= 0 || out.buttonHeight > 256) return false;
+  if (out.buttonWidth <= 0 || out.buttonWidth > 256 || out.buttonHeight <= 0 ||
+      out.buttonHeight > 256)
+    return false;
   for (std::size_t i = 0; i < count; ++i) out.items.push_back(DoubleWord(bytes, 12 + 4 * i));
   return true;
 }
@@ -41,8 +44,8 @@ bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarRe
 CToolBar::~CToolBar() { DestroyWindow(); }
 
 bool CToolBar::Create(HWND parent, UINT controlId) {
-  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS | CCS_NODIVIDER |
-                CCS_NORESIZE | CCS_NOPARENTALIGN;
+  DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
+                CCS_NODIVIDER | CCS_NORESIZE | CCS_NOPARENTALIGN;
   if (!CreateEx(0, TOOLBARCLASSNAMEA, nullptr, style, 0, 0, 0, 0, parent,
                 reinterpret_cast<HMENU>(static_cast<UINT_PTR>(controlId))))
     return false;
@@ -52,7 +55,8 @@ bool CToolBar::Create(HWND parent, UINT controlId) {
 
 bool CToolBar::LoadToolBar(UINT resourceId) {
   HINSTANCE module = AfxGetResourceHandle();
-  HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(resourceId), MAKEINTRESOURCEA(241));  // RT_TOOLBAR
+  HRSRC found =
+      FindResourceA(module, MAKEINTRESOURCEA(resourceId), MAKEINTRESOURCEA(241));  // RT_TOOLBAR
   if (!found) return false;
   HGLOBAL loaded = LoadResource(module, found);
   ToolbarResource layout;
@@ -64,11 +68,13 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
                                                LR_CREATEDIBSECTION));
   if (!images) return false;
 
-  while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0) SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
+  while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
+    SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
   SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Get()));
   m_hImages = std::move(images);  // the bar's earlier pictures go
   SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(layout.buttonWidth, layout.buttonHeight));
-  SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0, MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
+  SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0,
+               MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
 
   std::vector<TBBUTTON> buttons;
   int picture = 0;
@@ -98,7 +104,8 @@ void CToolBar::SetButtonState(UINT id, bool enabled, bool checked) {
   BYTE wanted = static_cast<BYTE>(state) & ~(TBSTATE_ENABLED | TBSTATE_CHECKED);
   if (enabled) wanted |= TBSTATE_ENABLED;
   if (checked) wanted |= TBSTATE_CHECKED;
-  if (wanted != static_cast<BYTE>(state)) SendMessageA(m_hWnd, TB_SETSTATE, id, MAKELPARAM(wanted, 0));
+  if (wanted != static_cast<BYTE>(state))
+    SendMessageA(m_hWnd, TB_SETSTATE, id, MAKELPARAM(wanted, 0));
 }
 
 bool CToolBar::IsButtonEnabled(UINT id) const {
@@ -158,7 +165,8 @@ void CToolBar::DrawGripper() {
   CClientDC dc(m_hWnd);
   RECT client;
   GetClientRect(m_hWnd, &client);
-  RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3} : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
+  RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3}
+                             : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
   DrawEdge(dc, &grip, BDR_RAISEDINNER, BF_RECT);
 }
 

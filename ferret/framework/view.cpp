@@ -15,11 +15,14 @@ void CView::SetDocument(CDocument* document) {
 
 bool CView::Create(CMDIChildWnd& frame) {
   m_pFrame = &frame;
-  const char* name = RegisterWindowClass("FerretView", CS_DBLCLKS, nullptr, reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
+  const char* name = RegisterWindowClass("FerretView", CS_DBLCLKS, nullptr,
+                                         reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1));
   RECT client;
   GetClientRect(frame, &client);
-  return CreateEx(0, name, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right, client.bottom, frame,
-                  reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0xE900)));  // the framework's first pane id
+  return CreateEx(
+      0, name, nullptr, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0, client.right, client.bottom,
+      frame,
+      reinterpret_cast<HMENU>(static_cast<UINT_PTR>(0xE900)));  // the framework's first pane id
 }
 
 void CView::OnUpdate(CViewObserver*, int, CObject*) {

@@ -28,20 +28,21 @@ std::string FullPath(const std::string& path) {
 
 }  // namespace
 
-CWinApp* AfxGetApp() {
-  return gApp;
-}
+CWinApp* AfxGetApp() { return gApp; }
 
 CWinApp::CWinApp() : m_hInstance(GetModuleHandleA(nullptr)) {
   gApp = this;
-  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof controls,
+                                ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_LISTVIEW_CLASSES};
   InitCommonControlsEx(&controls);
   char module[MAX_PATH] = "";
   GetModuleFileNameA(nullptr, module, MAX_PATH);
   std::string path = module;
   std::size_t slash = path.find_last_of('\\');
   std::size_t dot = path.find_last_of('.');
-  std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash)) ? path.substr(0, dot) : path;
+  std::string stem = (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+                         ? path.substr(0, dot)
+                         : path;
   m_strHelpFilePath = stem + ".HLP";
   std::string base = slash == std::string::npos ? stem : stem.substr(slash + 1);
   m_strProfileName = base + ".INI";
@@ -147,9 +148,7 @@ bool CWinApp::OnIdle(long count) {
   return more;
 }
 
-void CWinApp::SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame) {
-  m_pMainWnd = std::move(frame);
-}
+void CWinApp::SetMainFrame(std::unique_ptr<CMDIFrameWnd> frame) { m_pMainWnd = std::move(frame); }
 
 void CWinApp::DestroyMainFrame() {
   if (!m_pMainWnd) return;
@@ -157,9 +156,7 @@ void CWinApp::DestroyMainFrame() {
   m_pMainWnd->DestroyWindow();
 }
 
-void CWinApp::AddModelessDialog(HWND dialog) {
-  m_modeless.push_back(dialog);
-}
+void CWinApp::AddModelessDialog(HWND dialog) { m_modeless.push_back(dialog); }
 
 void CWinApp::RemoveModelessDialog(HWND dialog) {
   m_modeless.erase(std::remove(m_modeless.begin(), m_modeless.end(), dialog), m_modeless.end());
@@ -182,7 +179,8 @@ std::vector<CDocument*> CWinApp::GetOpenDocuments() const {
 CMultiDocTemplate* CWinApp::GetTemplateOf(const CDocument& document) const {
   for (const auto& type : m_templates) {
     std::vector<CDocument*> documents = type->GetDocuments();
-    if (std::find(documents.begin(), documents.end(), &document) != documents.end()) return type.get();
+    if (std::find(documents.begin(), documents.end(), &document) != documents.end())
+      return type.get();
   }
   return nullptr;
 }
@@ -321,18 +319,20 @@ bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
 // ---- profile ------------------------------------------------------------------------------
 
 std::string CWinApp::GetProfileValue(const std::string& section, const std::string& key,
-                                      const std::string& defaultValue) const {
+                                     const std::string& defaultValue) const {
   char buffer[1024];
-  DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(), buffer,
-                                          sizeof buffer, m_strProfileName.c_str());
+  DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
+                                          buffer, sizeof buffer, m_strProfileName.c_str());
   return std::string(buffer, length);
 }
 
-void CWinApp::WriteProfileValue(const std::string& section, const std::string& key, const std::string& value) {
+void CWinApp::WriteProfileValue(const std::string& section, const std::string& key,
+                                const std::string& value) {
   WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), m_strProfileName.c_str());
 }
 
-int CWinApp::GetProfileNumber(const std::string& section, const std::string& key, int defaultValue) const {
+int CWinApp::GetProfileNumber(const std::string& section, const std::string& key,
+                              int defaultValue) const {
   std::string text = GetProfileValue(section, key, "");
   if (text.empty()) return defaultValue;
   return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
@@ -357,7 +357,8 @@ void CWinApp::SaveStdProfileSettings() {
     if (i < paths.size())
       WriteProfileValue(CRecentFileList::kSection, key, paths[i]);
     else
-      WritePrivateProfileStringA(CRecentFileList::kSection, key.c_str(), nullptr, m_strProfileName.c_str());
+      WritePrivateProfileStringA(CRecentFileList::kSection, key.c_str(), nullptr,
+                                 m_strProfileName.c_str());
   }
 }
 
@@ -377,7 +378,8 @@ void CWinApp::UpdateRecentFileMenu(HMENU menu) {
     }
   const std::vector<std::string>& paths = m_recentFiles.GetPaths();
   if (paths.empty()) {
-    InsertMenuA(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING | MF_GRAYED, kFileMruFirst, "Recent File");
+    InsertMenuA(menu, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING | MF_GRAYED,
+                kFileMruFirst, "Recent File");
     return;
   }
   for (std::size_t i = 0; i < paths.size(); ++i)
@@ -427,7 +429,8 @@ bool CWinApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
   switch (id) {
     case kFileNew: {
       bool creatable = std::any_of(m_templates.begin(), m_templates.end(), [](const auto& type) {
-        return !type->GetDocString(CMultiDocTemplate::fileNewName).empty() && type->CanCreateDocuments();
+        return !type->GetDocString(CMultiDocTemplate::fileNewName).empty() &&
+               type->CanCreateDocuments();
       });
       ui.Enable(creatable);
       return true;
@@ -462,10 +465,6 @@ void CWinApp::SetStatusText(const std::string& text) {
     m_pMainWnd->SetMessageText(text);
 }
 
-void CWinApp::AddToRecentFileList(const std::string& path) {
-  m_recentFiles.Add(path);
-}
+void CWinApp::AddToRecentFileList(const std::string& path) { m_recentFiles.Add(path); }
 
-void CWinApp::RemoveFromRecentFileList(const std::string& path) {
-  m_recentFiles.Remove(path);
-}
+void CWinApp::RemoveFromRecentFileList(const std::string& path) { m_recentFiles.Remove(path); }

@@ -51,7 +51,9 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
 
   // --- Document types and documents ---
   CMultiDocTemplate& AddDocTemplate(std::unique_ptr<CMultiDocTemplate> type);
-  const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const { return m_templates; }
+  const std::vector<std::unique_ptr<CMultiDocTemplate>>& GetDocTemplates() const {
+    return m_templates;
+  }
   std::vector<CDocument*> GetOpenDocuments() const;
   CMultiDocTemplate* GetTemplateOf(const CDocument& document) const;
   // Opens `path` (or activates the document already open on it); none on failure.
@@ -83,8 +85,9 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
 
   // --- Profile (the private profile file m_strProfileName) ---
   virtual std::string GetProfileValue(const std::string& section, const std::string& key,
-                                       const std::string& defaultValue = "") const;
-  virtual void WriteProfileValue(const std::string& section, const std::string& key, const std::string& value);
+                                      const std::string& defaultValue = "") const;
+  virtual void WriteProfileValue(const std::string& section, const std::string& key,
+                                 const std::string& value);
   int GetProfileNumber(const std::string& section, const std::string& key, int defaultValue) const;
   void WriteProfileNumber(const std::string& section, const std::string& key, int value);
   // Reads the recent-file list of `maxFiles` entries.
@@ -112,9 +115,9 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   void EndDemonstration() override {}
 
   HINSTANCE m_hInstance = nullptr;
-  std::string m_strProfileName;   // the profile file; without a folder it lies in the Windows folder
-  std::string m_strHelpFilePath;  // the program's path with the extension ".HLP"
-  std::string m_strCommandLine;   // the command-line tail
+  std::string m_strProfileName;  // the profile file; without a folder it lies in the Windows folder
+  std::string m_strHelpFilePath;   // the program's path with the extension ".HLP"
+  std::string m_strCommandLine;    // the command-line tail
   int m_nCmdShow = SW_SHOWNORMAL;  // how the program was asked to show its main window
 
  protected:

@@ -56,9 +56,7 @@ bool CWnd::CreateEx(DWORD exStyle, const char* className, const char* title, DWO
   return true;
 }
 
-bool CWnd::DestroyWindow() {
-  return m_hWnd && ::DestroyWindow(m_hWnd);
-}
+bool CWnd::DestroyWindow() { return m_hWnd && ::DestroyWindow(m_hWnd); }
 
 std::string CWnd::GetText() const {
   int length = GetWindowTextLengthA(m_hWnd);
@@ -68,9 +66,7 @@ std::string CWnd::GetText() const {
   return text;
 }
 
-void CWnd::SetText(const std::string& text) {
-  SetWindowTextA(m_hWnd, text.c_str());
-}
+void CWnd::SetText(const std::string& text) { SetWindowTextA(m_hWnd, text.c_str()); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefaultWindowProc(message, wParam, lParam);
@@ -116,7 +112,8 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
     auto* create = reinterpret_cast<CREATESTRUCTA*>(lParam);
     void* param = create->lpCreateParams;
     if (create->dwExStyle & WS_EX_MDICHILD)
-      param = param ? reinterpret_cast<void*>(static_cast<MDICREATESTRUCTA*>(param)->lParam) : nullptr;
+      param =
+          param ? reinterpret_cast<void*>(static_cast<MDICREATESTRUCTA*>(param)->lParam) : nullptr;
     owner = static_cast<CWnd*>(param);
     if (owner) owner->Attach(window);
   }
@@ -126,14 +123,13 @@ LRESULT CALLBACK CWnd::StaticWindowProc(HWND window, UINT message, WPARAM wParam
   return DefWindowProcA(window, message, wParam, lParam);
 }
 
-HINSTANCE AfxGetResourceHandle() {
-  return GetModuleHandleA(nullptr);
-}
+HINSTANCE AfxGetResourceHandle() { return GetModuleHandleA(nullptr); }
 
 std::string AfxLoadString(UINT id) {
   // A string resource may hold up to 4096 characters; FERRET's are far shorter.
   std::vector<char> buffer(1024);
-  int length = LoadStringA(AfxGetResourceHandle(), id, buffer.data(), static_cast<int>(buffer.size()));
+  int length =
+      LoadStringA(AfxGetResourceHandle(), id, buffer.data(), static_cast<int>(buffer.size()));
   return std::string(buffer.data(), static_cast<std::size_t>(length > 0 ? length : 0));
 }
 

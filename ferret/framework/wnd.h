@@ -23,12 +23,13 @@ class CWnd {
   // Creates a window. `className` is either a class registered with RegisterWindowClass (its
   // messages reach WindowProc from WM_NCCREATE on) or a system class (the window is
   // subclassed once created). An MDI child is created through its client window.
-  bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x,
-                int y, int width, int height, HWND parent, HMENU menuOrId);
+  bool CreateEx(DWORD exStyle, const char* className, const char* title, DWORD style, int x, int y,
+                int width, int height, HWND parent, HMENU menuOrId);
   bool DestroyWindow();
 
   // Registers a window class whose messages go to the owning CWnd; returns the class name.
-  static const char* RegisterWindowClass(const char* name, UINT style, HICON icon, HBRUSH background);
+  static const char* RegisterWindowClass(const char* name, UINT style, HICON icon,
+                                         HBRUSH background);
 
   std::string GetText() const;
   void SetText(const std::string& text);

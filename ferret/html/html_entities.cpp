@@ -49,7 +49,8 @@ std::string DecodeEntities(std::string_view source) {
     if (in + 1 < size && text[in + 1] == '#') {
       std::size_t pos = in + 2;
       unsigned value = 0;
-      while (pos < size && IsDigit(text[pos])) value = (value * 10 + static_cast<unsigned>(text[pos++] - '0')) % 256;
+      while (pos < size && IsDigit(text[pos]))
+        value = (value * 10 + static_cast<unsigned>(text[pos++] - '0')) % 256;
       if (value == 0) break;  // "&#" without digits, or a reference to the byte 0: the text ends
       if (pos < size && text[pos] == ';') ++pos;
       text[out++] = static_cast<char>(value);

@@ -47,7 +47,8 @@ void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
   m_error = false;
   m_inPos = input.data();
   m_inEnd = input.data() + input.size();
-  if (const void* stop = std::memchr(m_inPos, kEndByte, input.size())) m_inEnd = static_cast<const char*>(stop);
+  if (const void* stop = std::memchr(m_inPos, kEndByte, input.size()))
+    m_inEnd = static_cast<const char*>(stop);
   m_inputExhausted = true;
   m_end = false;
   if (output != nullptr) {
@@ -137,7 +138,8 @@ const std::string& CHtmlStream::NextTag() {
   // Text up to the "<".
   for (;;) {
     if (!HaveInput()) return m_tagText;
-    const auto* open = static_cast<const char*>(std::memchr(m_inPos, '<', static_cast<std::size_t>(m_inEnd - m_inPos)));
+    const auto* open = static_cast<const char*>(
+        std::memchr(m_inPos, '<', static_cast<std::size_t>(m_inEnd - m_inPos)));
     if (open == nullptr) {
       Consume(m_inPos, m_inEnd);
       m_inPos = m_inEnd;
@@ -156,7 +158,8 @@ const std::string& CHtmlStream::NextTag() {
     const std::size_t available = static_cast<std::size_t>(m_inEnd - m_inPos);
     const auto* close = static_cast<const char*>(std::memchr(m_inPos, '>', available));
     const char* limit = close != nullptr ? close : m_inEnd;
-    const auto* open = static_cast<const char*>(std::memchr(m_inPos, '<', static_cast<std::size_t>(limit - m_inPos)));
+    const auto* open = static_cast<const char*>(
+        std::memchr(m_inPos, '<', static_cast<std::size_t>(limit - m_inPos)));
     const char* p = open != nullptr ? open : limit;
     m_tagText.append(m_inPos, p);
     if (p < m_inEnd) {

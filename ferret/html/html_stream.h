@@ -97,7 +97,8 @@ class CHtmlStream {
   std::string* m_outputText = nullptr;
   std::string m_pending;
   std::size_t m_tagStart = kNoTag;
-  std::size_t m_terminatorLength = 0;  // 0 or 1: the ">" (or "<" of a cut comment) after the tag text
+  std::size_t m_terminatorLength =
+      0;  // 0 or 1: the ">" (or "<" of a cut comment) after the tag text
   bool m_error = false;
 
   std::string m_tagText;

@@ -10,10 +10,20 @@ struct TagRow {
 };
 
 constexpr std::array<TagRow, 14> kTags = {{
-    {"BASE", kTagBase},   {"IMG", kTagImg},     {"IMAGE", kTagImg},     {"BODY", kTagBody},
-    {"A", kTagA},         {"LINK", kTagLink},   {"FORM", kTagForm},     {"FRAME", kTagFrame},
-    {"AREA", kTagArea},   {"SCRIPT", kTagScript}, {"EMBED", kTagEmbed}, {"META", kTagMeta},
-    {"BGSOUND", kTagBgSound}, {"APPLET", kTagApplet},
+    {"BASE", kTagBase},
+    {"IMG", kTagImg},
+    {"IMAGE", kTagImg},
+    {"BODY", kTagBody},
+    {"A", kTagA},
+    {"LINK", kTagLink},
+    {"FORM", kTagForm},
+    {"FRAME", kTagFrame},
+    {"AREA", kTagArea},
+    {"SCRIPT", kTagScript},
+    {"EMBED", kTagEmbed},
+    {"META", kTagMeta},
+    {"BGSOUND", kTagBgSound},
+    {"APPLET", kTagApplet},
 }};
 
 constexpr std::string_view kImgAttributes[] = {"SRC=", "LOWSRC=", "DYNSRC="};

@@ -87,7 +87,8 @@ void CUrlParts::Parse(std::string_view link, const CUrlParts* base) {
     copy.resize(hash);
   }
 
-  const std::string_view defaultScheme = base != nullptr ? std::string_view(base->m_scheme) : "http:";
+  const std::string_view defaultScheme =
+      base != nullptr ? std::string_view(base->m_scheme) : "http:";
   std::string_view rest;
   const std::size_t authority = copy.find("//");
   const std::size_t colon = copy.find(':');

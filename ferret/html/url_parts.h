@@ -26,12 +26,12 @@ class CUrlParts {
 
   void Release();
 
-  std::string m_scheme;    // "http:"
-  std::string m_host;      // "//www.example.com", empty for a relative link
-  std::string m_port;      // ":8080" or empty
-  std::string m_path;      // "a/b/" : no leading slash, trailing slash, or empty
-  std::string m_file;      // the part after the last slash
-  std::string m_fragment;  // "#top" or empty; never part of the composed URL
+  std::string m_scheme;     // "http:"
+  std::string m_host;       // "//www.example.com", empty for a relative link
+  std::string m_port;       // ":8080" or empty
+  std::string m_path;       // "a/b/" : no leading slash, trailing slash, or empty
+  std::string m_file;       // the part after the last slash
+  std::string m_fragment;   // "#top" or empty; never part of the composed URL
   bool m_relative = false;  // took host and port (and maybe path) from the base
   bool m_opaque = false;    // mailto:, news:, telnet: (or a link against such a base)
 

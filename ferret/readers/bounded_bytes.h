@@ -35,7 +35,8 @@ class BoundedBytes {
   }
   std::optional<std::uint32_t> U32le(std::size_t offset) const {
     if (!Holds(offset, 4)) return std::nullopt;
-    return static_cast<std::uint32_t>(data_[offset]) | static_cast<std::uint32_t>(data_[offset + 1]) << 8 |
+    return static_cast<std::uint32_t>(data_[offset]) |
+           static_cast<std::uint32_t>(data_[offset + 1]) << 8 |
            static_cast<std::uint32_t>(data_[offset + 2]) << 16 |
            static_cast<std::uint32_t>(data_[offset + 3]) << 24;
   }
@@ -43,7 +44,8 @@ class BoundedBytes {
     if (!Holds(offset, 4)) return std::nullopt;
     return static_cast<std::uint32_t>(data_[offset]) << 24 |
            static_cast<std::uint32_t>(data_[offset + 1]) << 16 |
-           static_cast<std::uint32_t>(data_[offset + 2]) << 8 | static_cast<std::uint32_t>(data_[offset + 3]);
+           static_cast<std::uint32_t>(data_[offset + 2]) << 8 |
+           static_cast<std::uint32_t>(data_[offset + 3]);
   }
 
   // The `length` bytes at `offset` as a text, up to the first zero byte among them.

@@ -11,7 +11,7 @@ namespace ferret::readers {
 struct CacheRecord {
   std::string url;
   std::string contentType;
-  std::string localFile;  // as the index states it: a name, a relative or a full path
+  std::string localFile;       // as the index states it: a name, a relative or a full path
   std::uint32_t modified = 0;  // seconds since 1970; 0 = no date
   std::uint32_t accessed = 0;
   std::uint32_t size = 0;
@@ -30,7 +30,12 @@ struct CacheRecordView {
   std::uint32_t size = 0;
 
   CacheRecord ToRecord() const {
-    return CacheRecord{std::string(url), std::string(contentType), std::string(localFile), modified, accessed, size};
+    return CacheRecord{std::string(url),
+                       std::string(contentType),
+                       std::string(localFile),
+                       modified,
+                       accessed,
+                       size};
   }
 };
 

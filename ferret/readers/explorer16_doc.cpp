@@ -19,4 +19,6 @@ std::optional<ferret::readers::CacheRecord> CExplorer16Doc::ParseRecord(
   return ferret::readers::Explorer16Record(line);
 }
 
-void CExplorer16Doc::SetTitle(const std::string&) { CCacheDoc::SetTitle("Internet Explorer cache"); }
+void CExplorer16Doc::SetTitle(const std::string&) {
+  CCacheDoc::SetTitle("Internet Explorer cache");
+}

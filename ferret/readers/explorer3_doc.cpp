@@ -26,7 +26,9 @@ Function EntryPoint(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
 }
 
-long HandleNumber(HANDLE handle) { return static_cast<long>(reinterpret_cast<std::intptr_t>(handle)); }
+long HandleNumber(HANDLE handle) {
+  return static_cast<long>(reinterpret_cast<std::intptr_t>(handle));
+}
 
 // A file time (UTC) as seconds since 1970, through the local time as the system keeps it.
 std::uint32_t LocalSeconds(const FILETIME& utc) {
@@ -40,14 +42,16 @@ std::uint32_t LocalSeconds(const FILETIME& utc) {
 // True when [text, text + length) lies inside the first `filled` bytes of `buffer`.
 bool Inside(const std::uint8_t* buffer, DWORD filled, const void* text, std::size_t length) {
   auto* at = static_cast<const std::uint8_t*>(text);
-  return at >= buffer && at <= buffer + filled && length <= static_cast<std::size_t>(buffer + filled - at);
+  return at >= buffer && at <= buffer + filled &&
+         length <= static_cast<std::size_t>(buffer + filled - at);
 }
 
 // A zero-terminated text the system wrote into the buffer; empty when it is absent or not
 // terminated inside the bytes filled.
 std::string TextInBuffer(const std::uint8_t* buffer, DWORD filled, const char* text) {
   if (!text || !Inside(buffer, filled, text, 0)) return std::string();
-  std::size_t room = static_cast<std::size_t>(buffer + filled - reinterpret_cast<const std::uint8_t*>(text));
+  std::size_t room =
+      static_cast<std::size_t>(buffer + filled - reinterpret_cast<const std::uint8_t*>(text));
   std::size_t length = strnlen(text, room);
   return length < room ? std::string(text, length) : std::string();
 }
@@ -105,7 +109,8 @@ bool CExplorer3Doc::OnOpenDocument(const std::string&) {
       return true;
     }
   }
-  JournalAndShow(CJournal::kError, std::string("Unable to open Explorer cache - ") + (error ? error : ""));
+  JournalAndShow(CJournal::kError,
+                 std::string("Unable to open Explorer cache - ") + (error ? error : ""));
   return false;
 }
 
@@ -123,7 +128,8 @@ void CExplorer3Doc::LoadStep() {
     Journal().Log(CJournal::kInfo, "After counting handle is %ld",
                   HandleNumber(m_hEnumeration.Get()));
     CloseEnumeration();
-    Journal().Log(CJournal::kInfo, "Found %d entries in cache", static_cast<int>(Progress().m_nExpected));
+    Journal().Log(CJournal::kInfo, "Found %d entries in cache",
+                  static_cast<int>(Progress().m_nExpected));
     m_nPhase = kReading;
     if (!StartEnumeration(filled)) return;  // the next step finishes
     if (filled < sizeof(INTERNET_CACHE_ENTRY_INFOA)) return;
@@ -171,7 +177,8 @@ void CExplorer3Doc::AddSystemEntry(DWORD filled) {
     if (auto value = HttpHeaderValue(header, "Content-Type")) contentType = *value;
   }
   AddCacheEntry(url, contentType, TextInBuffer(buffer, filled, info.lpszLocalFileName),
-                LocalSeconds(info.LastModifiedTime), LocalSeconds(info.LastAccessTime), info.dwSizeLow);
+                LocalSeconds(info.LastModifiedTime), LocalSeconds(info.LastAccessTime),
+                info.dwSizeLow);
   Progress().m_nDone += 1;
   SendProgress();
 }

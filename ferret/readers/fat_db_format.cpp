@@ -45,7 +45,7 @@ std::uint32_t FatDbPairsThatFit(std::size_t pageSize) {
 }
 
 std::optional<CacheRecordView> DecodeFatDbPair(const unsigned char* pageBytes, std::size_t pageSize,
-                                           std::uint32_t index) {
+                                               std::uint32_t index) {
   BoundedBytes page(pageBytes, pageSize);
   auto keyAt = page.U16le(2 + 4 * std::size_t{index});
   auto dataAt = page.U16le(4 + 4 * std::size_t{index});
@@ -68,8 +68,10 @@ std::optional<CacheRecordView> DecodeFatDbPair(const unsigned char* pageBytes, s
   const std::size_t firstAt = kFileNameAt + *nameLength + kAfterFileName;
   auto afterFirst = SkipCountedField(data, firstAt);
   auto afterSecond = afterFirst ? SkipCountedField(data, *afterFirst) : std::nullopt;
-  auto afterThird = afterSecond ? SkipCountedField(data, *afterSecond + 4) : std::nullopt;  // 4 unread bytes first
-  auto contentType = afterThird ? data.ZeroTerminatedText(*afterThird + 4) : std::nullopt;  // 4 unread bytes first
+  auto afterThird = afterSecond ? SkipCountedField(data, *afterSecond + 4)
+                                : std::nullopt;  // 4 unread bytes first
+  auto contentType =
+      afterThird ? data.ZeroTerminatedText(*afterThird + 4) : std::nullopt;  // 4 unread bytes first
   if (!contentType) return std::nullopt;
 
   CacheRecordView record;

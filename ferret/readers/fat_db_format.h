@@ -18,7 +18,7 @@ inline constexpr std::size_t kFatDbHeaderFieldsSize = 60;
 inline constexpr std::uint32_t kFatDbMinPageSize = 128;
 inline constexpr std::uint32_t kFatDbMaxPageSize = 16384;
 inline constexpr std::uint32_t kFatDbMaxKeyCount = 16384;
-inline constexpr std::uint32_t kFatDbMaxUrlLength = 512;   // with its terminating zero
+inline constexpr std::uint32_t kFatDbMaxUrlLength = 512;       // with its terminating zero
 inline constexpr std::uint32_t kFatDbMaxFileNameLength = 255;  // with its terminating zero
 
 struct FatDbHeader {
@@ -38,6 +38,7 @@ std::uint32_t FatDbPairsThatFit(std::size_t pageSize);
 
 // Pair `index` of a page as a record (views into the page) whose local file is the bare
 // file name; nothing when any of its fields lies outside the page or breaks the limits.
-std::optional<CacheRecordView> DecodeFatDbPair(const unsigned char* page, std::size_t pageSize, std::uint32_t index);
+std::optional<CacheRecordView> DecodeFatDbPair(const unsigned char* page, std::size_t pageSize,
+                                               std::uint32_t index);
 
 }  // namespace ferret::readers

@@ -22,7 +22,8 @@ FatDbOpen FatDbReader::Open(std::unique_ptr<std::istream> stream) {
 
   page_.assign(kFatDbHeaderSize, 0);
   std::size_t got = ReadPage();
-  statedKeyCount_ = got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).U32be(56) : std::nullopt;
+  statedKeyCount_ =
+      got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).U32be(56) : std::nullopt;
   auto header = got >= kFatDbHeaderFieldsSize ? ReadFatDbHeader(page_.data(), got) : std::nullopt;
   if (!header) {
     Close();

@@ -27,7 +27,8 @@ void IndexWindow::Open(std::unique_ptr<std::istream> stream) {
 void IndexWindow::Fill(std::size_t from) {
   held_ = from;
   if (!stream_) return;
-  stream_->read(reinterpret_cast<char*>(buffer_.data() + from), static_cast<std::streamsize>(kSize - from));
+  stream_->read(reinterpret_cast<char*>(buffer_.data() + from),
+                static_cast<std::streamsize>(kSize - from));
   held_ += static_cast<std::size_t>(stream_->gcount());
 }
 

@@ -13,7 +13,8 @@ CMosaicDoc::~CMosaicDoc() = default;
 bool CMosaicDoc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<MosaicIndexReader>();
   if (!reader->Open(path)) {
-    JournalAndShow(CJournal::kError, FormatText("Unable to open Mosaic cache file %s", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("Unable to open Mosaic cache file %s", path.c_str()));
     return false;
   }
   Progress().m_nExpected = static_cast<std::uint32_t>(reader->FileLength());
@@ -40,7 +41,8 @@ void CMosaicDoc::LoadStep() {
   Progress().m_nDone = static_cast<std::uint32_t>(m_reader->FileOffset());
   const auto& record = next.record;
   if (!FindEntry(record.url, 0)) {
-    AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0, record.size);
+    AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0,
+                  record.size);
   }
   SendProgress();
 }

@@ -35,7 +35,8 @@ bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
     JournalAndShow(CJournal::kError, FormatText(failure, path.c_str()));
     return false;
   }
-  Progress().m_nExpected = static_cast<std::uint32_t>(reader->FileLength() / reader->Header().pageSize);
+  Progress().m_nExpected =
+      static_cast<std::uint32_t>(reader->FileLength() / reader->Header().pageSize);
   m_reader = std::move(reader);
   BeginLoading(path);
   OpenSavedCacheIndex("Netscap2");
@@ -70,8 +71,9 @@ void CNetscape2Doc::LoadStep() {
   }
   const auto& record = step.record;
   if (!FindEntry(record.url, 0)) {
-    AddCacheEntry(record.url, record.contentType, GetCacheDirectory() + std::string(record.localFile),
-                  record.modified, record.accessed, record.size);
+    AddCacheEntry(record.url, record.contentType,
+                  GetCacheDirectory() + std::string(record.localFile), record.modified,
+                  record.accessed, record.size);
   }
   SendProgress();
 }

@@ -16,7 +16,8 @@ COperaDoc::~COperaDoc() = default;
 bool COperaDoc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<OperaIndexReader>();
   if (!reader->Open(path)) {
-    JournalAndShow(CJournal::kError, FormatText("Unable to open Opera cache file %s", path.c_str()));
+    JournalAndShow(CJournal::kError,
+                   FormatText("Unable to open Opera cache file %s", path.c_str()));
     return false;
   }
   Journal().Log(CJournal::kInfo, "Cacheversion is %d", static_cast<int>(reader->Version()));

@@ -33,7 +33,8 @@ std::optional<std::string_view> OperaText(const BoundedBytes& held, std::size_t&
 
 }  // namespace
 
-std::uint32_t SecondsOfMosaicDate(int month, int day, int yearSince1900, int hour, int minute, int second) {
+std::uint32_t SecondsOfMosaicDate(int month, int day, int yearSince1900, int hour, int minute,
+                                  int second) {
   if (yearSince1900 == 0) return 0;
   return LocalTimeToSeconds(1900 + yearSince1900, month, day, hour, minute, second);
 }
@@ -51,14 +52,17 @@ WindowRecord DecodeMosaicRecord(const BoundedBytes& held, std::size_t at) {
   const std::size_t dateAt = field + 4;
   auto size = held.U32le(dateAt + 10);
   if (!size) return bad();
-  auto dateByte = [&](std::size_t i) { return static_cast<int>(static_cast<signed char>(*held.ByteAt(dateAt + i))); };
+  auto dateByte = [&](std::size_t i) {
+    return static_cast<int>(static_cast<signed char>(*held.ByteAt(dateAt + i)));
+  };
 
   WindowRecord result;
   result.outcome = RecordOutcome::kRead;
   result.record.url = *url;
   result.record.localFile = *localFile;
   result.record.contentType = *contentType;
-  result.record.modified = SecondsOfMosaicDate(dateByte(0), dateByte(1), dateByte(2), dateByte(3), dateByte(4), dateByte(5));
+  result.record.modified = SecondsOfMosaicDate(dateByte(0), dateByte(1), dateByte(2), dateByte(3),
+                                               dateByte(4), dateByte(5));
   result.record.size = *size;
   result.length = dateAt + 14 - at;
   return result;

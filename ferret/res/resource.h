@@ -25,7 +25,8 @@
 
 // Bitmaps.
 #define IDB_PROGRAM_PICTURE 135
-#define IDB_LIST_ICONS 200  // the browsers' four pictures, then GIF, JPEG, file, X bitmap, sound, bitmap
+#define IDB_LIST_ICONS \
+  200  // the browsers' four pictures, then GIF, JPEG, file, X bitmap, sound, bitmap
 
 // Dialogs.
 #define IDD_ABOUTBOX 100
@@ -110,7 +111,7 @@
 #define ID_FILE_NEW 57600
 #define ID_FILE_OPEN 57601
 #define ID_FILE_CLOSE 57602
-#define ID_FILE_SAVE 57603      // Dump all
+#define ID_FILE_SAVE 57603  // Dump all
 #define ID_FILE_SAVE_AS 57604
 #define ID_FILE_PAGE_SETUP 57610  // Modify queue entry
 #define ID_FILE_MRU_FILE1 57616

@@ -2,7 +2,8 @@
 
 #include "res/resource.h"
 
-CAboutDlg::CAboutDlg(std::string productName, std::string productVersion, std::string legalCopyright)
+CAboutDlg::CAboutDlg(std::string productName, std::string productVersion,
+                     std::string legalCopyright)
     : CDialog(IDD_ABOUTBOX),
       m_strProductName(std::move(productName)),
       m_strProductVersion(std::move(productVersion)),

@@ -32,13 +32,9 @@ namespace {
 CDpapiPasswordProtector gPasswordProtector;
 CWin32DebugOutput gDebugOutput;
 
-std::unique_ptr<CMDIChildWnd> MakeChildFrame() {
-  return std::make_unique<CChildFrame>();
-}
+std::unique_ptr<CMDIChildWnd> MakeChildFrame() { return std::make_unique<CChildFrame>(); }
 
-std::unique_ptr<CView> MakeIndexView() {
-  return std::make_unique<CIndexView>();
-}
+std::unique_ptr<CView> MakeIndexView() { return std::make_unique<CIndexView>(); }
 
 }  // namespace
 
@@ -49,9 +45,7 @@ CMainApp::~CMainApp() {
   if (m_bOleInitialised) OleUninitialize();
 }
 
-CMainFrame* CMainApp::GetFrame() const {
-  return static_cast<CMainFrame*>(m_pMainWnd.get());
-}
+CMainFrame* CMainApp::GetFrame() const { return static_cast<CMainFrame*>(m_pMainWnd.get()); }
 
 // ---- start-up -----------------------------------------------------------------------------
 
@@ -92,7 +86,8 @@ bool CMainApp::InitInstance() {
   const bool hasCommandLine = !SplitCommandLine(m_strCommandLine).empty();
   if (store.Get(settings::kCacheFile).empty() && !store.Get(settings::kUseCacheApi)) {
     Prompt().Message(
-        "Cache Ferret is unable to determine the location of the cache directory. Use the options dialog to set it "
+        "Cache Ferret is unable to determine the location of the cache directory. Use the options "
+        "dialog to set it "
         "manually",
         PromptButtons::kOk, PromptIcon::kWarning);
   } else if (!hasCommandLine) {
@@ -118,7 +113,9 @@ void CMainApp::ReadVersionStrings() {
     std::string path = std::string("\\StringFileInfo\\040904b0\\") + name;
     char* text = nullptr;
     UINT length = 0;
-    if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) || !text) return std::string();
+    if (!VerQueryValueA(block.data(), path.c_str(), reinterpret_cast<void**>(&text), &length) ||
+        !text)
+      return std::string();
     return std::string(text);
   };
   m_strInternalName = value("InternalName");
@@ -175,8 +172,8 @@ void CMainApp::OfferBrowserCache() {
       OpenBrowserCache();
       break;
     case 1:
-      if (Prompt().Message("Do you wish to examine the information in the browser cache?", PromptButtons::kYesNo,
-                           PromptIcon::kQuestion) == PromptAnswer::kYes)
+      if (Prompt().Message("Do you wish to examine the information in the browser cache?",
+                           PromptButtons::kYesNo, PromptIcon::kQuestion) == PromptAnswer::kYes)
         OpenBrowserCache();
       break;
   }
@@ -188,7 +185,8 @@ void CMainApp::StartDocumentCommands() {
     if (directory.back() != '\\' && directory.back() != '/') directory += '\\';
     m_pTempDoc = std::make_unique<CTempDoc>(directory);
   }
-  m_pDumpDocuments = std::make_unique<CAppDumpDocuments>(m_pDumpType, m_pTempDoc.get(), m_strProgramDirectory);
+  m_pDumpDocuments =
+      std::make_unique<CAppDumpDocuments>(m_pDumpType, m_pTempDoc.get(), m_strProgramDirectory);
   m_pDocumentCommands = std::make_unique<CDocumentCommands>(*m_pDumpDocuments);
   SetIndexCommandHandler(m_pDocumentCommands.get());
 }
@@ -238,8 +236,8 @@ void CMainApp::OpenBrowserCache() {
   }
   const std::string cacheFile = store.Get(settings::kCacheFile);
   if (cacheFile.empty()) {
-    Prompt().Message("Location of cache file unknown. Please specify through the Options dialog", PromptButtons::kOk,
-                     PromptIcon::kWarning);
+    Prompt().Message("Location of cache file unknown. Please specify through the Options dialog",
+                     PromptButtons::kOk, PromptIcon::kWarning);
     return;
   }
   OpenDocumentFile(cacheFile);

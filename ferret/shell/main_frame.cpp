@@ -17,9 +17,12 @@ CMainFrame::~CMainFrame() {
 
 UINT CMainFrame::ToolBarResourceFor(int browserType) {
   switch (browserType) {
-    case 0: return IDR_TOOLBAR_EXPLORER;
-    case 2: return IDR_TOOLBAR_OPERA;
-    case 3: return IDR_TOOLBAR_MOSAIC;
+    case 0:
+      return IDR_TOOLBAR_EXPLORER;
+    case 2:
+      return IDR_TOOLBAR_OPERA;
+    case 3:
+      return IDR_TOOLBAR_MOSAIC;
   }
   return IDR_TOOLBAR_NETSCAPE;
 }
@@ -60,8 +63,8 @@ void CMainFrame::OnClose() {
   MDIGetActive(&childMaximized);
   CSettingsStore& store = Settings();
   store.Write(settings::kWindowState, IsZoomed(m_hWnd) ? 3 : 1);
-  store.Write(settings::kWindowPosition,
-              ProfileRect{m_rectNormal.left, m_rectNormal.top, m_rectNormal.right, m_rectNormal.bottom});
+  store.Write(settings::kWindowPosition, ProfileRect{m_rectNormal.left, m_rectNormal.top,
+                                                     m_rectNormal.right, m_rectNormal.bottom});
   store.Write(settings::kMdiState, childMaximized ? 3 : 1);
   m_pShowFrame.reset();
   CMDIFrameWnd::OnClose();

@@ -1,16 +1,19 @@
 #include "shell/options_sheet.h"
 
-#include "shell/login_dlg.h"
 #include "framework/prompt.h"
 #include "res/resource.h"
+#include "shell/login_dlg.h"
 
 namespace {
 
-const std::vector<const char*> kPresentChoices = {"Convert to full URL", "Convert to file", "Leave unchanged"};
-const std::vector<const char*> kMissingChoices = {"Convert to full URL", "Convert to missing", "Leave unchanged"};
+const std::vector<const char*> kPresentChoices = {"Convert to full URL", "Convert to file",
+                                                  "Leave unchanged"};
+const std::vector<const char*> kMissingChoices = {"Convert to full URL", "Convert to missing",
+                                                  "Leave unchanged"};
 const std::vector<const char*> kLoadChoices = {"Always load at start-up", "Ask user before loading",
                                                "Don't load at start-up"};
-const std::vector<const char*> kBrowserChoices = {"Internet Explorer", "NCSA Mosaic", "Netscape Navigator", "Opera"};
+const std::vector<const char*> kBrowserChoices = {"Internet Explorer", "NCSA Mosaic",
+                                                  "Netscape Navigator", "Opera"};
 
 // The system version query reports platform 0 on Win32s.
 bool IsWin32s() {
@@ -30,7 +33,8 @@ bool IsWin32s() {
 void CMyPropertyPage::FillList(int id, const std::vector<const char*>& choices, int index) {
   HWND list = Item(id);
   SendMessageA(list, CB_RESETCONTENT, 0, 0);
-  for (const char* choice : choices) SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
+  for (const char* choice : choices)
+    SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice));
   SetListIndex(id, index);
 }
 
@@ -44,9 +48,7 @@ void CMyPropertyPage::SetListIndex(int id, int index) {
 
 // ---- Paths --------------------------------------------------------------------------------
 
-CMyPropertyPage1::CMyPropertyPage1() : CMyPropertyPage(IDD_PAGE_PATHS) {
-  m_values.Read();
-}
+CMyPropertyPage1::CMyPropertyPage1() : CMyPropertyPage(IDD_PAGE_PATHS) { m_values.Read(); }
 
 void CMyPropertyPage1::DataToControls() {
   SetItemText(IDC_EXE_PATH, m_values.exePath);
@@ -85,9 +87,7 @@ void CMyPropertyPage1::RefillFor(int browserType) {
   if (IsCreated()) DataToControls();
 }
 
-void CMyPropertyPage1::OnDefaults() {
-  RefillFor(m_values.browserType);
-}
+void CMyPropertyPage1::OnDefaults() { RefillFor(m_values.browserType); }
 
 void CMyPropertyPage1::OnBrowserChanged(int browserType) {
   if (IsCreated()) ControlsToData();
@@ -133,9 +133,7 @@ bool CMyPropertyPage1::OnCommand(UINT id, UINT code, HWND control) {
 
 // ---- Dump parameters ----------------------------------------------------------------------
 
-CMyPropertyPage2::CMyPropertyPage2() : CMyPropertyPage(IDD_PAGE_DUMP) {
-  m_values.Read();
-}
+CMyPropertyPage2::CMyPropertyPage2() : CMyPropertyPage(IDD_PAGE_DUMP) { m_values.Read(); }
 
 void CMyPropertyPage2::DataToControls() {
   FillList(IDC_DUMP_LINK_PRESENT, kPresentChoices, m_values.linkPresent);
@@ -164,9 +162,7 @@ void CMyPropertyPage2::OnDefaults() {
 
 // ---- Misc. --------------------------------------------------------------------------------
 
-CMyPropertyPage3::CMyPropertyPage3() : CMyPropertyPage(IDD_PAGE_MISC) {
-  m_values.Read();
-}
+CMyPropertyPage3::CMyPropertyPage3() : CMyPropertyPage(IDD_PAGE_MISC) { m_values.Read(); }
 
 void CMyPropertyPage3::DataToControls() {
   FillList(IDC_LOAD_CACHE_AT_START, kLoadChoices, m_values.loadCacheAtStart);
@@ -187,9 +183,7 @@ void CMyPropertyPage3::OnDefaults() {
 
 // ---- Browser ------------------------------------------------------------------------------
 
-CMyPropertyPage4::CMyPropertyPage4() : CMyPropertyPage(IDD_PAGE_BROWSER) {
-  m_values.Read();
-}
+CMyPropertyPage4::CMyPropertyPage4() : CMyPropertyPage(IDD_PAGE_BROWSER) { m_values.Read(); }
 
 void CMyPropertyPage4::DataToControls() {
   FillList(IDC_ACTIVE_BROWSER, kBrowserChoices, BrowserTypeToListIndex(m_values.browserType));
@@ -221,9 +215,7 @@ bool CMyPropertyPage4::OnCommand(UINT id, UINT code, HWND control) {
 
 // ---- Cache display ------------------------------------------------------------------------
 
-CMyPropertyPage5::CMyPropertyPage5() : CMyPropertyPage(IDD_PAGE_CACHE_DISPLAY) {
-  m_values.Read();
-}
+CMyPropertyPage5::CMyPropertyPage5() : CMyPropertyPage(IDD_PAGE_CACHE_DISPLAY) { m_values.Read(); }
 
 void CMyPropertyPage5::DataToControls() {
   FillList(IDC_SHOW_LINK_PRESENT, kPresentChoices, m_values.linkPresent);
@@ -250,9 +242,7 @@ void CMyPropertyPage5::OnDefaults() {
 
 // ---- Grab Pages ---------------------------------------------------------------------------
 
-CMyPropertyPage6::CMyPropertyPage6() : CMyPropertyPage(IDD_PAGE_GRAB) {
-  m_values.Read();
-}
+CMyPropertyPage6::CMyPropertyPage6() : CMyPropertyPage(IDD_PAGE_GRAB) { m_values.Read(); }
 
 void CMyPropertyPage6::DataToControls() {
   SetItemText(IDC_PROXY_ADDRESS, m_values.httpProxy);
@@ -297,7 +287,8 @@ void CMyPropertyPage6::UpdateButtons() {
 void CMyPropertyPage6::OnAdd() {
   CLoginDlg dialog{ServerLogin{}};
   if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetLogin().name.empty()) return;
-  SendMessageA(Item(IDC_LOGIN_LIST), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
+  SendMessageA(Item(IDC_LOGIN_LIST), LB_ADDSTRING, 0,
+               reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
   m_values.logins.push_back(dialog.GetLogin());
   UpdateButtons();
 }
@@ -326,7 +317,8 @@ void CMyPropertyPage6::OnModify() {
   if (!login) return;
   if (dialog.GetLogin().name != name) {
     SendMessageA(list, LB_DELETESTRING, static_cast<WPARAM>(index), 0);
-    LRESULT added = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
+    LRESULT added = SendMessageA(list, LB_ADDSTRING, 0,
+                                 reinterpret_cast<LPARAM>(dialog.GetLogin().name.c_str()));
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(added), 0);
   }
   *login = dialog.GetLogin();

@@ -140,20 +140,28 @@ void BrowserValues::Defaults() {
 
 int BrowserTypeToListIndex(int type) {
   switch (type) {
-    case 0: return 0;
-    case 1: return 2;
-    case 2: return 3;
-    case 3: return 1;
+    case 0:
+      return 0;
+    case 1:
+      return 2;
+    case 2:
+      return 3;
+    case 3:
+      return 1;
   }
   return -1;
 }
 
 int ListIndexToBrowserType(int index) {
   switch (index) {
-    case 0: return 0;
-    case 1: return 3;
-    case 2: return 1;
-    case 3: return 2;
+    case 0:
+      return 0;
+    case 1:
+      return 3;
+    case 2:
+      return 1;
+    case 3:
+      return 2;
   }
   return -1;
 }

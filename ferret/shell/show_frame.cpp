@@ -20,12 +20,15 @@ POINT CShowFrame::PlaceFromSettings(int screenWidth, int screenHeight) {
 
 bool CShowFrame::Create(HWND mainFrame) {
   m_hMainFrame = mainFrame;
-  const char* name = RegisterWindowClass("FerretShowFrame", 0, nullptr, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
+  const char* name = RegisterWindowClass("FerretShowFrame", 0, nullptr,
+                                         reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   POINT place = PlaceFromSettings(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   const DWORD exStyle = WS_EX_TOOLWINDOW;
-  if (!CreateEx(exStyle, name, "Next", style, place.x, place.y, 60, 60, mainFrame, nullptr)) return false;
-  if (!m_wndButton.Create(m_hWnd, 0xE800) || !m_wndButton.LoadToolBar(IDR_TOOLBAR_NEXT)) return false;
+  if (!CreateEx(exStyle, name, "Next", style, place.x, place.y, 60, 60, mainFrame, nullptr))
+    return false;
+  if (!m_wndButton.Create(m_hWnd, 0xE800) || !m_wndButton.LoadToolBar(IDR_TOOLBAR_NEXT))
+    return false;
   // The window fits its button.
   SIZE bar = m_wndButton.CalcSize();
   RECT area{0, 0, bar.cx, bar.cy};
@@ -36,16 +39,15 @@ bool CShowFrame::Create(HWND mainFrame) {
   return true;
 }
 
-void CShowFrame::Show(bool show) {
-  ShowWindow(m_hWnd, show ? SW_SHOWNOACTIVATE : SW_HIDE);
-}
+void CShowFrame::Show(bool show) { ShowWindow(m_hWnd, show ? SW_SHOWNOACTIVATE : SW_HIDE); }
 
 void CShowFrame::SavePlace() {
   if (m_bPlaceSaved) return;
   m_bPlaceSaved = true;
   RECT area;
   GetWindowRect(m_hWnd, &area);
-  Settings().Write(settings::kShowBarPosition, ProfileRect{area.left, area.top, area.right, area.bottom});
+  Settings().Write(settings::kShowBarPosition,
+                   ProfileRect{area.left, area.top, area.right, area.bottom});
 }
 
 LRESULT CShowFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

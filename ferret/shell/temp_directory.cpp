@@ -14,11 +14,12 @@ std::string CheckTempDirectory(const std::string& programDirectory) {
   if (PathIsDirectory(beside)) {
     directory = beside + "\\";
   } else {
-    std::optional<std::string> chosen =
-        Prompt().ChooseFolder("Please specify a directory in which Cache Ferret can place temporary files");
+    std::optional<std::string> chosen = Prompt().ChooseFolder(
+        "Please specify a directory in which Cache Ferret can place temporary files");
     if (!chosen) {
-      Prompt().Message("Certain functions may not be available as you have not specified a temporary directory",
-                       PromptButtons::kOk, PromptIcon::kWarning);
+      Prompt().Message(
+          "Certain functions may not be available as you have not specified a temporary directory",
+          PromptButtons::kOk, PromptIcon::kWarning);
       return {};
     }
     directory = *chosen;

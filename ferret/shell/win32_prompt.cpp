@@ -22,24 +22,45 @@ PromptAnswer CWin32Prompt::Message(const std::string& text, PromptButtons button
                                    const std::string& caption) {
   UINT style = MB_OK;
   switch (buttons) {
-    case PromptButtons::kOk: style = MB_OK; break;
-    case PromptButtons::kOkCancel: style = MB_OKCANCEL; break;
-    case PromptButtons::kYesNo: style = MB_YESNO; break;
-    case PromptButtons::kYesNoCancel: style = MB_YESNOCANCEL; break;
+    case PromptButtons::kOk:
+      style = MB_OK;
+      break;
+    case PromptButtons::kOkCancel:
+      style = MB_OKCANCEL;
+      break;
+    case PromptButtons::kYesNo:
+      style = MB_YESNO;
+      break;
+    case PromptButtons::kYesNoCancel:
+      style = MB_YESNOCANCEL;
+      break;
   }
   switch (icon) {
-    case PromptIcon::kNone: break;
-    case PromptIcon::kInformation: style |= MB_ICONINFORMATION; break;
-    case PromptIcon::kWarning: style |= MB_ICONEXCLAMATION; break;
-    case PromptIcon::kError: style |= MB_ICONSTOP; break;
-    case PromptIcon::kQuestion: style |= MB_ICONQUESTION; break;
+    case PromptIcon::kNone:
+      break;
+    case PromptIcon::kInformation:
+      style |= MB_ICONINFORMATION;
+      break;
+    case PromptIcon::kWarning:
+      style |= MB_ICONEXCLAMATION;
+      break;
+    case PromptIcon::kError:
+      style |= MB_ICONSTOP;
+      break;
+    case PromptIcon::kQuestion:
+      style |= MB_ICONQUESTION;
+      break;
   }
   std::string title = caption.empty() ? AfxLoadString(IDS_APP_TITLE) : caption;
   switch (MessageBoxA(PromptOwner(), text.c_str(), title.c_str(), style)) {
-    case IDYES: return PromptAnswer::kYes;
-    case IDNO: return PromptAnswer::kNo;
-    case IDOK: return PromptAnswer::kOk;
-    default: return PromptAnswer::kCancel;
+    case IDYES:
+      return PromptAnswer::kYes;
+    case IDNO:
+      return PromptAnswer::kNo;
+    case IDOK:
+      return PromptAnswer::kOk;
+    default:
+      return PromptAnswer::kCancel;
   }
 }
 
@@ -58,9 +79,11 @@ std::optional<std::string> CWin32Prompt::ChooseFile(const FileDialogRequest& req
   dialog.lpstrFilter = request.filter.empty() ? nullptr : filter.data();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = MAX_PATH;
-  dialog.lpstrInitialDir = request.initialDirectory.empty() ? nullptr : request.initialDirectory.c_str();
+  dialog.lpstrInitialDir =
+      request.initialDirectory.empty() ? nullptr : request.initialDirectory.c_str();
   dialog.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
-  dialog.lpstrDefExt = request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
+  dialog.lpstrDefExt =
+      request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR;
   if (request.hideReadOnly) dialog.Flags |= OFN_HIDEREADONLY;
   if (request.fileMustExist) dialog.Flags |= OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST;

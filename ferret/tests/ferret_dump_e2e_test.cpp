@@ -27,21 +27,28 @@ constexpr int kFileNameEdit = 0x480;
 class Folders {
  public:
   Folders() {
-    m_root = std::filesystem::temp_directory_path() / ("ferret-dump-e2e-" + std::to_string(GetCurrentProcessId()));
+    m_root = std::filesystem::temp_directory_path() /
+             ("ferret-dump-e2e-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(m_root / "source");
     std::filesystem::create_directories(m_root / "target");
     std::string index = "Cache-Ferret-dump-index-format-3\r\n";
     for (int i = 0; i < kPages; ++i) {
       const std::string name = "P" + std::to_string(i) + ".HTM";
       const std::string url = "http://www.example.com/docs/page" + std::to_string(i) + ".html";
-      const std::string next = "http://www.example.com/docs/page" + std::to_string((i + 1) % kPages) + ".html";
-      WriteFile(Source() + name, "<html><title>Page " + std::to_string(i) + "</title><a href=\"P" +
-                                     std::to_string((i + 1) % kPages) + ".HTM\" URLHREF=\"" + next +
-                                     "\">next</a><img src=\"LOGO.GIF\" URLSRC=\"http://www.example.com/logo.gif\">");
-      index += "0\t4\t" + name + "\t" + url + "\t900000000\t890000000\t0\t-1\t-1\tPage " + std::to_string(i) + "\r\n";
+      const std::string next =
+          "http://www.example.com/docs/page" + std::to_string((i + 1) % kPages) + ".html";
+      WriteFile(Source() + name,
+                "<html><title>Page " + std::to_string(i) + "</title><a href=\"P" +
+                    std::to_string((i + 1) % kPages) + ".HTM\" URLHREF=\"" + next +
+                    "\">next</a><img src=\"LOGO.GIF\" URLSRC=\"http://www.example.com/logo.gif\">");
+      index += "0\t4\t" + name + "\t" + url + "\t900000000\t890000000\t0\t-1\t-1\tPage " +
+               std::to_string(i) + "\r\n";
     }
-    WriteFile(Source() + "LOGO.GIF", std::string("GIF89a\x10\x00\x08\x00\x00\x00\x00,\x00\x00\x00\x00\x10\x00\x08\x00\x00;", 23));
-    index += "0\t2\tLOGO.GIF\thttp://www.example.com/logo.gif\t900000000\t890000000\t0\t16\t8\t\r\n";
+    WriteFile(Source() + "LOGO.GIF",
+              std::string(
+                  "GIF89a\x10\x00\x08\x00\x00\x00\x00,\x00\x00\x00\x00\x10\x00\x08\x00\x00;", 23));
+    index +=
+        "0\t2\tLOGO.GIF\thttp://www.example.com/logo.gif\t900000000\t890000000\t0\t16\t8\t\r\n";
     WriteFile(SourceIndex(), index);
   }
   ~Folders() {
@@ -59,14 +66,16 @@ class Folders {
 };
 
 // Waits for a top-level window of the process captioned `caption`.
-HWND WaitForDialog(const testsupport::ProgramUnderTest& program, const char* caption, DWORD timeoutMs) {
+HWND WaitForDialog(const testsupport::ProgramUnderTest& program, const char* caption,
+                   DWORD timeoutMs) {
   return program.WaitForWindow(caption, timeoutMs);
 }
 
 int CountDocumentWindows(HWND main) {
   HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
   int count = 0;
-  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT))
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child;
+       child = GetWindow(child, GW_HWNDNEXT))
     ++count;
   return count;
 }
@@ -82,9 +91,11 @@ bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
 
 TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
   Folders folders;
-  ScratchProfile profile("[browser]\r\nbrowsertype=1\r\ncachefile=" + folders.Source() + "fat.db\r\n[paths]\r\ntemp=" +
-                         folders.Source() + "\r\ndump=" + folders.Target() + "\r\n[misc]\r\nloadcacheatstart=2\r\n");
-  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + folders.SourceIndex() + "\"");
+  ScratchProfile profile("[browser]\r\nbrowsertype=1\r\ncachefile=" + folders.Source() +
+                         "fat.db\r\n[paths]\r\ntemp=" + folders.Source() +
+                         "\r\ndump=" + folders.Target() + "\r\n[misc]\r\nloadcacheatstart=2\r\n");
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
+                                       "\"" + folders.SourceIndex() + "\"");
   ASSERT_TRUE(ferret.Started()) << gProgram;
   HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
   ASSERT_NE(main, nullptr);
@@ -96,11 +107,13 @@ TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
   const std::string target = folders.Target() + "NEWDUMP.IDX";
   if (HWND combo = GetDlgItem(save, kFileNameCombo)) SetWindowTextA(combo, target.c_str());
   if (HWND edit = GetDlgItem(save, kFileNameEdit)) SetWindowTextA(edit, target.c_str());
-  PostMessageA(save, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(save, IDOK)));
+  PostMessageA(save, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+               reinterpret_cast<LPARAM>(GetDlgItem(save, IDOK)));
 
   HWND progress = WaitForDialog(ferret, "Dumping cache", 30000);
   ASSERT_NE(progress, nullptr) << "the progress dialog of the dump";
-  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(target); }, 30000)) << "the dump's index is written";
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(target); }, 30000))
+      << "the dump's index is written";
   ASSERT_TRUE(WaitFor(
       [&] {
         char text[64] = "";
@@ -110,16 +123,20 @@ TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
       30000));
   PostMessageA(progress, WM_COMMAND, MAKEWPARAM(kProgressButton, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(progress, kProgressButton)));
-  EXPECT_TRUE(WaitFor([&] { return CountDocumentWindows(main) == 2; }, 30000)) << "the new dump has its window";
+  EXPECT_TRUE(WaitFor([&] { return CountDocumentWindows(main) == 2; }, 30000))
+      << "the new dump has its window";
 
   const std::string index = ReadFile(target);
   EXPECT_EQ(index.rfind("Cache-Ferret-dump-index-format-3\r\n", 0), 0u);
   EXPECT_NE(index.find("\thttp://www.example.com/docs/page3.html\t"), std::string::npos);
   EXPECT_NE(index.find("\tNEWDUMP.HTM\t!!!This.Pc!!!\t"), std::string::npos) << index;
   const std::string page = ReadFile(folders.Target() + "PAGE0.HTM");
-  EXPECT_NE(page.find("<a href=\"PAGE1.HTM\" URLHREF=\"http://www.example.com/docs/page1.html\">"), std::string::npos)
+  EXPECT_NE(page.find("<a href=\"PAGE1.HTM\" URLHREF=\"http://www.example.com/docs/page1.html\">"),
+            std::string::npos)
       << page;
-  EXPECT_NE(page.find("<img src=\"LOGO.GIF\" URLSRC=\"http://www.example.com/logo.gif\">"), std::string::npos) << page;
+  EXPECT_NE(page.find("<img src=\"LOGO.GIF\" URLSRC=\"http://www.example.com/logo.gif\">"),
+            std::string::npos)
+      << page;
   EXPECT_EQ(profile.Value("paths", "dump"), folders.Target());
 
   PostMessageA(main, WM_CLOSE, 0, 0);

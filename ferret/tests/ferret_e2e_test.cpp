@@ -23,17 +23,23 @@ std::string gProgram;
 class ScratchDump {
  public:
   explicit ScratchDump(int count) {
-    m_directory = std::filesystem::temp_directory_path() / ("ferret-e2e-" + std::to_string(GetCurrentProcessId()));
+    m_directory = std::filesystem::temp_directory_path() /
+                  ("ferret-e2e-" + std::to_string(GetCurrentProcessId()));
     std::filesystem::create_directories(m_directory);
     std::string index = "Cache-Ferret-dump-index-format-3\r\n";
     for (int i = 0; i < count; ++i) {
       bool image = i % 3 == 2;
       char line[512];
-      std::snprintf(line, sizeof line, "0\t%d\tF%06d.%s\thttp://www.example.com/dir%d/item%d.%s\t%u\t%u\t%u\t-1\t-1\t%s\r\n",
-                    image ? 2 : 4, i, image ? "GIF" : "HTM", i % 10, i, image ? "gif" : "htm", 900000000u + i,
-                    890000000u + i, 1000u + i, image ? "" : ("Page " + std::to_string(i)).c_str());
+      std::snprintf(
+          line, sizeof line,
+          "0\t%d\tF%06d.%s\thttp://www.example.com/dir%d/item%d.%s\t%u\t%u\t%u\t-1\t-1\t%s\r\n",
+          image ? 2 : 4, i, image ? "GIF" : "HTM", i % 10, i, image ? "gif" : "htm", 900000000u + i,
+          890000000u + i, 1000u + i, image ? "" : ("Page " + std::to_string(i)).c_str());
       index += line;
-      if (image) ++m_nImages; else ++m_nPages;
+      if (image)
+        ++m_nImages;
+      else
+        ++m_nPages;
     }
     WriteFile(IndexPath(), index);
   }
@@ -53,19 +59,22 @@ class ScratchDump {
 
 std::string ProfileFor(const ScratchDump& dump) {
   // A cache file is named and a temporary folder exists, so nothing is asked at start-up.
-  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + dump.Directory() + "fat.db\r\n[paths]\r\ntemp=" +
-         dump.Directory() + "\r\n[window]\r\nposition=20,30,820,630\r\nstate=1\r\n";
+  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + dump.Directory() +
+         "fat.db\r\n[paths]\r\ntemp=" + dump.Directory() +
+         "\r\n[window]\r\nposition=20,30,820,630\r\nstate=1\r\n";
 }
 
 TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings) {
   ScratchDump dump(30);
   ScratchProfile profile(ProfileFor(dump));
-  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + dump.IndexPath() + "\"");
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
+                                       "\"" + dump.IndexPath() + "\"");
   ASSERT_TRUE(ferret.Started()) << gProgram;
   HWND main = ferret.WaitForWindow("CacheFerret", 30000, /*prefix=*/true);
   ASSERT_NE(main, nullptr) << "no window captioned CacheFerret";
   ASSERT_GE(WaitForItems(main, dump.Pages(), 30000), 0) << "the list shows the dump's pages";
-  EXPECT_NE(testsupport::WindowText(main).find("SAMPLE.IDX"), std::string::npos) << testsupport::WindowText(main);
+  EXPECT_NE(testsupport::WindowText(main).find("SAMPLE.IDX"), std::string::npos)
+      << testsupport::WindowText(main);
 
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);
@@ -82,7 +91,8 @@ TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings
 TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
   ScratchDump dump(100000);
   ScratchProfile profile(ProfileFor(dump) + "[journal]\r\ndebug=FALSE\r\n");
-  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + dump.IndexPath() + "\"");
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
+                                       "\"" + dump.IndexPath() + "\"");
   ASSERT_TRUE(ferret.Started());
   DWORD start = GetTickCount();
   HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
@@ -90,8 +100,10 @@ TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
   long waited = WaitForItems(main, dump.Pages(), 60000);
   ASSERT_GE(waited, 0);
   long total = static_cast<long>(GetTickCount() - start);
-  std::printf("100,000-entry dump: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms in all)\n",
-              total - waited, dump.Pages(), waited, total);
+  std::printf(
+      "100,000-entry dump: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms "
+      "in all)\n",
+      total - waited, dump.Pages(), waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
   // Well under two seconds on a quiet machine; the bound leaves room for a busy one.
   EXPECT_LT(total, 8000);

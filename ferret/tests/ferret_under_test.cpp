@@ -51,7 +51,8 @@ std::string ScratchProfile::Value(const char* section, const char* key) const {
 
 HWND FindEntryList(HWND main) {
   HWND client = FindWindowExA(main, nullptr, "MDIClient", nullptr);
-  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child; child = GetWindow(child, GW_HWNDNEXT)) {
+  for (HWND child = client ? GetWindow(client, GW_CHILD) : nullptr; child;
+       child = GetWindow(child, GW_HWNDNEXT)) {
     if (HWND list = FindWindowExA(child, nullptr, WC_LISTVIEWA, nullptr)) return list;
   }
   return nullptr;
@@ -61,7 +62,8 @@ long WaitForItems(HWND main, int count, DWORD timeoutMs) {
   DWORD start = GetTickCount();
   while (GetTickCount() - start < timeoutMs) {
     HWND list = FindEntryList(main);
-    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count) return static_cast<long>(GetTickCount() - start);
+    if (list && SendMessageA(list, LVM_GETITEMCOUNT, 0, 0) == count)
+      return static_cast<long>(GetTickCount() - start);
     Sleep(10);
   }
   return -1;

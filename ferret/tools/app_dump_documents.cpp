@@ -1,7 +1,7 @@
 #include "tools/app_dump_documents.h"
 
-#include "framework/doc_template.h"
 #include "dump/dump_doc.h"
+#include "framework/doc_template.h"
 
 CDumpDoc* CAppDumpDocuments::OpenDump(const std::string& path) {
   if (m_pDumpType == nullptr) return nullptr;

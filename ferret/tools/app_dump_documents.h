@@ -11,8 +11,11 @@ class CMultiDocTemplate;
 class CAppDumpDocuments : public CDumpDocuments {
  public:
   // `dumpType` may be none (no dump can be opened then); `temporaryDump` may be none.
-  CAppDumpDocuments(CMultiDocTemplate* dumpType, CTempDoc* temporaryDump, std::string programDirectory)
-      : m_pDumpType(dumpType), m_pTemporaryDump(temporaryDump), m_strProgramDirectory(std::move(programDirectory)) {}
+  CAppDumpDocuments(CMultiDocTemplate* dumpType, CTempDoc* temporaryDump,
+                    std::string programDirectory)
+      : m_pDumpType(dumpType),
+        m_pTemporaryDump(temporaryDump),
+        m_strProgramDirectory(std::move(programDirectory)) {}
 
   CDumpDoc* OpenDump(const std::string& path) override;
   CDumpDoc* NewDump(const std::string& path) override;

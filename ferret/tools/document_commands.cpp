@@ -28,20 +28,23 @@ class CSummaryRun : public CIndexOperation {
 
   void Step(CIndexDoc& cache) override {
     const char* typeName = m_type == kTypeGif ? "GIF" : "JPEG";
-    if (CDocumentHost* host = cache.GetHost()) host->SetStatusText(FormatText("Creating %s summary pages", typeName));
+    if (CDocumentHost* host = cache.GetHost())
+      host->SetStatusText(FormatText("Creating %s summary pages", typeName));
     RemoveOldPages(typeName);
     const int pages = WriteSummaryPages(m_temporaryDump, &cache, m_type);
     if (CDocumentHost* host = cache.GetHost()) host->SetStatusText("");
     CDocumentCommands::PageDisplay display = m_display;
     cache.EndOperation();  // this run is destroyed once its step returns
     if (pages == 0) {
-      Prompt().Message("There are no images of this type in the cache", PromptButtons::kOk, PromptIcon::kInformation);
+      Prompt().Message("There are no images of this type in the cache", PromptButtons::kOk,
+                       PromptIcon::kInformation);
       return;
     }
     if (pages < 0 || !display) return;
     std::vector<CCacheEntry*> shown;
     for (int page = 1; page <= pages; ++page)
-      if (CCacheEntry* entry = m_temporaryDump.FindEntry(FormatText("!!!This.Pc.%ss.%03d!!!", typeName, page), 0))
+      if (CCacheEntry* entry =
+              m_temporaryDump.FindEntry(FormatText("!!!This.Pc.%ss.%03d!!!", typeName, page), 0))
         shown.push_back(entry);
     display(cache, shown);
   }
@@ -122,7 +125,8 @@ bool CDocumentCommands::OnUpdateCommand(CIndexDoc& document, unsigned id, CCmdUI
       ui.Enable(idle && isCache && m_documents.TemporaryDump() != nullptr);
       return true;
     case cmd::kViewImagesDouble:
-      ui.Enable(idle && m_documents.TemporaryDump() != nullptr && !document.GetSelectedEntries().empty());
+      ui.Enable(idle && m_documents.TemporaryDump() != nullptr &&
+                !document.GetSelectedEntries().empty());
       return true;
   }
   return false;

@@ -13,7 +13,8 @@ class CDumpDocuments;
 class CDocumentCommands : public CIndexCommandHandler {
  public:
   // Shows generated pages of the temporary dump in the browser (the display of entries).
-  using PageDisplay = std::function<void(CIndexDoc& source, const std::vector<CCacheEntry*>& pages)>;
+  using PageDisplay =
+      std::function<void(CIndexDoc& source, const std::vector<CCacheEntry*>& pages)>;
 
   explicit CDocumentCommands(CDumpDocuments& documents) : m_documents(documents) {}
 

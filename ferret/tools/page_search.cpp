@@ -37,7 +37,8 @@ bool IsListSeparator(char c) {
 class CPageSearch::CScan {
  public:
   explicit CScan(const CPageSearch& search)
-      : m_search(search), m_table(search.m_matchCase ? kWordBytes.exact.data() : kWordBytes.folded.data()) {}
+      : m_search(search),
+        m_table(search.m_matchCase ? kWordBytes.exact.data() : kWordBytes.folded.data()) {}
 
   // Scans `bytes`; true once the page is known to match.
   bool Feed(std::string_view bytes) {
@@ -77,7 +78,8 @@ class CPageSearch::CScan {
     m_length = 0;
     const std::vector<std::string>& words = m_search.m_words;
     for (std::size_t i = 0; i < words.size(); ++i) {
-      const bool fits = m_search.m_wholeWord ? word == words[i] : word.find(words[i]) != std::string_view::npos;
+      const bool fits =
+          m_search.m_wholeWord ? word == words[i] : word.find(words[i]) != std::string_view::npos;
       if (!fits) continue;
       m_found.set(i);
       return m_search.m_allWords ? m_found.count() == words.size() : true;
@@ -105,8 +107,12 @@ std::vector<std::string> CPageSearch::SplitWordList(std::string_view list) {
   return words;
 }
 
-CPageSearch::CPageSearch(std::vector<std::string> words, bool allWords, bool matchCase, bool wholeWord)
-    : m_words(std::move(words)), m_allWords(allWords), m_matchCase(matchCase), m_wholeWord(wholeWord) {
+CPageSearch::CPageSearch(std::vector<std::string> words, bool allWords, bool matchCase,
+                         bool wholeWord)
+    : m_words(std::move(words)),
+      m_allWords(allWords),
+      m_matchCase(matchCase),
+      m_wholeWord(wholeWord) {
   if (m_words.size() > kMaxWords) m_words.resize(kMaxWords);
   if (!m_matchCase)
     for (std::string& word : m_words) word = LowerCased(word);

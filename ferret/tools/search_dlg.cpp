@@ -2,7 +2,8 @@
 
 #include "res/resource.h"
 
-CSearchDlg::CSearchDlg(SearchRequest initial) : CDialog(IDD_SEARCH), m_request(std::move(initial)) {}
+CSearchDlg::CSearchDlg(SearchRequest initial)
+    : CDialog(IDD_SEARCH), m_request(std::move(initial)) {}
 
 bool CSearchDlg::OnInitDialog() {
   SetItemText(IDC_SEARCH_WORDS, m_request.words);

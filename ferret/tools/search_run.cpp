@@ -20,8 +20,8 @@ void SearchDocuments(CIndexDoc& document) {
     settings.Write(settings::kSearchMatchCase, request->matchCase);
     settings.Write(settings::kSearchWholeWord, request->wholeWord);
   }
-  CPageSearch search(CPageSearch::SplitWordList(request->words), request->allWords, request->matchCase,
-                     request->wholeWord);
+  CPageSearch search(CPageSearch::SplitWordList(request->words), request->allWords,
+                     request->matchCase, request->wholeWord);
   document.UpdateAllViews(nullptr, notify::kDeselectAll);
   if (!search.HasWords() || document.GetEntryCount() == 0) return;
   document.StartOperation(std::make_unique<CSearchRun>(std::move(search)));
@@ -42,8 +42,8 @@ void CSearchRun::Step(CIndexDoc& document) {
     if (m_matches > 0) {
       document.UpdateAllViews(nullptr, notify::kSelectAndShowItem, m_firstMatch);
     } else {
-      Prompt().Message("Sorry, there are no documents that match the specified words", PromptButtons::kOk,
-                       PromptIcon::kInformation);
+      Prompt().Message("Sorry, there are no documents that match the specified words",
+                       PromptButtons::kOk, PromptIcon::kInformation);
     }
     document.EndOperation();
     return;

@@ -15,7 +15,7 @@ class TAsker {
   virtual ~TAsker() = default;
   // Shows `text` under `caption` with the given buttons and icon; returns the button pressed.
   virtual TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
-                             TIcon icon) = 0;
+                      TIcon icon) = 0;
 
   // The plain message box with an OK button under the application title.
   void ShowMessage(const std::string& text) {

@@ -109,8 +109,8 @@ int TListView::AddSorted(const std::string& caption, const std::vector<std::stri
   item.pszText = const_cast<char*>(caption.c_str());
   item.iImage = image;
   item.lParam = reinterpret_cast<LPARAM>(data);
-  int index = static_cast<int>(SendMessageA(handle_, LVM_INSERTITEMA, 0,
-                                            reinterpret_cast<LPARAM>(&item)));
+  int index =
+      static_cast<int>(SendMessageA(handle_, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item)));
   if (index < 0) return index;
   for (size_t i = 0; i < subItems.size(); ++i) {
     LVITEMA sub{};

@@ -6,8 +6,8 @@ namespace gy::forms {
 
 void TMemo::Create(HWND parent, int id, bool wordWrap) {
   wordWrap_ = wordWrap;
-  DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN |
-                ES_AUTOVSCROLL | ES_NOHIDESEL;
+  DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                ES_NOHIDESEL;
   if (!wordWrap) style |= ES_AUTOHSCROLL;
   handle_ = CreateControl({.className = "EDIT", .style = style, .parent = parent, .id = id});
   SendMessageA(handle_, EM_SETLIMITTEXT, 0, 0);

@@ -5,7 +5,8 @@
 namespace gy::forms {
 
 void CheckItem(HMENU menu, int command, bool checked) {
-  CheckMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+  CheckMenuItem(menu, static_cast<UINT>(command),
+                MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
 bool ItemChecked(HMENU menu, int command) {
@@ -25,7 +26,8 @@ void CheckRadioItem(HMENU menu, int first, int last, int command) {
 }
 
 void EnableItem(HMENU menu, int command, bool enabled) {
-  EnableMenuItem(menu, static_cast<UINT>(command), MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
+  EnableMenuItem(menu, static_cast<UINT>(command),
+                 MF_BYCOMMAND | (enabled ? MF_ENABLED : MF_GRAYED));
 }
 
 bool ItemEnabled(HMENU menu, int command) {

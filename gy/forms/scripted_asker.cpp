@@ -11,8 +11,8 @@ TAnswer DefaultAnswer(TButtons buttons) {
 
 }  // namespace
 
-TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption,
-                                   TButtons buttons, TIcon icon) {
+TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption, TButtons buttons,
+                            TIcon icon) {
   Asked.push_back({text, caption, buttons, icon});
   if (Answers.empty()) return DefaultAnswer(buttons);
   TAnswer answer = Answers.front();

@@ -19,7 +19,7 @@ struct TAskedQuestion {
 class TScriptedAsker : public TAsker {
  public:
   TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
-                     TIcon icon) override;
+              TIcon icon) override;
 
   // Queues the answer to the next question.
   void Answer(TAnswer answer) { Answers.push_back(answer); }

@@ -7,12 +7,12 @@
 namespace gy::forms {
 
 void TToolBar::Create(HWND parent, int id, HIMAGELIST images) {
-  handle_ = CreateControl({.className = TOOLBARCLASSNAMEA,
-                           .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT |
-                                    TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NODIVIDER |
-                                    CCS_NOPARENTALIGN,
-                           .parent = parent,
-                           .id = id});
+  handle_ =
+      CreateControl({.className = TOOLBARCLASSNAMEA,
+                     .style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | TBSTYLE_FLAT |
+                              TBSTYLE_TOOLTIPS | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
+                     .parent = parent,
+                     .id = id});
   SendMessageA(handle_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageA(handle_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
   SetImageList(images);
@@ -32,11 +32,21 @@ void TToolBar::AddButton(int command, int image, TButtonKind kind, const std::st
   button.idCommand = command;
   button.fsState = TBSTATE_ENABLED;
   switch (kind) {
-    case TButtonKind::Plain: button.fsStyle = BTNS_BUTTON; break;
-    case TButtonKind::Check: button.fsStyle = BTNS_CHECK; break;
-    case TButtonKind::GroupCheck: button.fsStyle = BTNS_CHECKGROUP; break;
-    case TButtonKind::DropDown: button.fsStyle = BTNS_DROPDOWN; break;
-    case TButtonKind::WholeDropDown: button.fsStyle = BTNS_WHOLEDROPDOWN; break;
+    case TButtonKind::Plain:
+      button.fsStyle = BTNS_BUTTON;
+      break;
+    case TButtonKind::Check:
+      button.fsStyle = BTNS_CHECK;
+      break;
+    case TButtonKind::GroupCheck:
+      button.fsStyle = BTNS_CHECKGROUP;
+      break;
+    case TButtonKind::DropDown:
+      button.fsStyle = BTNS_DROPDOWN;
+      break;
+    case TButtonKind::WholeDropDown:
+      button.fsStyle = BTNS_WHOLEDROPDOWN;
+      break;
   }
   button.iString = -1;
   SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));

@@ -12,7 +12,7 @@ class TWinAsker : public TAsker {
   explicit TWinAsker(HWND owner = nullptr) : owner_(owner) {}
   void SetOwner(HWND owner) { owner_ = owner; }
   TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
-                     TIcon icon) override;
+              TIcon icon) override;
 
  private:
   HWND owner_;

@@ -139,12 +139,18 @@ std::string Find(const THints& hints, int command) {
 
 std::string MenuHint(TMenuKind menu, int command) {
   switch (menu) {
-    case TMenuKind::Main: return Find(MainMenuHints(), command);
-    case TMenuKind::FontListPopup: return Find(FontListPopupHints(), command);
-    case TMenuKind::ViewTypesPopup: return Find(ViewTypesPopupHints(), command);
-    case TMenuKind::DockPopup: return Find(DockPopupHints(), command);
-    case TMenuKind::TextPopup: return Find(TextPopupHints(), command);
-    case TMenuKind::ComparePopup: return Find(ComparePopupHints(), command);
+    case TMenuKind::Main:
+      return Find(MainMenuHints(), command);
+    case TMenuKind::FontListPopup:
+      return Find(FontListPopupHints(), command);
+    case TMenuKind::ViewTypesPopup:
+      return Find(ViewTypesPopupHints(), command);
+    case TMenuKind::DockPopup:
+      return Find(DockPopupHints(), command);
+    case TMenuKind::TextPopup:
+      return Find(TextPopupHints(), command);
+    case TMenuKind::ComparePopup:
+      return Find(ComparePopupHints(), command);
   }
   return {};
 }

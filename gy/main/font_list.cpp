@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-
 void TFontList::Clear() {
   if (temporaryFonts_)
     for (const auto& font : fonts_) RemoveFontResourceA(font->FileName().c_str());

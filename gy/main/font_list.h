@@ -26,8 +26,7 @@ class TFontList {
   // Empties the list (and frees every entry's font).
   void Clear();
   // Adds a Folder or Installed entry owning `font`; its caption is the font's full name.
-  int AddTrueTypeFont(std::unique_ptr<TTrueTypeFont> font, const std::string& fullName,
-                      int image);
+  int AddTrueTypeFont(std::unique_ptr<TTrueTypeFont> font, const std::string& fullName, int image);
   // The entry's TrueType font, or null for a Screen or Printer entry.
   const TTrueTypeFont* Font(int index) const;
   // The entry's sample face and style: the font's family and style name, else the caption.

@@ -27,7 +27,8 @@ std::string ShellFoldersValue() {
       value = data.data();
       if (type == REG_EXPAND_SZ) {
         char expanded[MAX_PATH] = "";
-        if (ExpandEnvironmentStringsA(value.c_str(), expanded, sizeof expanded) > 0) value = expanded;
+        if (ExpandEnvironmentStringsA(value.c_str(), expanded, sizeof expanded) > 0)
+          value = expanded;
       }
     }
   }

@@ -1,8 +1,8 @@
 // TMainForm: creation, settings, layout, drawing and message handling.
 #include "main/main_form.h"
 
-#include <windowsx.h>
 #include <commctrl.h>
+#include <windowsx.h>
 
 #include "fontproc/win/font_enum.h"
 #include "forms/hint.h"
@@ -75,9 +75,15 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
 
   if (auto viewType = ViewTypeToLoad(settings_.ViewType)) {
     switch (*viewType) {
-      case TViewType::Printer: SetPrinterViewType(); break;
-      case TViewType::Installed: SetInstalledViewType(); break;
-      default: SetScreenViewType(); break;
+      case TViewType::Printer:
+        SetPrinterViewType();
+        break;
+      case TViewType::Installed:
+        SetInstalledViewType();
+        break;
+      default:
+        SetScreenViewType();
+        break;
     }
   }
 }
@@ -131,7 +137,8 @@ void TMainForm::CreateToolbars() {
   ops.AddButton(IDM_INSTALL, 7, TButtonKind::Plain, ToolbarHint(IDM_INSTALL));
   ops.AddButton(IDM_DELETE, 8, TButtonKind::Plain, ToolbarHint(IDM_DELETE));
   ops.AddSeparator();
-  ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown, ToolbarHint(IDM_VIEW_TYPES));
+  ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown,
+                ToolbarHint(IDM_VIEW_TYPES));
   operationBand_ = topDock_.AddBand(ops.Handle(), {});
 
   textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, nullptr);
@@ -207,8 +214,9 @@ void TMainForm::FillDefaultText() {
     TKernelHandle file(CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
-      asker_.Ask(settings_.DefaultText + "\r\n\r\nGlyphary could not find the file used as sample "
-                 "text. It has been delete or moved. Using default text instead.",
+      asker_.Ask(settings_.DefaultText +
+                     "\r\n\r\nGlyphary could not find the file used as sample "
+                     "text. It has been delete or moved. Using default text instead.",
                  "Glyphary Messenger", TButtons::Ok, TIcon::Error);
       settings_.DefaultText = ".Default";
     } else {
@@ -381,7 +389,8 @@ void TMainForm::TrackHintUnderPointer(HWND control) {
   if (control == hintControl_) return;
   hintControl_ = control;
   std::string hint;
-  if (control && control == splitter_.Handle()) hint = SplitterHint();
+  if (control && control == splitter_.Handle())
+    hint = SplitterHint();
   else if (control && (control == sizeBox_.Handle() || GetParent(control) == sizeBox_.Handle()))
     hint = LongHint(textToolbar_.ControlHint(sizeBox_.Handle()));
   // Toolbar buttons report their own hints as the pointer moves over them.

@@ -27,12 +27,14 @@ const std::vector<int>& TMainForm::LaterCommands() {
   // Sample text, printing, installing and deleting, the inspection windows: their menu items
   // and buttons are in place and disabled until that work is part of the program.
   static const std::vector<int> commands = {
-      IDM_IMPORT_TEXT,     IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,      IDM_PRINTER_SETUP,
-      IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,   IDM_PRINT_NOW,       IDM_INSTALL,
-      IDM_DELETE,          IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES, IDM_WINDOWS_SAMPLE,
-      IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,           IDM_ITALIC,
-      IDM_UNDERLINE,       IDM_CLEAR_ALL,        IDM_DEFAULT_TEXT,    IDM_ANSI_CHARACTERS,
-      IDM_STANDARD_TEXT,   IDM_WORD_WRAP,        IDM_CHARACTER_MAP,   IDM_TEXT_SAMPLES,
+      IDM_IMPORT_TEXT,      IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,
+      IDM_PRINTER_SETUP,    IDM_PRINT_PREVIEW,    IDM_PRINT_SETTINGS,
+      IDM_PRINT_NOW,        IDM_INSTALL,          IDM_DELETE,
+      IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES,  IDM_WINDOWS_SAMPLE,
+      IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,
+      IDM_ITALIC,           IDM_UNDERLINE,        IDM_CLEAR_ALL,
+      IDM_DEFAULT_TEXT,     IDM_ANSI_CHARACTERS,  IDM_STANDARD_TEXT,
+      IDM_WORD_WRAP,        IDM_CHARACTER_MAP,    IDM_TEXT_SAMPLES,
       IDC_SIZE_BOX,
   };
   return commands;
@@ -55,8 +57,8 @@ bool TMainForm::CommandEnabled(int command) const {
 void TMainForm::SetCommandEnabled(int command, bool enabled) {
   wanted_[command] = enabled;
   bool shown = enabled && CommandAvailable(command);
-  for (HMENU menu : {MainMenu(), FontListPopup(), ViewTypesPopup(), DockPopup(), TextPopup(),
-                     ComparePopup()})
+  for (HMENU menu :
+       {MainMenu(), FontListPopup(), ViewTypesPopup(), DockPopup(), TextPopup(), ComparePopup()})
     if (HasItem(menu, command)) EnableItem(menu, command, shown);
   operationToolbar_.SetEnabled(command, shown);
   textToolbar_.SetEnabled(command, shown);
@@ -72,28 +74,62 @@ void TMainForm::SetCommandChecked(int command, bool checked) {
 void TMainForm::Command(int command) {
   if (!CommandEnabled(command)) return;
   switch (command) {
-    case IDM_EXIT: Close(); break;
-    case IDM_CUT: editArea_.Cut(); break;
-    case IDM_COPY: editArea_.Copy(); break;
-    case IDM_PASTE: editArea_.Paste(); break;
-    case IDM_SELECT_ALL: SelectAll(); break;
-    case IDM_INVERT_SELECTION: InvertSelection(); break;
-    case IDM_UNSELECT: UnselectCompareItems(); break;
-    case IDM_VIEW_SCREEN: SetScreenViewType(); break;
-    case IDM_VIEW_PRINTER: SetPrinterViewType(); break;
-    case IDM_VIEW_FOLDER: SetFolderViewType(); break;
-    case IDM_VIEW_INSTALLED: SetInstalledViewType(); break;
+    case IDM_EXIT:
+      Close();
+      break;
+    case IDM_CUT:
+      editArea_.Cut();
+      break;
+    case IDM_COPY:
+      editArea_.Copy();
+      break;
+    case IDM_PASTE:
+      editArea_.Paste();
+      break;
+    case IDM_SELECT_ALL:
+      SelectAll();
+      break;
+    case IDM_INVERT_SELECTION:
+      InvertSelection();
+      break;
+    case IDM_UNSELECT:
+      UnselectCompareItems();
+      break;
+    case IDM_VIEW_SCREEN:
+      SetScreenViewType();
+      break;
+    case IDM_VIEW_PRINTER:
+      SetPrinterViewType();
+      break;
+    case IDM_VIEW_FOLDER:
+      SetFolderViewType();
+      break;
+    case IDM_VIEW_INSTALLED:
+      SetInstalledViewType();
+      break;
     case IDM_VIEW_TYPES:
       // The button part reloads the current view type.
       Command(IDM_VIEW_SCREEN + static_cast<int>(viewType_));
       break;
-    case IDM_MODE_EDIT: ViewEditMode(); break;
-    case IDM_MODE_COMPARE: ViewCompareMode(); break;
+    case IDM_MODE_EDIT:
+      ViewEditMode();
+      break;
+    case IDM_MODE_COMPARE:
+      ViewCompareMode();
+      break;
     case IDM_OPERATION_TOOLBAR:
-    case IDM_TEXT_TOOLBAR: ToggleToolbar(command); break;
-    case IDM_FONT_LIST: ToggleFontList(); break;
-    case IDM_STATUS_BAR: ToggleStatusBar(); break;
-    case IDM_REFRESH: Refresh(); break;
+    case IDM_TEXT_TOOLBAR:
+      ToggleToolbar(command);
+      break;
+    case IDM_FONT_LIST:
+      ToggleFontList();
+      break;
+    case IDM_STATUS_BAR:
+      ToggleStatusBar();
+      break;
+    case IDM_REFRESH:
+      Refresh();
+      break;
     case IDM_CONFIRM_DELETE:
     case IDM_COPY_TO_FONTS_FOLDER:
       CheckItem(MainMenu(), command, !ItemChecked(MainMenu(), command));
@@ -101,8 +137,12 @@ void TMainForm::Command(int command) {
     case IDM_OPEN_FONTS_FOLDER:
       ShellExecuteA(Handle(), "open", fontsFolder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       break;
-    case IDM_HELP_CONTENTS: WinHelpA(Handle(), helpFile_.c_str(), HELP_FINDER, 0); break;
-    case IDM_HELP_ON_HELP: WinHelpA(Handle(), nullptr, HELP_HELPONHELP, 0); break;
+    case IDM_HELP_CONTENTS:
+      WinHelpA(Handle(), helpFile_.c_str(), HELP_FINDER, 0);
+      break;
+    case IDM_HELP_ON_HELP:
+      WinHelpA(Handle(), nullptr, HELP_HELPONHELP, 0);
+      break;
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
       break;

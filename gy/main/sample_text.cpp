@@ -1,8 +1,8 @@
 #include "main/sample_text.h"
 
 const std::vector<std::string>& DefaultSampleLines() {
-  static const std::vector<std::string> lines = {
-      "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1234567890 +-*/"};
+  static const std::vector<std::string> lines = {"abcdefghijklmnopqrstuvwxyz",
+                                                 "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "1234567890 +-*/"};
   return lines;
 }
 

@@ -2,19 +2,26 @@
 
 std::string ViewTypeStatusName(TViewType viewType) {
   switch (viewType) {
-    case TViewType::Screen: return "Screen Fonts";
-    case TViewType::Printer: return "Printer Fonts";
-    case TViewType::Folder: return "Fonts in a Folder";
-    case TViewType::Installed: return "Installed Fonts";
+    case TViewType::Screen:
+      return "Screen Fonts";
+    case TViewType::Printer:
+      return "Printer Fonts";
+    case TViewType::Folder:
+      return "Fonts in a Folder";
+    case TViewType::Installed:
+      return "Installed Fonts";
   }
   return {};
 }
 
 std::string StoredViewTypeName(TViewType viewType) {
   switch (viewType) {
-    case TViewType::Printer: return "Printer";
-    case TViewType::Installed: return "Installed";
-    default: return "Screen";
+    case TViewType::Printer:
+      return "Printer";
+    case TViewType::Installed:
+      return "Installed";
+    default:
+      return "Screen";
   }
 }
 

@@ -19,7 +19,8 @@ namespace {
 // The dumps a command opens or creates, closed (and so saved when modified) at its end.
 class CCommandLineDumps : public CDumpDocuments {
  public:
-  explicit CCommandLineDumps(std::string programDirectory) : m_programDirectory(std::move(programDirectory)) {}
+  explicit CCommandLineDumps(std::string programDirectory)
+      : m_programDirectory(std::move(programDirectory)) {}
   ~CCommandLineDumps() override {
     for (auto& dump : m_dumps) dump->OnCloseDocument();
   }
@@ -94,10 +95,12 @@ int ListCommand(const CCommandLine& line) {
   std::unique_ptr<CIndexDoc> document = Open(line.arguments[0], line.err);
   if (!document) return kExitFailed;
   for (const CCacheEntry* entry : document->Entries()) {
-    std::fprintf(line.out, "%s\t%d\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\n", entry->m_pszUrl.c_str(), static_cast<int>(entry->m_nType),
-                entry->m_pszLocalFile.c_str(), static_cast<unsigned long>(entry->m_tModified),
-                static_cast<unsigned long>(entry->m_tAccessed), static_cast<unsigned long>(entry->m_nSize),
-                static_cast<int>(entry->m_nWidth), static_cast<int>(entry->m_nHeight), entry->m_pszTitle.c_str());
+    std::fprintf(line.out, "%s\t%d\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\n", entry->m_pszUrl.c_str(),
+                 static_cast<int>(entry->m_nType), entry->m_pszLocalFile.c_str(),
+                 static_cast<unsigned long>(entry->m_tModified),
+                 static_cast<unsigned long>(entry->m_tAccessed),
+                 static_cast<unsigned long>(entry->m_nSize), static_cast<int>(entry->m_nWidth),
+                 static_cast<int>(entry->m_nHeight), entry->m_pszTitle.c_str());
   }
   Close(*document);
   return kExitDone;
@@ -124,7 +127,8 @@ int DumpCommand(const CCommandLine& line) {
     for (const std::string& url : line.urls) {
       CCacheEntry* entry = source->FindEntry(url, 0);
       if (entry == nullptr) {
-        std::fprintf(line.err, "ferret-cli: %s is not in %s\n", url.c_str(), line.arguments[0].c_str());
+        std::fprintf(line.err, "ferret-cli: %s is not in %s\n", url.c_str(),
+                     line.arguments[0].c_str());
         return kExitFailed;
       }
       entries.push_back(entry);
@@ -136,11 +140,13 @@ int DumpCommand(const CCommandLine& line) {
   if (!started) return kExitFailed;
   RunUntilIdle(*source);
   if (!completed) {
-    std::fprintf(line.err, "ferret-cli: the dump stopped at an entry that could not be copied (see --journal)\n");
+    std::fprintf(
+        line.err,
+        "ferret-cli: the dump stopped at an entry that could not be copied (see --journal)\n");
     return kExitFailed;
   }
-  std::fprintf(line.out, "%lu entries dumped into %s\n", static_cast<unsigned long>(source->Progress().m_nFileCount),
-              indexPath.c_str());
+  std::fprintf(line.out, "%lu entries dumped into %s\n",
+               static_cast<unsigned long>(source->Progress().m_nFileCount), indexPath.c_str());
   return kExitDone;
 }
 
@@ -156,10 +162,12 @@ int RelinkCommand(const CCommandLine& line) {
   CDumpDoc dump;
   if (!dump.OnOpenDocument(line.arguments[0])) return kExitFailed;
   dump.SetPathName(line.arguments[0], false);
-  if (dump.GetState() != CIndexDoc::kRelinking) dump.StartRelink();  // an old dump started its conversion
+  if (dump.GetState() != CIndexDoc::kRelinking)
+    dump.StartRelink();  // an old dump started its conversion
   RunUntilIdle(dump);
   if (!dump.SaveIndex()) {
-    std::fprintf(line.err, "ferret-cli: Unable to create index file %s\n", line.arguments[0].c_str());
+    std::fprintf(line.err, "ferret-cli: Unable to create index file %s\n",
+                 line.arguments[0].c_str());
     return kExitFailed;
   }
   return kExitDone;
@@ -171,14 +179,16 @@ int SearchCommand(const CCommandLine& line) {
   std::unique_ptr<CIndexDoc> document = Open(line.arguments[0], line.err);
   if (!document) return kExitFailed;
   std::string words;
-  for (std::size_t i = 1; i < line.arguments.size(); ++i) words += (i > 1 ? " " : "") + line.arguments[i];
+  for (std::size_t i = 1; i < line.arguments.size(); ++i)
+    words += (i > 1 ? " " : "") + line.arguments[i];
   prompt.search = SearchRequest{words, line.allWords, line.matchCase, line.wholeWord};
   CSelectionRecorder recorder;
   document->AddView(&recorder);
   SearchDocuments(*document);
   RunUntilIdle(*document);
   document->RemoveView(&recorder);
-  for (const CCacheEntry* entry : recorder.selected) std::fprintf(line.out, "%s\n", entry->m_pszUrl.c_str());
+  for (const CCacheEntry* entry : recorder.selected)
+    std::fprintf(line.out, "%s\n", entry->m_pszUrl.c_str());
   Close(*document);
   return recorder.selected.empty() ? kExitNothingFound : kExitDone;
 }

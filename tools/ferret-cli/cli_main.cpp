@@ -112,7 +112,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
                   : arg == "--link-missing"  ? &line.options.linkMissing
                   : arg == "--image-present" ? &line.options.imagePresent
                                              : &line.options.imageMissing;
-      if (!hasValue || !ParseMode(argv[++i], *mode)) return "a link or image option takes 0, 1 or 2";
+      if (!hasValue || !ParseMode(argv[++i], *mode))
+        return "a link or image option takes 0, 1 or 2";
     } else if (arg.size() > 1 && arg[0] == '-' && arg != "-") {
       return "unknown option";
     } else if (line.command.empty()) {
@@ -129,7 +130,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
 
 int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
   for (int i = 1; i < argc; ++i)
-    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return Usage(nullptr, out, err);
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0)
+      return Usage(nullptr, out, err);
 
   Settings().SetBackend(std::make_unique<CMemorySettingsBackend>());
   Settings().SetFile("FERRET.INI");
@@ -154,7 +156,8 @@ int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
   };
   for (const Command& command : commands) {
     if (line.command != command.name) continue;
-    if (line.arguments.size() < command.minArguments || line.arguments.size() > command.maxArguments)
+    if (line.arguments.size() < command.minArguments ||
+        line.arguments.size() > command.maxArguments)
       return Usage("wrong number of arguments", out, err);
     const int status = command.run(line);
     Journal().Close();

@@ -8,8 +8,8 @@ constexpr const char* kConvertQuestionStart = "Convert this Cache Ferret 1 dump"
 
 }  // namespace
 
-PromptAnswer CCommandLinePrompt::Message(const std::string& text, PromptButtons buttons, PromptIcon icon,
-                                         const std::string&) {
+PromptAnswer CCommandLinePrompt::Message(const std::string& text, PromptButtons buttons,
+                                         PromptIcon icon, const std::string&) {
   if (buttons == PromptButtons::kOk) {
     std::fprintf(m_messages, "ferret-cli: %s\n", text.c_str());
     if (icon != PromptIcon::kInformation) m_refused = true;
@@ -17,7 +17,8 @@ PromptAnswer CCommandLinePrompt::Message(const std::string& text, PromptButtons 
   }
   const bool yes = m_yes || (convertOldDumps && text.starts_with(kConvertQuestionStart));
   if (yes) return buttons == PromptButtons::kOkCancel ? PromptAnswer::kOk : PromptAnswer::kYes;
-  std::fprintf(m_messages, "ferret-cli: %s\nferret-cli: refused (answer with --yes)\n", text.c_str());
+  std::fprintf(m_messages, "ferret-cli: %s\nferret-cli: refused (answer with --yes)\n",
+               text.c_str());
   m_refused = true;
   return buttons == PromptButtons::kOkCancel ? PromptAnswer::kCancel : PromptAnswer::kNo;
 }

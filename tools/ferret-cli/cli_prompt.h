@@ -25,7 +25,9 @@ class CCommandLinePrompt : public CPrompt {
 
   PromptAnswer Message(const std::string& text, PromptButtons buttons, PromptIcon icon,
                        const std::string& caption) override;
-  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<std::string> ChooseOpenFile(const FileDialogRequest&) override {
+    return std::nullopt;
+  }
   std::optional<std::string> ChooseSaveFile(const FileDialogRequest&) override;
   std::optional<std::string> ChooseFolder(const std::string&) override { return std::nullopt; }
   std::optional<std::string> AskSiteName(const SiteNameRequest&) override { return siteName; }

@@ -9,11 +9,13 @@
 
 class CMemorySettingsBackend : public CSettingsBackend {
  public:
-  std::string ReadString(const std::string& file, const std::string& section, const std::string& key,
-                         const std::string& defaultValue, std::size_t maxLength) override;
+  std::string ReadString(const std::string& file, const std::string& section,
+                         const std::string& key, const std::string& defaultValue,
+                         std::size_t maxLength) override;
   void WriteString(const std::string& file, const std::string& section, const std::string& key,
                    const std::string& value) override;
-  void DeleteKey(const std::string& file, const std::string& section, const std::string& key) override;
+  void DeleteKey(const std::string& file, const std::string& section,
+                 const std::string& key) override;
   void DeleteSection(const std::string& file, const std::string& section) override;
 
  private:

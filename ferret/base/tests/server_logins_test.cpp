@@ -29,11 +29,12 @@ class ServerLoginsTest : public testing::Test {
 };
 
 TEST_F(ServerLoginsTest, ReadingStopsAtTheFirstEmptyUserName) {
-  scratch.Write("FERRET.INI",
-                "[Users]\r\nname1=Intranet\r\nuser1=me\r\npass1=old plain\r\nserver1=http://intra/\r\n"
-                "user2=you\r\nserver2=http://two/\r\n"
-                "name3=Gap\r\nuser3=\r\n"
-                "name4=Lost\r\nuser4=them\r\n");
+  scratch.Write(
+      "FERRET.INI",
+      "[Users]\r\nname1=Intranet\r\nuser1=me\r\npass1=old plain\r\nserver1=http://intra/\r\n"
+      "user2=you\r\nserver2=http://two/\r\n"
+      "name3=Gap\r\nuser3=\r\n"
+      "name4=Lost\r\nuser4=them\r\n");
   std::vector<ServerLogin> logins = ReadServerLogins(store);
   EXPECT_EQ(logins, (std::vector<ServerLogin>{{"Intranet", "http://intra/", "me", "old plain"},
                                               {"name2", "http://two/", "you", ""}}));

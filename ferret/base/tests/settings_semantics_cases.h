@@ -65,7 +65,8 @@ TEST_P(SettingsSemantics, BooleansAreTrueOrFalseInAnyCaseAndAnythingElseIsTheDef
 }
 
 TEST_P(SettingsSemantics, IntegersReadLeadingDigitsWithAnOptionalSign) {
-  WriteProfile("[grab]\r\nhttpproxyport=8080abc\r\nmaxdepth=deep\r\n[window]\r\nstate=\r\nsortcol=-3\r\n");
+  WriteProfile(
+      "[grab]\r\nhttpproxyport=8080abc\r\nmaxdepth=deep\r\n[window]\r\nstate=\r\nsortcol=-3\r\n");
   EXPECT_EQ(store.Get(settings::kHttpProxyPort), 8080);
   EXPECT_EQ(store.Get(settings::kMaxDepth), 0);
   EXPECT_EQ(store.Get(settings::kWindowState), 1);  // empty: the default

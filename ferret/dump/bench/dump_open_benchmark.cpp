@@ -20,7 +20,9 @@ std::string GenerateDump() {
   std::fprintf(file, "%s\r\n", kDumpIndexMagic3);
   for (int i = 0; i < kEntries; ++i) {
     bool page = i % 3 != 0;
-    std::fprintf(file, "0\t%d\t%s%05d.%s\thttp://www.site%d.example.com/section/%d/item%d.%s\t%d\t%d\t%d\t%d\t%d\t%s%d\r\n",
+    std::fprintf(file,
+                 "0\t%d\t%s%05d.%s\thttp://www.site%d.example.com/section/%d/"
+                 "item%d.%s\t%d\t%d\t%d\t%d\t%d\t%s%d\r\n",
                  page ? 4 : 2, page ? "PAGE" : "IMG", i, page ? "HTM" : "GIF", i % 97, i % 13, i,
                  page ? "html" : "gif", 900000000 + i, 880000000 + i, 1000 + i, page ? -1 : 120,
                  page ? -1 : 60, page ? "A page title of ordinary length, number " : "", i);

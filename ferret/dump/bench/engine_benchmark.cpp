@@ -8,11 +8,11 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +35,8 @@ constexpr int kCacheEntries = 10000;
 
 fs::path ScratchRoot() {
   static const fs::path root = [] {
-    fs::path path = fs::temp_directory_path() / ("ferret-engine-bench-" + std::to_string(::getpid()));
+    fs::path path =
+        fs::temp_directory_path() / ("ferret-engine-bench-" + std::to_string(::getpid()));
     fs::create_directories(path);
     return path;
   }();
@@ -76,7 +77,8 @@ const Corpus& TheCorpus() {
 class CorpusTargets : public CRelinkTargets {
  public:
   explicit CorpusTargets(const Corpus& corpus) {
-    for (const CorpusPage& page : corpus.pages) m_present.emplace(page.url, "D:\\DUMP\\" + NameForUrl(page.url, 4));
+    for (const CorpusPage& page : corpus.pages)
+      m_present.emplace(page.url, "D:\\DUMP\\" + NameForUrl(page.url, 4));
   }
   Target Find(const std::string& url, TagCode, bool) override {
     auto found = m_present.find(url);
@@ -103,7 +105,8 @@ void BM_RelinkCorpus(benchmark::State& state) {
   // place would measure the file system's flush on truncation instead).
   const fs::path directory = ScratchRoot() / "relinked";
   std::vector<std::string> outputs;
-  for (std::size_t i = 0; i < corpus.pages.size(); ++i) outputs.push_back((directory / (std::to_string(i) + ".HTM")).string());
+  for (std::size_t i = 0; i < corpus.pages.size(); ++i)
+    outputs.push_back((directory / (std::to_string(i) + ".HTM")).string());
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(directory);
@@ -146,8 +149,8 @@ BENCHMARK(BM_RelinkCorpusInMemory)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_GrepHrefCorpus(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
-  const std::string command =
-      "LC_ALL=C xargs -d '\\n' -a '" + corpus.listFile + "' grep -o 'href=\"[^\"]*\"' | cat > /dev/null";
+  const std::string command = "LC_ALL=C xargs -d '\\n' -a '" + corpus.listFile +
+                              "' grep -o 'href=\"[^\"]*\"' | cat > /dev/null";
   for (auto _ : state) RunShell(state, command);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * corpus.bytes));
 }
@@ -157,7 +160,8 @@ BENCHMARK(BM_GrepHrefCorpus)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_CopyCorpusWithCp(benchmark::State& state) {
   const Corpus& corpus = TheCorpus();
   const fs::path output = ScratchRoot() / "corpus-copy";
-  const std::string command = "xargs -d '\\n' -a '" + corpus.listFile + "' cp -t '" + output.string() + "' --backup=numbered";
+  const std::string command = "xargs -d '\\n' -a '" + corpus.listFile + "' cp -t '" +
+                              output.string() + "' --backup=numbered";
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove_all(output);
@@ -198,8 +202,14 @@ struct GeneratedCache {
   std::unique_ptr<CCacheDoc> document;
 };
 
-std::string PageUrl(int i) { return "http://www.site" + std::to_string(i % 40) + ".example.com/section/page" + std::to_string(i) + ".html"; }
-std::string ImageUrl(int i) { return "http://www.site" + std::to_string(i % 40) + ".example.com/images/pic" + std::to_string(i) + ".gif"; }
+std::string PageUrl(int i) {
+  return "http://www.site" + std::to_string(i % 40) + ".example.com/section/page" +
+         std::to_string(i) + ".html";
+}
+std::string ImageUrl(int i) {
+  return "http://www.site" + std::to_string(i % 40) + ".example.com/images/pic" +
+         std::to_string(i) + ".gif";
+}
 
 GeneratedCache& TheCache() {
   static GeneratedCache cache = [] {
@@ -215,12 +225,16 @@ GeneratedCache& TheCache() {
       const std::string name = "M" + std::to_string(i) + ".MOZ";
       std::string bytes;
       if (image) {
-        bytes = std::string("GIF89a\x20\x00\x10\x00\x00\x00\x00,\x00\x00\x00\x00\x20\x00\x10\x00\x00", 23) + std::string(1800, '\x11') + ";";
+        bytes = std::string(
+                    "GIF89a\x20\x00\x10\x00\x00\x00\x00,\x00\x00\x00\x00\x20\x00\x10\x00\x00", 23) +
+                std::string(1800, '\x11') + ";";
       } else {
         const int p = i - images;
-        bytes = "<html><head><title>Page " + std::to_string(p) + "</title></head><body><p>" + filler + "\r\n";
+        bytes = "<html><head><title>Page " + std::to_string(p) + "</title></head><body><p>" +
+                filler + "\r\n";
         for (int link = 1; link <= 8; ++link)
-          bytes += "<a href=\"" + PageUrl((p + link * 37) % pages) + "#s" + std::to_string(link) + "\">link</a>\r\n";
+          bytes += "<a href=\"" + PageUrl((p + link * 37) % pages) + "#s" + std::to_string(link) +
+                   "\">link</a>\r\n";
         bytes += "<a href=\"../other/gone" + std::to_string(p) + ".html\">gone</a>\r\n";
         for (int picture = 0; picture < 3; ++picture)
           bytes += "<img src=\"" + ImageUrl((p * 3 + picture) % images) + "\" alt=\"picture\">\r\n";
@@ -231,8 +245,9 @@ GeneratedCache& TheCache() {
       std::fwrite(bytes.data(), 1, bytes.size(), file);
       std::fclose(file);
       c.bytes += bytes.size();
-      c.document->AddCacheEntry(image ? ImageUrl(i) : PageUrl(i - images), image ? "image/gif" : "text/html",
-                                path.string(), 900000000 + i, 0, 0);
+      c.document->AddCacheEntry(image ? ImageUrl(i) : PageUrl(i - images),
+                                image ? "image/gif" : "text/html", path.string(), 900000000 + i, 0,
+                                0);
     }
     return c;
   }();

@@ -13,7 +13,8 @@ namespace {
 class FuzzTargets : public CRelinkTargets {
  public:
   Target Find(const std::string& url, TagCode, bool) override {
-    if (url.size() % 2 == 0) return {Target::Kind::kPresent, "C:\\DUMP\\" + url.substr(url.size() / 2)};
+    if (url.size() % 2 == 0)
+      return {Target::Kind::kPresent, "C:\\DUMP\\" + url.substr(url.size() / 2)};
     if (url.size() % 3 == 0) return {Target::Kind::kCachedNotCopied, ""};
     return {};
   }

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "framework/command_ids.h"
 #include "entries/content_type.h"
-#include "entries/tests/document_fixtures.h"
-#include "framework/file_system.h"
 #include "entries/index_file.h"
+#include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
+#include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
 
 namespace {
@@ -21,7 +21,8 @@ class DumpDocTest : public testing::Test {
   }
   std::string Line(const std::string& file, const std::string& url, int type = kTypeHtml,
                    const std::string& title = "T") {
-    return "0\t" + std::to_string(type) + "\t" + file + "\t" + url + "\t10\t20\t30\t-1\t-1\t" + title + "\r\n";
+    return "0\t" + std::to_string(type) + "\t" + file + "\t" + url + "\t10\t20\t30\t-1\t-1\t" +
+           title + "\r\n";
   }
   // Writes a dump index and the files it names; returns its path.
   std::string WriteDump(const std::string& magic, const std::vector<std::string>& lines) {
@@ -40,9 +41,10 @@ class DumpDocTest : public testing::Test {
 
 TEST_F(DumpDocTest, OpensAnIndexAndListsItsEntries) {
   state.scratch.Write("INDEX.HTM", "<title>x</title>");
-  std::string path = WriteDump(kDumpIndexMagic3, {Line("INDEX.HTM", "http://host/"),
-                                                  Line("LOGO.GIF", "http://host/logo.gif", kTypeGif, ""),
-                                                  Line("WEBINDEX.HTM", "!!!This.Pc!!!", kTypeGenerated)});
+  std::string path =
+      WriteDump(kDumpIndexMagic3, {Line("INDEX.HTM", "http://host/"),
+                                   Line("LOGO.GIF", "http://host/logo.gif", kTypeGif, ""),
+                                   Line("WEBINDEX.HTM", "!!!This.Pc!!!", kTypeGenerated)});
   ASSERT_TRUE(document.OnOpenDocument(path));
   EXPECT_EQ(document.GetEntryCount(), 3u);
   EXPECT_EQ(document.GetDumpDirectory(), state.scratch.Directory());
@@ -58,7 +60,8 @@ TEST_F(DumpDocTest, OpensAnIndexAndListsItsEntries) {
 }
 
 constexpr const char* kConvertQuestion =
-    "Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but will not be backward "
+    "Convert this Cache Ferret 1 dump to 2.0 format?\n(This will ensure relinks will work but will "
+    "not be backward "
     "compatible.)";
 
 TEST_F(DumpDocTest, AFormat2DumpIsMarkedAndOffersItsConversion) {
@@ -82,16 +85,18 @@ TEST_F(DumpDocTest, FailedOpensAreJournalledAndShown) {
   EXPECT_FALSE(document.OnOpenDocument(wrong));
   std::string empty = state.scratch.Write("EMPTY.IDX", "");
   EXPECT_FALSE(document.OnOpenDocument(empty));
-  EXPECT_EQ(prompt.MessageTexts(), (std::vector<std::string>{"Unable to open dump index " + missing,
-                                                              wrong + " is not a recognised CF dump",
-                                                              empty + " is not a recognised CF dump"}));
+  EXPECT_EQ(prompt.MessageTexts(),
+            (std::vector<std::string>{"Unable to open dump index " + missing,
+                                      wrong + " is not a recognised CF dump",
+                                      empty + " is not a recognised CF dump"}));
   EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open dump index " + missing));
   EXPECT_TRUE(state.JournalHas(" ERROR: " + wrong + " is not a recognised CF dump"));
 }
 
 TEST_F(DumpDocTest, BadLinesAreJournalledAndSkipped) {
-  std::string path = WriteDump(kDumpIndexMagic3, {"0\t4\tSHORT.HTM\thttp://short/\r\n", Line("A.HTM", "http://a/"),
-                                                  Line("..\\..\\AUTOEXEC.BAT", "http://evil/")});
+  std::string path =
+      WriteDump(kDumpIndexMagic3, {"0\t4\tSHORT.HTM\thttp://short/\r\n", Line("A.HTM", "http://a/"),
+                                   Line("..\\..\\AUTOEXEC.BAT", "http://evil/")});
   ASSERT_TRUE(document.OnOpenDocument(path));
   EXPECT_EQ(document.GetEntryCount(), 1u);
   std::vector<std::string> lines = state.JournalLines();
@@ -101,27 +106,32 @@ TEST_F(DumpDocTest, BadLinesAreJournalledAndSkipped) {
 TEST_F(DumpDocTest, RemoveSelectedDeletesTheFilesAndSavesTheIndexOnClose) {
   std::string a = state.scratch.Write("A.HTM", "a");
   std::string b = state.scratch.Write("B.HTM", "b");
-  std::string path = WriteDump(kDumpIndexMagic2, {Line("A.HTM", "http://a/"), Line("B.HTM", "http://b/")});
+  std::string path =
+      WriteDump(kDumpIndexMagic2, {Line("A.HTM", "http://a/"), Line("B.HTM", "http://b/")});
   prompt.QueueAnswer(PromptAnswer::kNo);  // no conversion
   ASSERT_TRUE(document.OnOpenDocument(path));
   document.SetPathName(path);
   view.selected = {document.FindEntry("http://a/", 0)};
   prompt.QueueAnswer(PromptAnswer::kYes);
   document.OnCommand(cmd::kRemoveSelected);
-  EXPECT_EQ(prompt.MessageTexts(), (std::vector<std::string>{
-                                       kConvertQuestion, "Are you sure you wish to remove these 1 entries from this dump?"}));
+  EXPECT_EQ(
+      prompt.MessageTexts(),
+      (std::vector<std::string>{
+          kConvertQuestion, "Are you sure you wish to remove these 1 entries from this dump?"}));
   EXPECT_FALSE(PathIsFile(a));
   EXPECT_TRUE(PathIsFile(b));
   EXPECT_TRUE(document.IsModified());
   document.OnCloseDocument();
-  EXPECT_EQ(ScratchDirectory::Read(path), std::string(kDumpIndexMagic2) + "\r\n" + Line("B.HTM", "http://b/"));
+  EXPECT_EQ(ScratchDirectory::Read(path),
+            std::string(kDumpIndexMagic2) + "\r\n" + Line("B.HTM", "http://b/"));
   EXPECT_EQ(host.closed, 1);
 }
 
 TEST_F(DumpDocTest, RemovingTheLastOrdinaryEntryDeletesTheDump) {
   state.scratch.Write("A.HTM", "a");
-  std::string path = WriteDump(kDumpIndexMagic3, {Line("A.HTM", "http://a/"),
-                                                  Line("MYDUMP.HTM", "!!!This.Pc!!!", kTypeGenerated)});
+  std::string path =
+      WriteDump(kDumpIndexMagic3,
+                {Line("A.HTM", "http://a/"), Line("MYDUMP.HTM", "!!!This.Pc!!!", kTypeGenerated)});
   ASSERT_TRUE(document.OnOpenDocument(path));
   document.SetPathName(path);
   Settings().Write(settings::kConfirmRemoves, false);
@@ -142,8 +152,9 @@ TEST_F(DumpDocTest, AFileFieldNamingAnotherFolderCanNeverBeDeleted) {
   outsideName = outsideName.substr(outsideName.rfind(sep) + 1);
   std::string relative = std::string("..") + sep + outsideName + sep + "PRECIOUS.TXT";
   ASSERT_TRUE(PathIsFile(state.scratch.Directory() + relative));  // the traversal is real
-  std::string path = WriteDump(kDumpIndexMagic3, {Line(victim, "http://absolute/"), Line(relative, "http://relative/"),
-                                                  Line("A.HTM", "http://a/")});
+  std::string path =
+      WriteDump(kDumpIndexMagic3, {Line(victim, "http://absolute/"),
+                                   Line(relative, "http://relative/"), Line("A.HTM", "http://a/")});
   ASSERT_TRUE(document.OnOpenDocument(path));
   EXPECT_EQ(document.GetEntryCount(), 1u);
   Settings().Write(settings::kConfirmRemoves, false);

@@ -61,8 +61,9 @@ class DumpEndToEnd : public testing::Test {
     return *docs->dumps.back();
   }
   std::size_t CountType(const CIndexDoc& document, int type) {
-    return static_cast<std::size_t>(std::count_if(document.Entries().begin(), document.Entries().end(),
-                                                  [type](const CCacheEntry* e) { return e->m_nType == type; }));
+    return static_cast<std::size_t>(
+        std::count_if(document.Entries().begin(), document.Entries().end(),
+                      [type](const CCacheEntry* e) { return e->m_nType == type; }));
   }
 
   ScratchProgramState state;
@@ -98,8 +99,9 @@ TEST_F(DumpEndToEnd, ANewDumpOpensAgainMovesAndLinksItsOwnFiles) {
   EXPECT_EQ(dump.GetPageCount(), 240u);
   EXPECT_EQ(CountType(dump, kTypeGif), 35u);
   EXPECT_EQ(CountType(dump, kTypeJpeg), 6u);
-  EXPECT_EQ(CountType(dump, kTypeMissing), 1u);   // the link missing page; no frame was missing
-  EXPECT_EQ(CountType(dump, kTypeGenerated), 4u);  // the web page index, two GIF pages, one JPEG page
+  EXPECT_EQ(CountType(dump, kTypeMissing), 1u);  // the link missing page; no frame was missing
+  EXPECT_EQ(CountType(dump, kTypeGenerated),
+            4u);  // the web page index, two GIF pages, one JPEG page
   EXPECT_FALSE(dump.IsModified());
 
   // Every file is in the dump directory, under an upper-case 8.3 name.
@@ -122,11 +124,15 @@ TEST_F(DumpEndToEnd, ANewDumpOpensAgainMovesAndLinksItsOwnFiles) {
   EXPECT_EQ(page->m_pszTitle, "Page 0 & more");
   const std::string text = ScratchDirectory::Read(page->m_pszLocalFile);
   const CCacheEntry* next = dump.FindEntry(GeneratedCache::PageUrl(1), 0);
-  EXPECT_NE(text.find("<a href=\"" + next->LocalBaseName() + "#top\" URLHREF=\"" + GeneratedCache::PageUrl(1) + "#top\">"),
+  EXPECT_NE(text.find("<a href=\"" + next->LocalBaseName() + "#top\" URLHREF=\"" +
+                      GeneratedCache::PageUrl(1) + "#top\">"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("href=\"MISSING.HTM#{http://www.example.com/dir0/never0.html}\""), std::string::npos) << text;
-  EXPECT_NE(text.find("<img src=\"missing{}\" URLSRC=\"http://www.example.com/images/gone0.gif\">"), std::string::npos);
+  EXPECT_NE(text.find("href=\"MISSING.HTM#{http://www.example.com/dir0/never0.html}\""),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<img src=\"missing{}\" URLSRC=\"http://www.example.com/images/gone0.gif\">"),
+            std::string::npos);
 
   // Moved elsewhere, the dump opens and its pages still find each other.
   ScratchDirectory moved;
@@ -136,13 +142,16 @@ TEST_F(DumpEndToEnd, ANewDumpOpensAgainMovesAndLinksItsOwnFiles) {
   ASSERT_TRUE(reopened.OnOpenDocument(moved.Path("MYDUMP.IDX")));
   reopened.SetPathName(moved.Path("MYDUMP.IDX"), false);
   EXPECT_EQ(reopened.GetEntryCount(), dump.GetEntryCount());
-  for (const CCacheEntry* entry : reopened.Entries()) EXPECT_TRUE(PathIsFile(entry->m_pszLocalFile));
-  EXPECT_EQ(CheckLocalLinks(reopened, moved.Directory()), CheckLocalLinks(dump, dumpDir.Directory()));
+  for (const CCacheEntry* entry : reopened.Entries())
+    EXPECT_TRUE(PathIsFile(entry->m_pszLocalFile));
+  EXPECT_EQ(CheckLocalLinks(reopened, moved.Directory()),
+            CheckLocalLinks(dump, dumpDir.Directory()));
 
   // Relinking a dump with the same options leaves its pages as they are.
   std::map<std::string, std::string> before;
   for (const CCacheEntry* entry : reopened.Entries())
-    if (entry->m_nType == kTypeHtml) before[entry->m_pszLocalFile] = ScratchDirectory::Read(entry->m_pszLocalFile);
+    if (entry->m_nType == kTypeHtml)
+      before[entry->m_pszLocalFile] = ScratchDirectory::Read(entry->m_pszLocalFile);
   reopened.StartRelink();
   EXPECT_EQ(reopened.GetState(), CIndexDoc::kRelinking);
   RunUntilIdle(reopened);
@@ -163,7 +172,7 @@ TEST_F(DumpEndToEnd, PagesPullInTheImagesTheyShow) {
   RunUntilIdle(cache.document);
   CDumpDoc& dump = *docs->dumps.back();
   EXPECT_EQ(dump.GetPageCount(), 1u);
-  EXPECT_NE(dump.FindEntry(GeneratedCache::GifUrl(0), 0), nullptr);  // shown by the page
+  EXPECT_NE(dump.FindEntry(GeneratedCache::GifUrl(0), 0), nullptr);   // shown by the page
   EXPECT_EQ(dump.FindEntry(GeneratedCache::JpegUrl(0), 0), nullptr);  // only linked to
   EXPECT_EQ(CountType(dump, kTypeGif), 1u);
 
@@ -180,7 +189,8 @@ TEST_F(DumpEndToEnd, PagesPullInTheImagesTheyShow) {
 
 TEST_F(DumpEndToEnd, AppendingCopiesOnlyWhatIsNewAndKeepsTheIndexPages) {
   std::vector<CCacheEntry*> first;
-  for (int i = 0; i < 50; ++i) first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
+  for (int i = 0; i < 50; ++i)
+    first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
   ASSERT_TRUE(DumpEntries(cache.document, &first, dumpDir.Path("MYDUMP.IDX"), *docs));
   RunUntilIdle(cache.document);
   const std::set<std::string> filesBefore = FilesIn(dumpDir.Directory());
@@ -192,7 +202,8 @@ TEST_F(DumpEndToEnd, AppendingCopiesOnlyWhatIsNewAndKeepsTheIndexPages) {
   docs = std::make_unique<TestDumpDocuments>(&host);  // the dump is opened from its file this time
   prompt.QueueAnswer(PromptAnswer::kOk);
   ASSERT_TRUE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Append to existing dump " + dumpDir.Path("MYDUMP.IDX")});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Append to existing dump " + dumpDir.Path("MYDUMP.IDX")});
   EXPECT_EQ(prompt.Questions().back().buttons, PromptButtons::kOkCancel);
   EXPECT_EQ(docs->opened, 1);
   RunUntilIdle(cache.document);
@@ -200,7 +211,8 @@ TEST_F(DumpEndToEnd, AppendingCopiesOnlyWhatIsNewAndKeepsTheIndexPages) {
   EXPECT_EQ(dump.GetPageCount(), 240u);
   EXPECT_EQ(CountType(dump, kTypeGif), 35u);
   // What was there stays as it was: files, pages and the index pages.
-  for (const auto& [name, bytes] : pages) EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path(name)), bytes) << name;
+  for (const auto& [name, bytes] : pages)
+    EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path(name)), bytes) << name;
   EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path("MYDUMP.HTM")), webIndex);
   EXPECT_EQ(FilesIn(dumpDir.Directory()).size(), dump.GetEntryCount() + 1);  // and the index file
 
@@ -228,7 +240,8 @@ TEST_F(DumpEndToEnd, CancellingANewDumpLeavesNothingBehind) {
 
 TEST_F(DumpEndToEnd, CancellingAnAppendRestoresTheDumpAsItWasSaved) {
   std::vector<CCacheEntry*> first;
-  for (int i = 0; i < 30; ++i) first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
+  for (int i = 0; i < 30; ++i)
+    first.push_back(cache.document.FindEntry(GeneratedCache::PageUrl(i), 0));
   ASSERT_TRUE(DumpEntries(cache.document, &first, dumpDir.Path("MYDUMP.IDX"), *docs));
   RunUntilIdle(cache.document);
   const std::set<std::string> filesBefore = FilesIn(dumpDir.Directory());
@@ -259,7 +272,8 @@ TEST_F(DumpEndToEnd, DumpSiteTakesTheEntriesOfOneSite) {
   EXPECT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSiteName);
   EXPECT_EQ(prompt.Questions()[0].site.caption, "Dump site");
   EXPECT_EQ(prompt.Questions()[0].site.note,
-            "Note that you can dump all the files in a subdirectory of a site by specifying the server and directory path.");
+            "Note that you can dump all the files in a subdirectory of a site by specifying the "
+            "server and directory path.");
   EXPECT_EQ(prompt.Questions()[1].file.title, "Dump selected items from cache");
   RunUntilIdle(cache.document);
   CDumpDoc& dump = *docs->dumps.back();
@@ -295,7 +309,8 @@ TEST_F(DumpEndToEnd, RemoveAllDeletesTheDumpAndItsFiles) {
   prompt.QueueAnswer(PromptAnswer::kNo);
   dump.OnCommand(cmd::kRemoveAllDump);
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{"Are you sure you wish to delete this dump and all the files associated with it?"});
+            std::vector<std::string>{
+                "Are you sure you wish to delete this dump and all the files associated with it?"});
   EXPECT_FALSE(FilesIn(dumpDir.Directory()).empty());
   prompt.QueueAnswer(PromptAnswer::kYes);
   dump.OnCommand(cmd::kRemoveAllDump);
@@ -324,7 +339,8 @@ TEST_F(DumpCommandQuestions, TheFileDialogStartsInTheDumpFolder) {
 
 TEST_F(DumpCommandQuestions, ExtensionsAndTheSourcesOwnPathAreChecked) {
   EXPECT_FALSE(DumpEntries(cache.document, nullptr, dumpDir.Path("DUMP.TXT"), *docs));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The extension for a dump filename must be .idx"});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"The extension for a dump filename must be .idx"});
   EXPECT_TRUE(docs->dumps.empty());
 
   prompt.Clear();
@@ -336,11 +352,13 @@ TEST_F(DumpCommandQuestions, ExtensionsAndTheSourcesOwnPathAreChecked) {
 
   CDumpDoc& source = *docs->dumps.back();
   prompt.Clear();
-  EXPECT_FALSE(DumpEntries(source, nullptr, UpperCased(dumpDir.Path("NOEXT.idx")) == dumpDir.Path("NOEXT.idx")
-                                                ? dumpDir.Path("NOEXT.IDX")
-                                                : dumpDir.Path("NOEXT.idx"),
+  EXPECT_FALSE(DumpEntries(source, nullptr,
+                           UpperCased(dumpDir.Path("NOEXT.idx")) == dumpDir.Path("NOEXT.idx")
+                               ? dumpDir.Path("NOEXT.IDX")
+                               : dumpDir.Path("NOEXT.idx"),
                            *docs));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The source and destination dump filenames are the same!"});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"The source and destination dump filenames are the same!"});
 }
 
 TEST_F(DumpCommandQuestions, MissingDirectoriesAreCreatedAfterAsking) {
@@ -348,7 +366,8 @@ TEST_F(DumpCommandQuestions, MissingDirectoriesAreCreatedAfterAsking) {
   const std::string path = deep + ScratchDirectory::Separator() + "NEW.IDX";
   prompt.QueueAnswer(PromptAnswer::kNo);
   EXPECT_FALSE(DumpEntries(cache.document, nullptr, path, *docs));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The directory " + deep + " does not exists, OK to create it?"});
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"The directory " + deep +
+                                                            " does not exists, OK to create it?"});
   EXPECT_FALSE(PathIsDirectory(deep));
   prompt.QueueAnswer(PromptAnswer::kYes);
   EXPECT_TRUE(DumpEntries(cache.document, nullptr, path, *docs));
@@ -358,7 +377,8 @@ TEST_F(DumpCommandQuestions, MissingDirectoriesAreCreatedAfterAsking) {
   const std::string blocked = dumpDir.Write("FILE", "x");
   prompt.Clear();
   prompt.QueueAnswer(PromptAnswer::kYes);
-  EXPECT_FALSE(EnsureDirectory(blocked + ScratchDirectory::Separator() + "sub" + ScratchDirectory::Separator() + "X.IDX"));
+  EXPECT_FALSE(EnsureDirectory(blocked + ScratchDirectory::Separator() + "sub" +
+                               ScratchDirectory::Separator() + "X.IDX"));
   EXPECT_EQ(prompt.MessageTexts().back(), "Unable to create directory " + blocked);
 }
 

@@ -27,27 +27,24 @@ TEST_P(NameForUrlTable, MakesTheShortName) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, NameForUrlTable,
-    testing::Values(NameCase{"http://h.com/images/Big Logo.gif?x=1", 2, "big$logo.GIF"},
-                    NameCase{"http://h.com/dir/", 4, "index.HTM"},
-                    NameCase{"nohost", 4, "index.HTM"},
-                    NameCase{"http://h.com/scripts/app.js", 0, "app.js"},
-                    NameCase{"http://h.com/a.b.html", 4, "a$b.HTM"},
-                    NameCase{"http://h.com/a.b.html", 0, "a$b.htm"},
-                    NameCase{"http://h.com/averyLongName.html", 0, "averylon.htm"},
-                    NameCase{"http://h.com/p%20q+r.txt", 3, "p$20q$r.TXT"},
-                    NameCase{"http://h.com/dir\\file.gif", 2, "file.GIF"},
-                    NameCase{"http://h.com/x/page.htm#frag", 4, "page.HTM"},
-                    NameCase{"http://h.com/noext", 0, "noext"},
-                    NameCase{"http://h.com/cgi/q?a=b.c/d", 0, "d"},
-                    NameCase{"http://h.com/odd.{}@'`()", 0, "odd.{}@"},
-                    // An extension from the URL keeps only file-name characters.
-                    NameCase{"http://h.com/evil.a:b", 0, "evil.a$b"},
-                    NameCase{"http://h.com/q.h\"t", 0, "q.h$t"},
-                    NameCase{"http://h.com/q.%41", 0, "q.$41"},
-                    // A damaged type number names no extension of the table.
-                    NameCase{"http://h.com/x.gif", 11, "x.gif"},
-                    NameCase{"http://h.com/x.gif", -1, "x.gif"},
-                    NameCase{"http://h.com/x.dat", 10, "x.BMP"}));
+    testing::Values(
+        NameCase{"http://h.com/images/Big Logo.gif?x=1", 2, "big$logo.GIF"},
+        NameCase{"http://h.com/dir/", 4, "index.HTM"}, NameCase{"nohost", 4, "index.HTM"},
+        NameCase{"http://h.com/scripts/app.js", 0, "app.js"},
+        NameCase{"http://h.com/a.b.html", 4, "a$b.HTM"},
+        NameCase{"http://h.com/a.b.html", 0, "a$b.htm"},
+        NameCase{"http://h.com/averyLongName.html", 0, "averylon.htm"},
+        NameCase{"http://h.com/p%20q+r.txt", 3, "p$20q$r.TXT"},
+        NameCase{"http://h.com/dir\\file.gif", 2, "file.GIF"},
+        NameCase{"http://h.com/x/page.htm#frag", 4, "page.HTM"},
+        NameCase{"http://h.com/noext", 0, "noext"}, NameCase{"http://h.com/cgi/q?a=b.c/d", 0, "d"},
+        NameCase{"http://h.com/odd.{}@'`()", 0, "odd.{}@"},
+        // An extension from the URL keeps only file-name characters.
+        NameCase{"http://h.com/evil.a:b", 0, "evil.a$b"},
+        NameCase{"http://h.com/q.h\"t", 0, "q.h$t"}, NameCase{"http://h.com/q.%41", 0, "q.$41"},
+        // A damaged type number names no extension of the table.
+        NameCase{"http://h.com/x.gif", 11, "x.gif"}, NameCase{"http://h.com/x.gif", -1, "x.gif"},
+        NameCase{"http://h.com/x.dat", 10, "x.BMP"}));
 
 TEST(NameSum, AddsSignedBytes) {
   EXPECT_EQ(CCacheEntry::NameSum(""), 0u);
@@ -114,7 +111,8 @@ TEST(NextNameCandidate, StopsAtACharacterOutsideTheDigits) {
 }
 
 CCacheEntry* AddPage(CIndexDoc& document, const std::string& url, int type = 4) {
-  return document.AddEntry(std::make_unique<CCacheEntry>(url, std::to_string(type), "/nonexistent/f", 1, 1, 1));
+  return document.AddEntry(
+      std::make_unique<CCacheEntry>(url, std::to_string(type), "/nonexistent/f", 1, 1, 1));
 }
 
 TEST(DumpNames, AssignOnceInTheDirectoryInUpperCase) {
@@ -198,7 +196,8 @@ TEST(DumpNames, MakeLocalNameUniqueSkipsFilesAndOtherEntries) {
   CCacheEntry* second = AddPage(document, "!!!This.Pc.GIFs.002!!!", 6);
   second->m_pszLocalFile = dir.Path("MYDUMPG.HTM");
   MakeLocalNameUnique(document, *second);
-  EXPECT_EQ(second->m_pszLocalFile, dir.Path("MYDUMPG1.HTM"));  // MYDUMPG0.HTM belongs to the first page
+  EXPECT_EQ(second->m_pszLocalFile,
+            dir.Path("MYDUMPG1.HTM"));  // MYDUMPG0.HTM belongs to the first page
   CCacheEntry* fresh = AddPage(document, "!!!This.Pc!!!", 6);
   fresh->m_pszLocalFile = dir.Path("MYDUMP.HTM");
   MakeLocalNameUnique(document, *fresh);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "entries/cache_doc.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
-#include "framework/tests/scratch_directory.h"
 #include "dump/temp_doc.h"
+#include "entries/cache_doc.h"
+#include "framework/tests/scratch_directory.h"
 
 // The bytes of a GIF of the given size (header, no colour table, one image descriptor).
 inline std::string GifBytes(int width, int height) {
@@ -55,18 +55,26 @@ class GeneratedCache {
 
   static std::string PageUrl(int i) {
     if (i % 10 == 9) return std::string(kOtherHost) + "docs/p" + std::to_string(i) + ".htm";
-    return std::string(kHost) + "dir" + std::to_string(i % 4) + "/page" + std::to_string(i) + ".html";
+    return std::string(kHost) + "dir" + std::to_string(i % 4) + "/page" + std::to_string(i) +
+           ".html";
   }
-  static std::string GifUrl(int i) { return std::string(kHost) + "images/icon" + std::to_string(i) + ".gif"; }
-  static std::string JpegUrl(int i) { return std::string(kHost) + "photos/photo" + std::to_string(i) + ".jpg"; }
+  static std::string GifUrl(int i) {
+    return std::string(kHost) + "images/icon" + std::to_string(i) + ".gif";
+  }
+  static std::string JpegUrl(int i) {
+    return std::string(kHost) + "photos/photo" + std::to_string(i) + ".jpg";
+  }
 
   std::string PageText(int i, int gifs) const {
     const int next = (i + 1) % m_pages;
-    std::string text = "<html><head><title>Page " + std::to_string(i) + " &amp; more</title></head>\r\n<body>\r\n";
-    text += "<h1>Page " + std::to_string(i) + "</h1><p>Some text about topic" + std::to_string(i % 7) + ".\r\n";
+    std::string text =
+        "<html><head><title>Page " + std::to_string(i) + " &amp; more</title></head>\r\n<body>\r\n";
+    text += "<h1>Page " + std::to_string(i) + "</h1><p>Some text about topic" +
+            std::to_string(i % 7) + ".\r\n";
     text += "<a href=\"" + PageUrl(next) + "#top\">next</a>\r\n";
     text += "<A HREF=\"" + PageUrl((i + 37) % m_pages) + "\">far</A>\r\n";
-    text += "<a href=\"../dir" + std::to_string((i + 1) % 4) + "/page" + std::to_string((i + 5) % m_pages) + ".html\">relative</a>\r\n";
+    text += "<a href=\"../dir" + std::to_string((i + 1) % 4) + "/page" +
+            std::to_string((i + 5) % m_pages) + ".html\">relative</a>\r\n";
     text += "<a href=\"never" + std::to_string(i) + ".html\">never cached</a>\r\n";
     text += "<img src=\"/images/icon" + std::to_string(i % gifs) + ".gif\" alt=icon>\r\n";
     text += "<img src=\"/images/gone" + std::to_string(i % 3) + ".gif\">\r\n";

@@ -21,7 +21,8 @@ inline std::vector<std::string> HtmlCorpusFiles() {
     for (auto it = std::filesystem::recursive_directory_iterator(dir, error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
       const std::string extension = it->path().extension().string();
-      if (it->is_regular_file() && (extension == ".html" || extension == ".htm")) files.push_back(it->path().string());
+      if (it->is_regular_file() && (extension == ".html" || extension == ".htm"))
+        files.push_back(it->path().string());
     }
   }
   std::sort(files.begin(), files.end());

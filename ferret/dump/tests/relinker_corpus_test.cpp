@@ -57,8 +57,9 @@ bool DiffersOnlyByRecords(const std::string& page, const std::string& copy, std:
       continue;
     }
     if (o < copy.size()) {
-      if (const std::size_t record = RecordAttributeAt(copy, o); record != 0 && (i >= page.size() || page[i] != ' ' ||
-                                                                               page.compare(i, record, copy, o, record) != 0)) {
+      if (const std::size_t record = RecordAttributeAt(copy, o);
+          record != 0 &&
+          (i >= page.size() || page[i] != ' ' || page.compare(i, record, copy, o, record) != 0)) {
         o += record;
         continue;
       }
@@ -105,7 +106,8 @@ TEST(RelinkerCorpus, LeaveUnchangedAddsOnlyRecordAttributes) {
 TEST(RelinkerCorpus, TheInvariantCheckerSeesRealDifferences) {
   std::size_t where = 0;
   EXPECT_TRUE(DiffersOnlyByRecords("<a href=x>", "<a href=x URLHREF=\"u\">", where));
-  EXPECT_TRUE(DiffersOnlyByRecords("a<base href=x>b<a href=y <i>", "ab<a href=y  URLHREF=\"u\"><i>", where));
+  EXPECT_TRUE(DiffersOnlyByRecords("a<base href=x>b<a href=y <i>", "ab<a href=y  URLHREF=\"u\"><i>",
+                                   where));
   EXPECT_FALSE(DiffersOnlyByRecords("<a href=x>", "<a href=X URLHREF=\"u\">", where));
   EXPECT_EQ(where, 8u);
   EXPECT_FALSE(DiffersOnlyByRecords("<a href=x>tail", "<a href=x URLHREF=\"u\">", where));

@@ -9,7 +9,8 @@
 namespace {
 
 TEST(CacheEntry, ARecordEntryLosesItsFragmentAndStartsUnnamedAndUnmeasured) {
-  CCacheEntry entry("http://host/dir/page.htm#section#two", "text/HTML", "/nowhere/PAGE.HTM", 5, 6, 7);
+  CCacheEntry entry("http://host/dir/page.htm#section#two", "text/HTML", "/nowhere/PAGE.HTM", 5, 6,
+                    7);
   EXPECT_EQ(entry.m_pszUrl, "http://host/dir/page.htm#section");
   EXPECT_EQ(entry.m_nType, kTypeHtml);
   EXPECT_EQ(entry.m_pszLocalFile, "/nowhere/PAGE.HTM");
@@ -54,9 +55,21 @@ TEST(ContentType, TextToNumber) {
     const char* text;
     int type;
   } cases[] = {
-      {"text/html", 4}, {"TEXT/Html", 4}, {"image/gif", 2}, {"image/jpeg", 1}, {"image/png", 0},
-      {"3", 3},         {"6", 6},         {"10", 10},       {"11", 0},         {"7abc", 7},
-      {"audio/x-wav", 9}, {"image/bmp", 10}, {"unknown/unknown", 8}, {"", 0},   {"image/x-xbitmap", 5},
+      {"text/html", 4},
+      {"TEXT/Html", 4},
+      {"image/gif", 2},
+      {"image/jpeg", 1},
+      {"image/png", 0},
+      {"3", 3},
+      {"6", 6},
+      {"10", 10},
+      {"11", 0},
+      {"7abc", 7},
+      {"audio/x-wav", 9},
+      {"image/bmp", 10},
+      {"unknown/unknown", 8},
+      {"", 0},
+      {"image/x-xbitmap", 5},
   };
   for (const Case& c : cases) EXPECT_EQ(ContentTypeFromText(c.text), c.type) << c.text;
   EXPECT_STREQ(ContentTypeExtension(kTypeGif), ".GIF");

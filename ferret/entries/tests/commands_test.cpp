@@ -18,7 +18,8 @@ class CommandsTest : public testing::Test {
     document.SetHost(&host);
     document.SetCacheDirectory(state.scratch.Directory());  // where the cache's files lie
   }
-  CCacheEntry* Add(const std::string& url, int type = kTypeHtml, const std::string& bytes = "data") {
+  CCacheEntry* Add(const std::string& url, int type = kTypeHtml,
+                   const std::string& bytes = "data") {
     std::string name = "F" + std::to_string(document.GetEntryCount()) + ".DAT";
     std::string path = state.scratch.Write(name, bytes);
     return document.AddEntry(std::make_unique<CCacheEntry>(url, type, path, "1", "2", "0"));
@@ -52,7 +53,8 @@ TEST_F(CommandsTest, RemoveSelectedAsksThenDeletesFilesAndEntries) {
   prompt.QueueAnswer(PromptAnswer::kYes);
   document.OnCommand(cmd::kRemoveSelected);
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>(2, "Are you sure you wish to remove these 2 entries from the browser cache?"));
+            std::vector<std::string>(
+                2, "Are you sure you wish to remove these 2 entries from the browser cache?"));
   EXPECT_EQ(prompt.Questions()[1].buttons, PromptButtons::kYesNo);
   EXPECT_EQ(Urls(), std::vector<std::string>{"http://host/c"});
   EXPECT_EQ(view.deleted, (std::vector<std::string>{"http://host/a", "http://host/b"}));
@@ -118,16 +120,20 @@ TEST_F(RemoveSiteTest, AHostAndDirectoryRemoveThatDirectoryOfThatHostOnly) {
   SetConfirm(false);
   prompt.QueueChoice(std::string("www.x.com/docs"));
   document.OnCommand(cmd::kRemoveSite);
-  EXPECT_EQ(Urls(), (std::vector<std::string>{"http://www.x.com/docsother/c.htm", "http://WWW.X.COM/docs/d.htm",
-                                              "http://www.x.com/e.htm", "http://other.com/docs/f.htm"}));
-  EXPECT_EQ(view.shown, (std::vector<std::string>{"http://www.x.com/docs/a.htm", "http://www.x.com/docs/sub/b.htm",
+  EXPECT_EQ(Urls(), (std::vector<std::string>{
+                        "http://www.x.com/docsother/c.htm", "http://WWW.X.COM/docs/d.htm",
+                        "http://www.x.com/e.htm", "http://other.com/docs/f.htm"}));
+  EXPECT_EQ(view.shown, (std::vector<std::string>{"http://www.x.com/docs/a.htm",
+                                                  "http://www.x.com/docs/sub/b.htm",
                                                   "http://www.x.com:8080/DOCS/g.htm"}));
   ASSERT_EQ(prompt.Questions().size(), 1u);  // the site dialog only
   EXPECT_EQ(prompt.Questions()[0].site.caption, "Remove site");
   EXPECT_EQ(prompt.Questions()[0].site.note,
-            "Note that you can remove all the files in a subdirectory of a site by specifying the server and "
+            "Note that you can remove all the files in a subdirectory of a site by specifying the "
+            "server and "
             "directory path.");
-  EXPECT_EQ(host.statusTexts, (std::vector<std::string>{"Remove all entries for site www.x.com/docs", ""}));
+  EXPECT_EQ(host.statusTexts,
+            (std::vector<std::string>{"Remove all entries for site www.x.com/docs", ""}));
 }
 
 TEST_F(RemoveSiteTest, TheQuestionCountsTheMatchesAndWarnsWhenTheListIsFiltered) {
@@ -138,10 +144,12 @@ TEST_F(RemoveSiteTest, TheQuestionCountsTheMatchesAndWarnsWhenTheListIsFiltered)
   document.OnCommand(cmd::kRemoveSite);
   EXPECT_EQ(prompt.Questions()[0].site.initialText, "www.x.com");
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{"Are you sure you wish to remove these 5 entries from the browser cache?\r\n"
-                                     "Note that not all the entries to be deleted may be visible in the listing."});
+            std::vector<std::string>{
+                "Are you sure you wish to remove these 5 entries from the browser cache?\r\n"
+                "Note that not all the entries to be deleted may be visible in the listing."});
   EXPECT_EQ(document.GetEntryCount(), 7u);  // declined
-  for (CCacheEntry* entry : document.Entries()) EXPECT_EQ(entry->m_wFlags & EF_MARKED, 0) << entry->m_pszUrl;
+  for (CCacheEntry* entry : document.Entries())
+    EXPECT_EQ(entry->m_wFlags & EF_MARKED, 0) << entry->m_pszUrl;
   EXPECT_EQ(view.Hints().back(), notify::kDeselectAll);
 }
 
@@ -217,7 +225,8 @@ TEST_F(CommandsTest, RemoveAllAsksThenEmptiesAndClosesTheCache) {
   EXPECT_EQ(host.closed, 0);
   prompt.QueueAnswer(PromptAnswer::kYes);
   document.OnCommand(cmd::kRemoveAllCache);
-  EXPECT_EQ(prompt.MessageTexts().back(), "Are you sure you wish to clear ALL entries from this cache?");
+  EXPECT_EQ(prompt.MessageTexts().back(),
+            "Are you sure you wish to clear ALL entries from this cache?");
   EXPECT_EQ(document.GetEntryCount(), 0u);
   EXPECT_EQ(document.GetTotalSize(), 0u);
   EXPECT_EQ(document.GetImageCount(), 0u);
@@ -231,7 +240,8 @@ TEST_F(CommandsTest, ClosingWritesTheSavedCacheIndex) {
   std::string path = state.scratch.Path("Netscap2.cah");
   document.SetSavedIndexPath(path);
   document.OnCloseDocument();
-  EXPECT_EQ(ScratchDirectory::Read(path).rfind("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tF0.DAT\thttp://host/a\t", 0),
+  EXPECT_EQ(ScratchDirectory::Read(path).rfind(
+                "Cache-Ferret-save-cache-index-format-1\r\n0\t4\tF0.DAT\thttp://host/a\t", 0),
             0u);
   EXPECT_EQ(host.closed, 1);
 }

@@ -29,7 +29,8 @@ class RecordingListView : public CViewObserver, public CEntryView {
     if (auto* progress = dynamic_cast<CProgressInfo*>(object)) update.progress = *progress;
     updates.push_back(update);
     if (hint == notify::kDeleteItem) deleted.push_back(static_cast<CCacheEntry*>(object)->m_pszUrl);
-    if (hint == notify::kSelectAndShowItem) shown.push_back(static_cast<CCacheEntry*>(object)->m_pszUrl);
+    if (hint == notify::kSelectAndShowItem)
+      shown.push_back(static_cast<CCacheEntry*>(object)->m_pszUrl);
   }
   std::vector<CCacheEntry*> GetSelectedEntries() const override { return selected; }
   int GetFilterMode() const override { return filterMode; }
@@ -84,7 +85,9 @@ class RecordingHost : public CDocumentHost {
   void DocumentTitleChanged(CDocument&) override {}
   void SetStatusText(const std::string& text) override { statusTexts.push_back(text); }
   void AddToRecentFileList(const std::string& path) override { recent.push_back(path); }
-  void RemoveFromRecentFileList(const std::string& path) override { removedFromRecent.push_back(path); }
+  void RemoveFromRecentFileList(const std::string& path) override {
+    removedFromRecent.push_back(path);
+  }
   bool IsDemonstrationRunning() const override { return demonstration; }
   void DemonstrationMoveOn() override { ++demonstrationMoves; }
   void EndDemonstration() override { demonstration = false; }

@@ -9,8 +9,9 @@
 
 namespace {
 
-CCacheEntry Entry(const std::string& url, int type, std::uint32_t size = 0, std::uint32_t accessed = 0,
-                  std::uint32_t modified = 0, const std::string& title = "") {
+CCacheEntry Entry(const std::string& url, int type, std::uint32_t size = 0,
+                  std::uint32_t accessed = 0, std::uint32_t modified = 0,
+                  const std::string& title = "") {
   CCacheEntry entry(url, type, "/nowhere/FILE", std::to_string(modified), std::to_string(accessed),
                     std::to_string(size));
   entry.m_pszTitle = title;

@@ -11,15 +11,37 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes GifHeader(bool colourTable) {
   // "GIF89a", screen 10 x 10, flags (global colour table of 2 entries when set), bg, aspect.
-  Bytes bytes = {'G', 'I', 'F', '8', '9', 'a', 10, 0, 10, 0,
-                 static_cast<std::uint8_t>(colourTable ? 0x80 : 0x00), 0, 0};
+  Bytes bytes = {'G',
+                 'I',
+                 'F',
+                 '8',
+                 '9',
+                 'a',
+                 10,
+                 0,
+                 10,
+                 0,
+                 static_cast<std::uint8_t>(colourTable ? 0x80 : 0x00),
+                 0,
+                 0};
   if (colourTable) bytes.insert(bytes.end(), 6, 0xAA);
   return bytes;
 }
 
 Bytes ImageDescriptor(int width, int height) {
-  return {',', 0, 0, 0, 0, static_cast<std::uint8_t>(width & 0xFF), static_cast<std::uint8_t>(width >> 8),
-          static_cast<std::uint8_t>(height & 0xFF), static_cast<std::uint8_t>(height >> 8), 0, 2, 1, 0};
+  return {',',
+          0,
+          0,
+          0,
+          0,
+          static_cast<std::uint8_t>(width & 0xFF),
+          static_cast<std::uint8_t>(width >> 8),
+          static_cast<std::uint8_t>(height & 0xFF),
+          static_cast<std::uint8_t>(height >> 8),
+          0,
+          2,
+          1,
+          0};
 }
 
 Bytes Join(std::initializer_list<Bytes> parts) {
@@ -78,7 +100,8 @@ TEST(GifSize, OnlyTheTrailerMeasuresZeroAndBytesRunningOutLeaveTheSizeUnknown) {
 }
 
 TEST(JpegSize, ReadsTheFirstFrameHeader) {
-  Bytes baseline = {0xFF, 0xD8, 0xFF, 0xE0, 0, 4, 0, 0, 0xFF, 0xC0, 0, 17, 8, 0x01, 0xE0, 0x02, 0x80, 3};
+  Bytes baseline = {0xFF, 0xD8, 0xFF, 0xE0, 0,    4,    0,    0,    0xFF,
+                    0xC0, 0,    17,   8,    0x01, 0xE0, 0x02, 0x80, 3};
   Bytes progressive = {0xFF, 0xD8, 0xFF, 0xC2, 0, 17, 8, 0, 100, 0, 50, 3};
   EXPECT_EQ(Jpeg(baseline), (Size{640, 480}));
   EXPECT_EQ(Jpeg(progressive), (Size{50, 100}));

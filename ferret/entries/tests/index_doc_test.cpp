@@ -70,7 +70,8 @@ TEST(IndexDoc, FindEntryByLocalFileIsExact) {
 
 TEST(IndexDoc, TheStepPositionSurvivesRemovingTheEntryAtIt) {
   CIndexDoc document;
-  for (const char* url : {"http://h/1", "http://h/2", "http://h/3"}) document.AddEntry(Entry(url, 4, 1));
+  for (const char* url : {"http://h/1", "http://h/2", "http://h/3"})
+    document.AddEntry(Entry(url, 4, 1));
   document.RestartSteps();
   EXPECT_TRUE(document.StepsAtStart());
   EXPECT_EQ(document.NextStepEntry()->m_pszUrl, "http://h/1");

@@ -11,7 +11,8 @@ namespace {
 const std::string kDir = "C:\\DUMP\\";
 
 TEST(IndexLine, ReadsTheTenFields) {
-  auto entry = ParseIndexLine("0\t4\tPAGE.HTM\thttp://host/page.htm\t100\t200\t300\t-1\t-1\tA page", kDir);
+  auto entry =
+      ParseIndexLine("0\t4\tPAGE.HTM\thttp://host/page.htm\t100\t200\t300\t-1\t-1\tA page", kDir);
   ASSERT_TRUE(entry);
   EXPECT_EQ(entry->m_nType, kTypeHtml);
   EXPECT_EQ(entry->m_pszLocalFile, "C:\\DUMP\\PAGE.HTM");
@@ -77,8 +78,10 @@ class IndexFileTest : public testing::Test {
     for (;;) {
       CIndexFileReader::Line line = reader.ReadEntry(scratch.Directory(), entry);
       if (line == CIndexFileReader::Line::kEnd) break;
-      if (line == CIndexFileReader::Line::kBadEntry) ++bad;
-      else urls.push_back(entry->m_pszUrl);
+      if (line == CIndexFileReader::Line::kBadEntry)
+        ++bad;
+      else
+        urls.push_back(entry->m_pszUrl);
     }
     return urls;
   }
@@ -88,7 +91,8 @@ class IndexFileTest : public testing::Test {
 TEST_F(IndexFileTest, AnUnterminatedLastLineIsIgnored) {
   int bad = 0;
   std::string magic;
-  auto urls = ReadUrls(std::string(kDumpIndexMagic3) + "\r\n0\t4\tA.HTM\thttp://a/\t1\t2\t3\t-1\t-1\tA\r\n" +
+  auto urls = ReadUrls(std::string(kDumpIndexMagic3) +
+                           "\r\n0\t4\tA.HTM\thttp://a/\t1\t2\t3\t-1\t-1\tA\r\n" +
                            "0\t4\tB.HTM\thttp://b/\t1\t2\t3\t-1\t-1\tB",
                        bad, magic);
   EXPECT_EQ(magic, kDumpIndexMagic3);
@@ -110,7 +114,8 @@ TEST_F(IndexFileTest, WritingAndReadingBackKeepsEveryEntryInDocumentOrder) {
   CIndexDoc document;
   for (int i = 0; i < 3; ++i) {
     std::string url = "http://host/page" + std::to_string(2 - i) + ".htm";
-    auto entry = std::make_unique<CCacheEntry>(url, "text/html", scratch.Path("P" + std::to_string(i) + ".HTM"),
+    auto entry = std::make_unique<CCacheEntry>(url, "text/html",
+                                               scratch.Path("P" + std::to_string(i) + ".HTM"),
                                                100 + i, 200 + i, 300 + i);
     entry->SetTitle(i == 1 ? "" : "Title " + std::to_string(i));
     document.AddEntry(std::move(entry));

@@ -82,7 +82,8 @@ class IndexViewTest : public testing::Test {
     auto frame = std::make_unique<CMDIFrameWnd>();
     RECT place{20, 20, 900, 700};
     ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
-    ASSERT_TRUE(frame->CreateStatusBar({0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
+    ASSERT_TRUE(
+        frame->CreateStatusBar({0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
     ShowWindow(*frame, SW_SHOW);
     main = frame.get();
     app.SetMainFrame(std::move(frame));
@@ -91,7 +92,8 @@ class IndexViewTest : public testing::Test {
     dumpType = &app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
         IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, childFrame, indexView));
     cacheType = &app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-        IDR_NETSCAPE2TYPE, [] { return std::make_unique<CScriptedCacheDoc>(); }, childFrame, indexView));
+        IDR_NETSCAPE2TYPE, [] { return std::make_unique<CScriptedCacheDoc>(); }, childFrame,
+        indexView));
   }
   void TearDown() override {
     app.DestroyMainFrame();
@@ -111,9 +113,11 @@ class IndexViewTest : public testing::Test {
   }
   // Adds an entry whose file exists in the dump's directory.
   CCacheEntry* Add(CDumpDoc& dump, const std::string& url, int type, const std::string& title = "",
-                   std::uint32_t size = 10, std::uint32_t accessed = 100000, std::uint32_t modified = 100000) {
+                   std::uint32_t size = 10, std::uint32_t accessed = 100000,
+                   std::uint32_t modified = 100000) {
     std::string file = scratch.Write("F" + std::to_string(++files) + ".DAT", "data");
-    auto entry = std::make_unique<CCacheEntry>(url, std::to_string(type), file, modified, accessed, size);
+    auto entry =
+        std::make_unique<CCacheEntry>(url, std::to_string(type), file, modified, accessed, size);
     entry->SetTitle(title);
     if (title.empty()) entry->m_pszTitle.clear();
     return dump.AddEntry(std::move(entry));
@@ -176,7 +180,8 @@ TEST_F(IndexViewTest, SortsByTheClickedColumnTextsAscendingNumbersDescending) {
   Add(dump, "http://h/a", 4, "charlie", 200, 1000, 8000);
   dump.UpdateAllViews(nullptr, notify::kRebuildList);
   CIndexView& view = ViewOf(dump);
-  EXPECT_EQ(Listed(view), (std::vector<std::string>{"http://h/a", "http://h/b", "http://h/C"})) << "by URL, any case";
+  EXPECT_EQ(Listed(view), (std::vector<std::string>{"http://h/a", "http://h/b", "http://h/C"}))
+      << "by URL, any case";
   struct Case {
     int column;
     std::vector<std::string> order;
@@ -195,7 +200,8 @@ TEST_F(IndexViewTest, SortsByTheClickedColumnTextsAscendingNumbersDescending) {
     click.hdr.code = LVN_COLUMNCLICK;
     click.iItem = -1;
     click.iSubItem = c.column;
-    SendMessageA(*view.GetParentFrame(), WM_NOTIFY, click.hdr.idFrom, reinterpret_cast<LPARAM>(&click));
+    SendMessageA(*view.GetParentFrame(), WM_NOTIFY, click.hdr.idFrom,
+                 reinterpret_cast<LPARAM>(&click));
     EXPECT_EQ(view.GetSortColumn(), c.column);
     EXPECT_EQ(Listed(view), c.order) << "column " << c.column;
   }
@@ -214,7 +220,7 @@ TEST_F(IndexViewTest, SortsByTheClickedColumnTextsAscendingNumbersDescending) {
 TEST_F(IndexViewTest, CellsShowUrlsUpTo200CharactersAndNoDateBelow1000) {
   CDumpDoc& dump = NewDump();
   const std::string exact = "http://h/" + std::string(191, 'x');  // 200 characters
-  const std::string longer = exact + "y";                           // 201 characters
+  const std::string longer = exact + "y";                         // 201 characters
   Add(dump, exact, 4, "Exact", 1234, 999, 1000);
   Add(dump, longer, 4, "Longer", 5, 500, 1000000000);
   dump.UpdateAllViews(nullptr, notify::kRebuildList);
@@ -227,7 +233,8 @@ TEST_F(IndexViewTest, CellsShowUrlsUpTo200CharactersAndNoDateBelow1000) {
   EXPECT_EQ(view.GetItemText(0, 3), "") << "a date below 1000 shows nothing";
   EXPECT_FALSE(view.GetItemText(0, 4).empty()) << "1000 is a date";
   EXPECT_EQ(view.GetItemText(1, 3), "");
-  EXPECT_EQ(view.GetItemText(1, 4).size(), std::string("09 Sep 01 01:46").size()) << view.GetItemText(1, 4);
+  EXPECT_EQ(view.GetItemText(1, 4).size(), std::string("09 Sep 01 01:46").size())
+      << view.GetItemText(1, 4);
 }
 
 class FindTest : public IndexViewTest {
@@ -252,13 +259,13 @@ TEST_F(FindTest, SearchesDownUpAndWrapsInUrlsAndTitles) {
     const char* found;
   };
   const Case cases[] = {
-      {{}, true, false, "http://h/0-apple"},          // nothing selected: from the first item
-      {{0}, true, false, "http://h/1-banana"},        // after the first selected, title in any case
-      {{0}, true, true, "http://h/3-apple-tart"},     // match case skips "APPLE"
-      {{3}, true, false, "http://h/0-apple"},         // wraps from the last to the first
-      {{3}, false, false, "http://h/1-banana"},       // up: the item before the last selected first
-      {{0}, false, false, "http://h/3-apple-tart"},   // up from the first wraps to the last
-      {{1, 3}, true, false, "http://h/3-apple-tart"}, // down after the first selected
+      {{}, true, false, "http://h/0-apple"},         // nothing selected: from the first item
+      {{0}, true, false, "http://h/1-banana"},       // after the first selected, title in any case
+      {{0}, true, true, "http://h/3-apple-tart"},    // match case skips "APPLE"
+      {{3}, true, false, "http://h/0-apple"},        // wraps from the last to the first
+      {{3}, false, false, "http://h/1-banana"},      // up: the item before the last selected first
+      {{0}, false, false, "http://h/3-apple-tart"},  // up from the first wraps to the last
+      {{1, 3}, true, false, "http://h/3-apple-tart"},  // down after the first selected
   };
   for (const Case& c : cases) {
     Select(view, c.selection);
@@ -284,8 +291,8 @@ TEST_F(FindTest, TheFindDialogSearchesAndCloses_FindNextRepeats) {
   Command(ID_EDIT_FIND);
   EXPECT_EQ(view.GetFindDialog(), dialog) << "one find dialog per view";
   EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, 0x410))) << "no whole-word box";  // chx1
-  SetDlgItemTextA(dialog, 0x480, "cherry");                                           // edt1
-  SendMessageA(dialog, WM_COMMAND, IDOK, 0);                                          // Find Next
+  SetDlgItemTextA(dialog, 0x480, "cherry");                                         // edt1
+  SendMessageA(dialog, WM_COMMAND, IDOK, 0);                                        // Find Next
   app.PumpUntilIdle();
   EXPECT_EQ(Selected(view), std::vector<std::string>{"http://h/2-cherry"});
   EXPECT_EQ(view.GetFindDialog(), nullptr) << "found: the dialog closes";
@@ -293,7 +300,8 @@ TEST_F(FindTest, TheFindDialogSearchesAndCloses_FindNextRepeats) {
 
   Select(view, {0});
   Command(ID_FIND_NEXT);
-  EXPECT_EQ(Selected(view), std::vector<std::string>{"http://h/2-cherry"}) << "F3 repeats the last search";
+  EXPECT_EQ(Selected(view), std::vector<std::string>{"http://h/2-cherry"})
+      << "F3 repeats the last search";
 }
 
 TEST_F(IndexViewTest, CopyPutsTheSelectedUrlsOnTheClipboardOnePerLine) {
@@ -305,7 +313,8 @@ TEST_F(IndexViewTest, CopyPutsTheSelectedUrlsOnTheClipboardOnePerLine) {
   dump.UpdateAllViews(nullptr, notify::kRebuildList);
   CIndexView& view = ViewOf(dump);
   main->UpdateMenuItems(GetSubMenu(GetMenu(*main), 1));
-  EXPECT_TRUE(GetMenuState(GetMenu(*main), ID_EDIT_COPY, MF_BYCOMMAND) & MF_GRAYED) << "nothing selected";
+  EXPECT_TRUE(GetMenuState(GetMenu(*main), ID_EDIT_COPY, MF_BYCOMMAND) & MF_GRAYED)
+      << "nothing selected";
   Select(view, {3, 0, 2});
   Command(ID_EDIT_COPY);
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -328,7 +337,9 @@ TEST_F(IndexViewTest, RemoveSelectedAsksUnlessConfirmationIsOff) {
   Select(view, {1, 2});
   prompt.QueueAnswer(PromptAnswer::kNo);
   Command(ID_REMOVE_SELECTED);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Are you sure you wish to remove these 2 entries from this dump?"});
+  EXPECT_EQ(
+      prompt.MessageTexts(),
+      std::vector<std::string>{"Are you sure you wish to remove these 2 entries from this dump?"});
   EXPECT_EQ(view.GetItemCount(), 3);
 
   prompt.Clear();
@@ -356,8 +367,8 @@ TEST_F(IndexViewTest, RemoveSiteTakesTheHostExactlyAndTheDirectoryWithItsSlash) 
   Settings().Write(settings::kConfirmRemoves, false);
   CDumpDoc& dump = NewDump();
   for (const char* url : {"http://www.site.com/d/a.htm", "http://www.site.com/d/sub/b.htm",
-                          "http://www.site.com/dx/c.htm", "http://WWW.SITE.COM/d/e.htm", "http://www.site.com/f.htm",
-                          "http://other.com/d/g.htm"})
+                          "http://www.site.com/dx/c.htm", "http://WWW.SITE.COM/d/e.htm",
+                          "http://www.site.com/f.htm", "http://other.com/d/g.htm"})
     Add(dump, url, 4);
   dump.UpdateAllViews(nullptr, notify::kRebuildList);
   CIndexView& view = ViewOf(dump);
@@ -374,8 +385,9 @@ TEST_F(IndexViewTest, RemoveSiteTakesTheHostExactlyAndTheDirectoryWithItsSlash) 
   EXPECT_EQ(preset, "other.com") << "the first selected entry's host";
   std::vector<std::string> left = Listed(view);
   std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{"http://WWW.SITE.COM/d/e.htm", "http://other.com/d/g.htm",
-                                            "http://www.site.com/dx/c.htm", "http://www.site.com/f.htm"}));
+  EXPECT_EQ(left, (std::vector<std::string>{
+                      "http://WWW.SITE.COM/d/e.htm", "http://other.com/d/g.htm",
+                      "http://www.site.com/dx/c.htm", "http://www.site.com/f.htm"}));
   EXPECT_TRUE(prompt.Questions().empty()) << "with confirmation off nothing is asked";
   EXPECT_EQ(main->GetMessageText(), "Ready") << "the status bar is back to its idle text";
 }
@@ -397,8 +409,9 @@ TEST_F(IndexViewTest, RemoveSiteWithConfirmationAsksWithTheNoteAndNoKeepsEveryth
   prompt.QueueAnswer(PromptAnswer::kNo);
   Command(ID_REMOVE_SITE);
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{"Are you sure you wish to remove these 2 entries from this dump?\r\n"
-                                     "Note that not all the entries to be deleted may be visible in the listing."});
+            std::vector<std::string>{
+                "Are you sure you wish to remove these 2 entries from this dump?\r\n"
+                "Note that not all the entries to be deleted may be visible in the listing."});
   EXPECT_EQ(dump.GetEntryCount(), 3u) << "No keeps every entry";
   EXPECT_TRUE(view.GetSelectedEntries().empty()) << "the marks and the selection are cleared";
   for (CCacheEntry* entry : dump.Entries()) EXPECT_FALSE(entry->m_wFlags & EF_MARKED);
@@ -429,7 +442,8 @@ TEST_F(IndexViewTest, InformationShowsTheSourceAndTheCounters) {
   Add(dump, "http://h/b.bmp", 10, "", 400);
   std::vector<std::string> shown;
   runner.Queue([&](HWND dialog) {
-    for (int id : {IDC_INFO_SOURCE, IDC_INFO_PAGES, IDC_INFO_IMAGES, IDC_INFO_OTHERS, IDC_INFO_SIZE})
+    for (int id :
+         {IDC_INFO_SOURCE, IDC_INFO_PAGES, IDC_INFO_IMAGES, IDC_INFO_OTHERS, IDC_INFO_SIZE})
       shown.push_back(ControlText(dialog, id));
     PressButton(dialog, IDOK);
   });

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "framework/tests/scratch_directory.h"
 #include "entries/word_splitter.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace {
 

@@ -52,7 +52,8 @@ TEST_F(LoadingTest, ARunNotifiesTheViewsInOrderAndCountsProgress) {
 
   CCacheEntry* page = document.FindEntry("http://host/a.htm", 0);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->m_pszLocalFile, Dir() + "M0000001.HTM");  // the cache directory and the given name
+  EXPECT_EQ(page->m_pszLocalFile,
+            Dir() + "M0000001.HTM");  // the cache directory and the given name
   EXPECT_EQ(page->m_pszTitle, "First page");
   EXPECT_EQ(document.FindEntry("http://host/b.gif", 0)->m_pszTitle, "");
   EXPECT_EQ(document.GetPageCount(), 1u);
@@ -108,7 +109,8 @@ TEST_F(LoadingTest, RememberedEntriesGiveTitleAndSizeWhenTheDateIsUnchanged) {
   });
   Attach(document);
   auto remember = [&](const char* url, std::uint32_t modified, const char* title, int width) {
-    auto entry = std::make_unique<CCacheEntry>(url, 4, Dir() + "X", std::to_string(modified), "1", "1");
+    auto entry =
+        std::make_unique<CCacheEntry>(url, 4, Dir() + "X", std::to_string(modified), "1", "1");
     entry->m_pszTitle = title;
     entry->m_nWidth = static_cast<std::int16_t>(width);
     entry->m_nHeight = static_cast<std::int16_t>(width / 2);

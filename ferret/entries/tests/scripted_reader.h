@@ -23,8 +23,10 @@ class ScriptedReaderDoc : public CCacheDoc {
 
   bool OnOpenDocument(const std::string& path) override {
     SetPathName(path);
-    if (m_listDirectory) BeginLoading(path);
-    else BeginLoading();
+    if (m_listDirectory)
+      BeginLoading(path);
+    else
+      BeginLoading();
     Progress().m_nExpected = static_cast<std::uint32_t>(m_records.size());
     return true;
   }
@@ -38,7 +40,8 @@ class ScriptedReaderDoc : public CCacheDoc {
       return;
     }
     const Record& record = m_records[m_next++];
-    AddCacheEntry(record.url, record.type, record.file, record.modified, record.accessed, record.size);
+    AddCacheEntry(record.url, record.type, record.file, record.modified, record.accessed,
+                  record.size);
     Progress().m_nDone = static_cast<std::uint32_t>(m_next);
     SendProgress();
   }

@@ -91,7 +91,8 @@ TEST(Prompt, TheScriptedPromptAnswersInOrderAndRecordsEveryQuestion) {
   CScopedPrompt installed(script);
   script.QueueAnswer(PromptAnswer::kYes);
   script.QueueChoice(std::string("C:\\X.HTM"));
-  EXPECT_EQ(Prompt().Message("First?", PromptButtons::kYesNo, PromptIcon::kQuestion), PromptAnswer::kYes);
+  EXPECT_EQ(Prompt().Message("First?", PromptButtons::kYesNo, PromptIcon::kQuestion),
+            PromptAnswer::kYes);
   EXPECT_EQ(Prompt().Message("Second?", PromptButtons::kYesNo), PromptAnswer::kNo);  // cautious
   EXPECT_EQ(Prompt().Message("Note"), PromptAnswer::kOk);
   FileDialogRequest request;

@@ -20,12 +20,12 @@ TEST_P(SplitCommandLineTest, SplitsAsTheRuntimeDoes) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SplitCommandLineTest,
     testing::Values(SplitCase{"", {}}, SplitCase{"   ", {}}, SplitCase{"a b\tc", {"a", "b", "c"}},
-                    SplitCase{"\"C:\\My Dumps\\one.idx\" /grab", {"C:\\My Dumps\\one.idx", "/grab"}},
+                    SplitCase{"\"C:\\My Dumps\\one.idx\" /grab",
+                              {"C:\\My Dumps\\one.idx", "/grab"}},
                     SplitCase{"C:\\dir\\ x", {"C:\\dir\\", "x"}},
-                    SplitCase{"a\\\\\"b c\"", {"a\\b c"}},   // 2n backslashes before a quote
-                    SplitCase{"a\\\"b", {"a\"b"}},            // 2n+1: a literal quote
-                    SplitCase{"\"\"", {""}},
-                    SplitCase{"\"a\"\"b\"", {"a\"b"}}));
+                    SplitCase{"a\\\\\"b c\"", {"a\\b c"}},  // 2n backslashes before a quote
+                    SplitCase{"a\\\"b", {"a\"b"}},          // 2n+1: a literal quote
+                    SplitCase{"\"\"", {""}}, SplitCase{"\"a\"\"b\"", {"a\"b"}}));
 
 TEST(CommandLineInfoEx, GrabFlagAfterSlashOrHyphenOnlyInLowerCase) {
   struct Case {
@@ -53,10 +53,13 @@ TEST(CommandLineInfoEx, GrabFlagAfterSlashOrHyphenOnlyInLowerCase) {
 
 TEST(RecentFileList, KeepsFourNewestFirstWithoutDuplicates) {
   CRecentFileList list(4);
-  for (const char* path : {"C:\\a.idx", "C:\\b.idx", "C:\\c.idx", "C:\\d.idx", "C:\\e.idx"}) list.Add(path);
-  EXPECT_EQ(list.GetPaths(), (std::vector<std::string>{"C:\\e.idx", "C:\\d.idx", "C:\\c.idx", "C:\\b.idx"}));
+  for (const char* path : {"C:\\a.idx", "C:\\b.idx", "C:\\c.idx", "C:\\d.idx", "C:\\e.idx"})
+    list.Add(path);
+  EXPECT_EQ(list.GetPaths(),
+            (std::vector<std::string>{"C:\\e.idx", "C:\\d.idx", "C:\\c.idx", "C:\\b.idx"}));
   list.Add("c:\\C.IDX");  // the same file in other case moves up
-  EXPECT_EQ(list.GetPaths(), (std::vector<std::string>{"c:\\C.IDX", "C:\\e.idx", "C:\\d.idx", "C:\\b.idx"}));
+  EXPECT_EQ(list.GetPaths(),
+            (std::vector<std::string>{"c:\\C.IDX", "C:\\e.idx", "C:\\d.idx", "C:\\b.idx"}));
   list.Remove("C:\\D.idx");
   EXPECT_EQ(list.GetPaths(), (std::vector<std::string>{"c:\\C.IDX", "C:\\e.idx", "C:\\b.idx"}));
   EXPECT_EQ(CRecentFileList::KeyFor(0), "File1");

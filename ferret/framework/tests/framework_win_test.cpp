@@ -94,13 +94,15 @@ class FrameworkTest : public testing::Test {
     RECT place{40, 40, 700, 500};
     ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
     ASSERT_TRUE(frame->CreateToolBar(IDR_TOOLBAR_NETSCAPE));
-    ASSERT_TRUE(frame->CreateStatusBar({0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
+    ASSERT_TRUE(
+        frame->CreateStatusBar({0, ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}));
     ShowWindow(*frame, SW_SHOW);
     main = frame.get();
     app.SetMainFrame(std::move(frame));
     dumpType = &app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
         IDR_DUMPTYPE, [] { return std::make_unique<TestDocument>(); },
-        [] { return std::make_unique<CMDIChildWnd>(); }, [] { return std::make_unique<TestView>(); }));
+        [] { return std::make_unique<CMDIChildWnd>(); },
+        [] { return std::make_unique<TestView>(); }));
   }
   void TearDown() override {
     app.DestroyMainFrame();
@@ -129,8 +131,12 @@ class FrameworkTest : public testing::Test {
     }
     return nullptr;
   }
-  static bool Enabled(HMENU menu, UINT id) { return !(GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)); }
-  static bool Checked(HMENU menu, UINT id) { return GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED; }
+  static bool Enabled(HMENU menu, UINT id) {
+    return !(GetMenuState(menu, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+  }
+  static bool Checked(HMENU menu, UINT id) {
+    return GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED;
+  }
 
   ScratchDirectory scratch;
   TestApp app;
@@ -252,7 +258,8 @@ TEST_F(FrameworkTest, ClosingADocumentHappensAfterItsCommandAndTakesItsFrame) {
   TestDocument* document = OpenDocument();
   ASSERT_EQ(app.CountFramesOf(*document), 1);
   document->OnCloseDocument();
-  EXPECT_EQ(app.GetOpenDocuments().size(), 1u) << "the close waits until the current message is done";
+  EXPECT_EQ(app.GetOpenDocuments().size(), 1u)
+      << "the close waits until the current message is done";
   app.ProcessPendingCloses();
   EXPECT_TRUE(app.GetOpenDocuments().empty());
   EXPECT_TRUE(main->GetChildren().empty());
@@ -296,7 +303,8 @@ TEST_F(FrameworkTest, ToolTipsAndFlyByHelpComeFromTheCommandStrings) {
   tip.hdr.code = TTN_GETDISPINFOA;
   SendMessageA(*main, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&tip));
   EXPECT_STREQ(tip.lpszText, "Open");
-  SendMessageA(*main, WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING), reinterpret_cast<LPARAM>(GetMenu(*main)));
+  SendMessageA(*main, WM_MENUSELECT, MAKEWPARAM(ID_FILE_OPEN, MF_STRING),
+               reinterpret_cast<LPARAM>(GetMenu(*main)));
   EXPECT_EQ(main->GetMessageText(), "Open a cache, dump or grab queue");
   SendMessageA(*main, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(main->GetMessageText(), "Ready");
@@ -317,7 +325,8 @@ TEST(ToolbarResource, ParsesTheButtonListAndRejectsShortOrForeignBytes) {
   EXPECT_EQ(layout.buttonWidth, 16);
   EXPECT_EQ(layout.buttonHeight, 15);
   EXPECT_EQ(layout.items, (std::vector<UINT>{57601, 0, 32778}));
-  EXPECT_FALSE(ParseToolbarResource(bytes, sizeof bytes - 1, layout)) << "the count promises more items";
+  EXPECT_FALSE(ParseToolbarResource(bytes, sizeof bytes - 1, layout))
+      << "the count promises more items";
   EXPECT_FALSE(ParseToolbarResource(bytes, 4, layout));
 
   const std::uint8_t wide[] = {32, 0, 0, 0, 32, 0, 0, 0, 1, 0, 0, 0, 0x27, 0x80, 0, 0};

@@ -22,7 +22,7 @@ class ScratchDirectory {
   ScratchDirectory() {
     static std::atomic<int> counter{0};
     path_ = std::filesystem::temp_directory_path() /
-             ("ferret-test-" + std::to_string(FERRET_TEST_PID) + "-" + std::to_string(counter++));
+            ("ferret-test-" + std::to_string(FERRET_TEST_PID) + "-" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }

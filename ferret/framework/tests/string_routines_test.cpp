@@ -54,8 +54,8 @@ TEST(StringRoutines, DecimalNumbersReadLikeScanf) {
     const char* text;
     std::uint32_t value;
   } cases[] = {
-      {"12345", 12345u}, {"  42xyz", 42u}, {"", 0u}, {"abc", 0u},
-      {"4294967295", 4294967295u}, {"4294967296", 0u}, {"-1", 4294967295u}, {"+7", 7u},
+      {"12345", 12345u},  {"  42xyz", 42u},    {"", 0u},   {"abc", 0u}, {"4294967295", 4294967295u},
+      {"4294967296", 0u}, {"-1", 4294967295u}, {"+7", 7u},
   };
   for (const Case& c : cases) EXPECT_EQ(ParseUnsigned32(c.text), c.value) << c.text;
   EXPECT_EQ(ParseSigned32("-1"), -1);

@@ -30,10 +30,17 @@ std::string CopyUnchanged(const std::string& page) {
 }
 
 TEST(HtmlStream, CopiesEveryByteUnchanged) {
-  const std::vector<std::string> pages = {
-      "", "plain text", "<p>one</p>\r\n<A HREF=\"x.htm\">two</A>", "<!-- a comment with > inside -->",
-      "<!DOCTYPE html><html lang=en>", "a > b <> c", "trailing <", "\x80\xFF<b>\xE9</b>", "<<<>>>",
-      "<!-- x <a> -->", std::string("nul\0byte<i>", 12)};
+  const std::vector<std::string> pages = {"",
+                                          "plain text",
+                                          "<p>one</p>\r\n<A HREF=\"x.htm\">two</A>",
+                                          "<!-- a comment with > inside -->",
+                                          "<!DOCTYPE html><html lang=en>",
+                                          "a > b <> c",
+                                          "trailing <",
+                                          "\x80\xFF<b>\xE9</b>",
+                                          "<<<>>>",
+                                          "<!-- x <a> -->",
+                                          std::string("nul\0byte<i>", 12)};
   for (const std::string& page : pages) EXPECT_EQ(CopyUnchanged(page), page) << page;
 }
 
@@ -43,7 +50,9 @@ TEST(HtmlStream, ClosesATagCutShortByAnOpeningBracket) {
 }
 
 TEST(HtmlStream, TheEndByteEndsTheInput) {
-  EXPECT_EQ(CopyUnchanged("ab<i>\x1A" "cd<b>"), "ab<i>");
+  EXPECT_EQ(CopyUnchanged("ab<i>\x1A"
+                          "cd<b>"),
+            "ab<i>");
   EXPECT_EQ(CopyUnchanged("\x1A<b>"), "");
 }
 
@@ -111,7 +120,8 @@ TEST(HtmlStream, ReplacesValuesInTheCopyKeepingTheirQuotes) {
   EXPECT_EQ(CopyThrough("x<a href=\"old.htm\" class=c>y</a>z", replaceHref),
             "x<a href=\"NEW.HTM\" class=c>y</a>z");
   EXPECT_EQ(CopyThrough("<a href=old.htm>", replaceHref), "<a href=NEW.HTM>");
-  EXPECT_EQ(CopyThrough("<a href=a-much-longer-old-value.htm title=t>", replaceHref), "<a href=NEW.HTM title=t>");
+  EXPECT_EQ(CopyThrough("<a href=a-much-longer-old-value.htm title=t>", replaceHref),
+            "<a href=NEW.HTM title=t>");
   EXPECT_EQ(CopyThrough("<a href=old.htm <b>", replaceHref), "<a href=NEW.HTM ><b>");
   EXPECT_EQ(CopyThrough("<a href=old.htm", replaceHref), "<a href=NEW.HTM");
 }
@@ -139,9 +149,11 @@ TEST(HtmlStream, AddsRecordAttributesAndRemovesTags) {
 
 TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
   ScratchDirectory dir;
-  constexpr std::size_t kBefore = CHtmlStream::kBlockSize - 6;  // the tag starts just before a block ends
+  constexpr std::size_t kBefore =
+      CHtmlStream::kBlockSize - 6;  // the tag starts just before a block ends
   std::string page(kBefore, 'x');
-  page += "<a href=\"" + std::string(3000, 'v') + "\">" + std::string(CHtmlStream::kBlockSize + 900, 'y');
+  page += "<a href=\"" + std::string(3000, 'v') + "\">" +
+          std::string(CHtmlStream::kBlockSize + 900, 'y');
   dir.Write("in.htm", page);
   const std::string out = dir.Path("out.htm");
   CHtmlStream stream;
@@ -153,8 +165,8 @@ TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
   }
   stream.Close();
   EXPECT_FALSE(stream.Failed());
-  EXPECT_EQ(ScratchDirectory::Read(out),
-            std::string(kBefore, 'x') + "<a href=\"S.HTM\">" + std::string(CHtmlStream::kBlockSize + 900, 'y'));
+  EXPECT_EQ(ScratchDirectory::Read(out), std::string(kBefore, 'x') + "<a href=\"S.HTM\">" +
+                                             std::string(CHtmlStream::kBlockSize + 900, 'y'));
 }
 
 TEST(HtmlStream, ReportsFilesThatCannotBeOpenedOrCreated) {
@@ -202,14 +214,16 @@ TEST_P(PageTitleTable, ExtractsTheTitle) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, PageTitleTable,
-    testing::Values(TitleCase{"<html><head><title>Hello</title>", "Hello"},
-                    TitleCase{"<TITLE lang=en>\t Caf&eacute;\tis\x01 \xE9nice \xA0</TITLE>", "Caf\xE9 is nice"},
-                    TitleCase{"<title>&#233;t&eacute;</title>", "\xE9t\xE9"},
-                    TitleCase{"<title>AT&T &unknown;</title>", "AT&T &unknown;"},
-                    TitleCase{"<title>Foo<b Bar</title>", "Foo<b Bar"},  // the capture keeps the "<" given back
-                    TitleCase{"<title>to the end", "to the end"},
-                    TitleCase{"<body>no title here</body>", ""},
-                    TitleCase{"<title></title>", ""},
-                    TitleCase{"<title>a\x7F" "b</title>", "ab"}));
+    testing::Values(
+        TitleCase{"<html><head><title>Hello</title>", "Hello"},
+        TitleCase{"<TITLE lang=en>\t Caf&eacute;\tis\x01 \xE9nice \xA0</TITLE>", "Caf\xE9 is nice"},
+        TitleCase{"<title>&#233;t&eacute;</title>", "\xE9t\xE9"},
+        TitleCase{"<title>AT&T &unknown;</title>", "AT&T &unknown;"},
+        TitleCase{"<title>Foo<b Bar</title>", "Foo<b Bar"},  // the capture keeps the "<" given back
+        TitleCase{"<title>to the end", "to the end"}, TitleCase{"<body>no title here</body>", ""},
+        TitleCase{"<title></title>", ""},
+        TitleCase{"<title>a\x7F"
+                  "b</title>",
+                  "ab"}));
 
 }  // namespace

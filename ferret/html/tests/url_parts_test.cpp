@@ -27,27 +27,37 @@ INSTANTIATE_TEST_SUITE_P(
     Table, UrlResolution,
     testing::Values(
         ResolveCase{"http://www.host.com/a/b/c.htm", "../x.htm", "http://www.host.com/a/x.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "./x.htm", "http://www.host.com/a/b/x.htm", ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "./x.htm", "http://www.host.com/a/b/x.htm",
+                    ""},
         ResolveCase{"http://www.host.com/a/b/c.htm", "/x.htm", "http://www.host.com/x.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "#top", "http://www.host.com/a/b/c.htm", "#top"},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "x.htm#s", "http://www.host.com/a/b/x.htm", "#s"},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "#top", "http://www.host.com/a/b/c.htm",
+                    "#top"},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "x.htm#s", "http://www.host.com/a/b/x.htm",
+                    "#s"},
         ResolveCase{"http://www.host.com/a/b/c.htm", "", "http://www.host.com/a/b/", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "../../../x.htm", "http://www.host.com/x.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "x/./y/../z.htm", "http://www.host.com/a/b/x/z.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "..\\d\\x.htm", "http://www.host.com/a/d/x.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "//other.org/y.htm", "http://other.org/y.htm", ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "../../../x.htm", "http://www.host.com/x.htm",
+                    ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "x/./y/../z.htm",
+                    "http://www.host.com/a/b/x/z.htm", ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "..\\d\\x.htm",
+                    "http://www.host.com/a/d/x.htm", ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "//other.org/y.htm", "http://other.org/y.htm",
+                    ""},
         ResolveCase{"ftp://www.host.com/a/", "//other.org/y.htm", "ftp://other.org/y.htm", ""},
         ResolveCase{"", "//other.org/y.htm", "http://other.org/y.htm", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "http://x.org/p/q.gif#f", "http://x.org/p/q.gif", "#f"},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "http://x.org/p/q.gif#f",
+                    "http://x.org/p/q.gif", "#f"},
         ResolveCase{"http://www.host.com/a/b/c.htm", "HTTP://X.org", "HTTP://X.org/", ""},
-        ResolveCase{"http://www.host.com/a/b/c.htm", "ma\tin.htm", "http://www.host.com/a/b/main.htm", ""},
+        ResolveCase{"http://www.host.com/a/b/c.htm", "ma\tin.htm",
+                    "http://www.host.com/a/b/main.htm", ""},
         // Ports: an absolute link to the same host takes the base's port; another host does not.
         ResolveCase{"http://h.com:81/a/", "http://h.com/b.htm", "http://h.com:81/b.htm", ""},
         ResolveCase{"http://h.com:81/a/", "http://H.com/b.htm", "http://H.com/b.htm", ""},
         ResolveCase{"http://h.com:81/a/", "http://h.com:82/b.htm", "http://h.com:82/b.htm", ""},
         ResolveCase{"http://h.com:81/a/", "b.htm", "http://h.com:81/a/b.htm", ""},
         // A query is part of the file; a "//" or ":" inside it names no scheme or host.
-        ResolveCase{"http://h.com/a/b.htm", "go.cgi?to=http://x.org/y/", "http://h.com/a/go.cgi?to=http://x.org/y/", ""},
+        ResolveCase{"http://h.com/a/b.htm", "go.cgi?to=http://x.org/y/",
+                    "http://h.com/a/go.cgi?to=http://x.org/y/", ""},
         ResolveCase{"http://h.com/a/b.htm", "t.cgi?at=10:30", "http://h.com/a/t.cgi?at=10:30", ""},
         ResolveCase{"http://h.com/a/b.htm", "?q=1", "http://h.com/a/?q=1", ""},
         // Opaque links are kept whole and never resolved.
@@ -95,11 +105,11 @@ TEST(UrlParts, ComparesHostsDirectoriesAndUrls) {
     bool sameHost;
     bool below;
   } cases[] = {
-      {"http://h.com/docs/a.htm", true, true},      // the path is compared without case
+      {"http://h.com/docs/a.htm", true, true},  // the path is compared without case
       {"http://h.com/docs/x/y/a.htm", true, true},
       {"http://h.com/docsa/a.htm", true, false},
       {"http://h.com/a.htm", true, false},
-      {"http://H.com/docs/a.htm", false, false},    // the host is compared with case
+      {"http://H.com/docs/a.htm", false, false},  // the host is compared with case
       {"http://other.com/docs/a.htm", false, false},
       {"news:comp.lang.c", false, false},
   };

@@ -38,7 +38,8 @@ struct Caches {
   std::string fatDb4096, fatDb512, netscape1, explorer16, mosaic, opera;
 
   Caches() {
-    directory = std::filesystem::temp_directory_path() / ("ferret-bench-" + std::to_string(::getpid()));
+    directory =
+        std::filesystem::temp_directory_path() / ("ferret-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     auto path = [&](const char* name) { return (directory / name).string(); };
     auto records = SyntheticRecords(kRecords, 200);
@@ -58,15 +59,16 @@ struct Caches {
       netscape1Text += Netscape1Line(record);
       explorer16Text += Explorer16Line(record);
       // Dates spread over years, as a real cache's are.
-      auto date = MosaicDate{static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28),
-                             static_cast<std::int8_t>(94 + i % 6), static_cast<std::int8_t>(i % 24),
-                             static_cast<std::int8_t>(i % 60), static_cast<std::int8_t>(i % 60)};
+      auto date =
+          MosaicDate{static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28),
+                     static_cast<std::int8_t>(94 + i % 6), static_cast<std::int8_t>(i % 24),
+                     static_cast<std::int8_t>(i % 60),     static_cast<std::int8_t>(i % 60)};
       mosaicBuilder.Record(record, date);
       operaBuilder.Record(record);
-      WriteFile(path(record.localFile.c_str()), record.contentType == "text/html"
-                                                    ? "<html><head><title>Page " + record.localFile +
-                                                          "</title></head><body>text</body></html>"
-                                                    : record.url);
+      WriteFile(path(record.localFile.c_str()),
+                record.contentType == "text/html" ? "<html><head><title>Page " + record.localFile +
+                                                        "</title></head><body>text</body></html>"
+                                                  : record.url);
     }
     netscape1 = path("fat");
     explorer16 = path("MAIN.IDX");
@@ -95,7 +97,8 @@ void ReadFatDb(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     FatDbReader reader;
     if (reader.Open(path) != FatDbOpen::kOk) state.SkipWithError("cannot open");
-    for (FatDbStep step = reader.Step(); step.event != FatDbEvent::kFinished; step = reader.Step()) {
+    for (FatDbStep step = reader.Step(); step.event != FatDbEvent::kFinished;
+         step = reader.Step()) {
       if (step.event == FatDbEvent::kRecord) {
         benchmark::DoNotOptimize(step.record.url.data());
         ++records;
@@ -108,8 +111,10 @@ void ReadFatDb(benchmark::State& state, const std::string& path) {
 void LibraryFatDb(benchmark::State& state, const std::string& path) {
   std::size_t records = 0;
   for (auto _ : state) {
-    long pairs = tools::ForEachLibraryPair(path, [](const unsigned char* key, std::size_t, const unsigned char*,
-                                                    std::size_t) { benchmark::DoNotOptimize(key); });
+    long pairs = tools::ForEachLibraryPair(
+        path, [](const unsigned char* key, std::size_t, const unsigned char*, std::size_t) {
+          benchmark::DoNotOptimize(key);
+        });
     if (pairs < 0) state.SkipWithError("cannot open");
     records += static_cast<std::size_t>(pairs);
   }
@@ -140,7 +145,8 @@ void ReadWindowIndex(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     Reader reader;
     if (!reader.Open(path)) state.SkipWithError("cannot open");
-    for (WindowRecord next = reader.Next(); next.outcome == RecordOutcome::kRead; next = reader.Next()) {
+    for (WindowRecord next = reader.Next(); next.outcome == RecordOutcome::kRead;
+         next = reader.Next()) {
       benchmark::DoNotOptimize(next.record.url.data());
       ++records;
     }
@@ -148,14 +154,30 @@ void ReadWindowIndex(benchmark::State& state, const std::string& path) {
   state.SetItemsProcessed(static_cast<std::int64_t>(records));
 }
 
-void Format_Netscape2_OurReader_Page4096(benchmark::State& state) { ReadFatDb(state, caches().fatDb4096); }
-void Format_Netscape2_BerkeleyDb185_Page4096(benchmark::State& state) { LibraryFatDb(state, caches().fatDb4096); }
-void Format_Netscape2_OurReader_Page512(benchmark::State& state) { ReadFatDb(state, caches().fatDb512); }
-void Format_Netscape2_BerkeleyDb185_Page512(benchmark::State& state) { LibraryFatDb(state, caches().fatDb512); }
-void Format_Netscape1(benchmark::State& state) { ReadTextIndex(state, caches().netscape1, Netscape1Record); }
-void Format_Explorer16(benchmark::State& state) { ReadTextIndex(state, caches().explorer16, Explorer16Record); }
-void Format_Mosaic(benchmark::State& state) { ReadWindowIndex<MosaicIndexReader>(state, caches().mosaic); }
-void Format_Opera(benchmark::State& state) { ReadWindowIndex<OperaIndexReader>(state, caches().opera); }
+void Format_Netscape2_OurReader_Page4096(benchmark::State& state) {
+  ReadFatDb(state, caches().fatDb4096);
+}
+void Format_Netscape2_BerkeleyDb185_Page4096(benchmark::State& state) {
+  LibraryFatDb(state, caches().fatDb4096);
+}
+void Format_Netscape2_OurReader_Page512(benchmark::State& state) {
+  ReadFatDb(state, caches().fatDb512);
+}
+void Format_Netscape2_BerkeleyDb185_Page512(benchmark::State& state) {
+  LibraryFatDb(state, caches().fatDb512);
+}
+void Format_Netscape1(benchmark::State& state) {
+  ReadTextIndex(state, caches().netscape1, Netscape1Record);
+}
+void Format_Explorer16(benchmark::State& state) {
+  ReadTextIndex(state, caches().explorer16, Explorer16Record);
+}
+void Format_Mosaic(benchmark::State& state) {
+  ReadWindowIndex<MosaicIndexReader>(state, caches().mosaic);
+}
+void Format_Opera(benchmark::State& state) {
+  ReadWindowIndex<OperaIndexReader>(state, caches().opera);
+}
 
 BENCHMARK(Format_Netscape2_OurReader_Page4096)->Unit(benchmark::kMillisecond);
 BENCHMARK(Format_Netscape2_BerkeleyDb185_Page4096)->Unit(benchmark::kMillisecond);
@@ -181,9 +203,15 @@ void LoadDocument(benchmark::State& state, const std::string& path) {
   state.SetItemsProcessed(static_cast<std::int64_t>(entries));
 }
 
-void Load_Netscape2(benchmark::State& state) { LoadDocument<CNetscape2Doc>(state, caches().fatDb4096); }
-void Load_Netscape1(benchmark::State& state) { LoadDocument<CNetscape1Doc>(state, caches().netscape1); }
-void Load_Explorer16(benchmark::State& state) { LoadDocument<CExplorer16Doc>(state, caches().explorer16); }
+void Load_Netscape2(benchmark::State& state) {
+  LoadDocument<CNetscape2Doc>(state, caches().fatDb4096);
+}
+void Load_Netscape1(benchmark::State& state) {
+  LoadDocument<CNetscape1Doc>(state, caches().netscape1);
+}
+void Load_Explorer16(benchmark::State& state) {
+  LoadDocument<CExplorer16Doc>(state, caches().explorer16);
+}
 void Load_Mosaic(benchmark::State& state) { LoadDocument<CMosaicDoc>(state, caches().mosaic); }
 void Load_Opera(benchmark::State& state) { LoadDocument<COperaDoc>(state, caches().opera); }
 

@@ -70,7 +70,8 @@ TEST_P(FatDbLibrary, EveryRecordComesBackWithItsFields) {
   ExpectEveryRecordWithItsFields(records, read);
 
   // The library itself sees the same number of pairs.
-  long pairs = tools::ForEachLibraryPair(path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
+  long pairs = tools::ForEachLibraryPair(
+      path, [](const unsigned char*, std::size_t, const unsigned char*, std::size_t) {});
   EXPECT_EQ(pairs, static_cast<long>(records.size()));
 }
 

@@ -43,16 +43,17 @@ bool WriteNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
 }
 
 long ForEachLibraryPair(const std::string& path,
-                        const std::function<void(const unsigned char*, std::size_t, const unsigned char*,
-                                                 std::size_t)>& visit) {
+                        const std::function<void(const unsigned char*, std::size_t,
+                                                 const unsigned char*, std::size_t)>& visit) {
   DB* db = dbopen(path.c_str(), O_RDONLY, 0, DB_HASH, nullptr);
   if (!db) return -1;
   long pairs = 0;
   DBT key{};
   DBT data{};
-  for (unsigned flag = berkeley_db185::R_FIRST; db->seq(db, &key, &data, flag) == 0; flag = berkeley_db185::R_NEXT) {
-    visit(static_cast<const unsigned char*>(key.data), key.size, static_cast<const unsigned char*>(data.data),
-          data.size);
+  for (unsigned flag = berkeley_db185::R_FIRST; db->seq(db, &key, &data, flag) == 0;
+       flag = berkeley_db185::R_NEXT) {
+    visit(static_cast<const unsigned char*>(key.data), key.size,
+          static_cast<const unsigned char*>(data.data), data.size);
     ++pairs;
   }
   db->close(db);

@@ -18,8 +18,9 @@ bool WriteNetscapeFatDb(const std::string& path, std::uint32_t pageSize,
 
 // Visits every key/data pair of a hash file through the library's dbopen and seq; the
 // number of pairs, or -1 when the file cannot be opened.
-long ForEachLibraryPair(const std::string& path,
-                        const std::function<void(const unsigned char* key, std::size_t keySize,
-                                                 const unsigned char* data, std::size_t dataSize)>& visit);
+long ForEachLibraryPair(
+    const std::string& path,
+    const std::function<void(const unsigned char* key, std::size_t keySize,
+                             const unsigned char* data, std::size_t dataSize)>& visit);
 
 }  // namespace ferret::readers::tools

@@ -49,12 +49,13 @@ bool ReadManifest(const std::string& path, std::vector<CacheRecord>& records) {
   return true;
 }
 
-bool WriteCacheFiles(const std::filesystem::path& directory, const std::vector<CacheRecord>& records) {
+bool WriteCacheFiles(const std::filesystem::path& directory,
+                     const std::vector<CacheRecord>& records) {
   for (const CacheRecord& record : records) {
     std::ofstream file(directory / record.localFile, std::ios::binary);
     if (record.contentType == "text/html") {
-      file << "<html><head><title>Page " << record.localFile << "</title></head><body>" << record.url
-           << "</body></html>\n";
+      file << "<html><head><title>Page " << record.localFile << "</title></head><body>"
+           << record.url << "</body></html>\n";
     } else {
       file << record.url << "\n";
     }

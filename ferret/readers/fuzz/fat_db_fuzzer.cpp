@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ferret::readers;
-  auto stream = std::make_unique<std::istringstream>(std::string(reinterpret_cast<const char*>(data), size));
+  auto stream =
+      std::make_unique<std::istringstream>(std::string(reinterpret_cast<const char*>(data), size));
   FatDbReader reader;
   if (reader.Open(std::move(stream)) != FatDbOpen::kOk) return 0;
   // Each step reads at most one page, so the file's own length bounds the steps.

@@ -24,7 +24,8 @@ void ReadToTheEnd(Reader& reader, std::size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace ferret::readers;
   if (size == 0) return 0;
-  auto stream = std::make_unique<std::istringstream>(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
+  auto stream = std::make_unique<std::istringstream>(
+      std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (data[0] & 1) {
     OperaIndexReader reader;
     reader.Open(std::move(stream));

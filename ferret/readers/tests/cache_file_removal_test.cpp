@@ -32,14 +32,16 @@ TEST(CacheFileRemoval, OnlyFilesDirectlyInTheCacheDirectory) {
       {"C:\\cache\\", "C:\\cache\\", false},
       {"C:\\cache\\a.htm", "", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(IsFileDirectlyInside(c.path, c.directory), c.inside) << c.path;
+  for (const auto& c : cases)
+    EXPECT_EQ(IsFileDirectlyInside(c.path, c.directory), c.inside) << c.path;
 }
 
 // Every reader document deletes files in its cache folder and nowhere else.
 template <typename Doc>
 class ReaderRemoval : public ::testing::Test, protected testing::ReaderFixture {};
 
-using ReaderDocs = ::testing::Types<CNetscape1Doc, CNetscape2Doc, CExplorer16Doc, CMosaicDoc, COperaDoc>;
+using ReaderDocs =
+    ::testing::Types<CNetscape1Doc, CNetscape2Doc, CExplorer16Doc, CMosaicDoc, COperaDoc>;
 TYPED_TEST_SUITE(ReaderRemoval, ReaderDocs);
 
 TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
@@ -51,14 +53,16 @@ TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
 
   TypeParam doc;
   doc.SetCacheDirectory(this->CacheDirectory());
-  CCacheEntry* cached = doc.AddEntry(std::make_unique<CCacheEntry>("http://in/", "text/html", inside, 1, 2, 3));
-  CCacheEntry* stray = doc.AddEntry(std::make_unique<CCacheEntry>("http://out/", "text/plain", outside, 1, 2, 3));
+  CCacheEntry* cached =
+      doc.AddEntry(std::make_unique<CCacheEntry>("http://in/", "text/html", inside, 1, 2, 3));
+  CCacheEntry* stray =
+      doc.AddEntry(std::make_unique<CCacheEntry>("http://out/", "text/plain", outside, 1, 2, 3));
   EXPECT_TRUE(doc.RemoveEntryFile(*cached));
   EXPECT_FALSE(doc.RemoveEntryFile(*stray));
   EXPECT_FALSE(std::filesystem::exists(inside));
   EXPECT_TRUE(std::filesystem::exists(outside));
-  EXPECT_TRUE(this->JournalHas(" ERROR: Not deleting " + outside + ": it lies outside the cache directory " +
-                               this->CacheDirectory()));
+  EXPECT_TRUE(this->JournalHas(" ERROR: Not deleting " + outside +
+                               ": it lies outside the cache directory " + this->CacheDirectory()));
 
   // Remove selected goes through the same door: the entry leaves the list, the file stays.
   doc.RemoveEntries({stray});

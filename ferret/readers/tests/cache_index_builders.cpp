@@ -19,9 +19,12 @@ void AppendU32le(Bytes& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<unsigned char>(v >> shift));
 }
 void AppendU32be(Bytes& out, std::uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<unsigned char>(v >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    out.push_back(static_cast<unsigned char>(v >> shift));
 }
-void AppendText(Bytes& out, const std::string& text) { out.insert(out.end(), text.begin(), text.end()); }
+void AppendText(Bytes& out, const std::string& text) {
+  out.insert(out.end(), text.begin(), text.end());
+}
 void AppendZeros(Bytes& out, std::size_t count) { out.insert(out.end(), count, 0); }
 void PutU32be(Bytes& out, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) out[at + i] = static_cast<unsigned char>(v >> (24 - 8 * i));
@@ -39,26 +42,29 @@ std::vector<CacheRecord> SyntheticRecords(std::size_t count, std::size_t longest
   for (std::size_t i = 0; i < count; ++i) {
     state = state * 1103515245u + 12345u;
     const std::size_t kind = i % 5;
-    std::string url = "http://www" + std::to_string(i % 37) + ".example.com/d" + std::to_string(i) + "/";
+    std::string url =
+        "http://www" + std::to_string(i % 37) + ".example.com/d" + std::to_string(i) + "/";
     const std::size_t wanted = 20 + (state >> 8) % (longestUrl > 20 ? longestUrl - 19 : 1);
     while (url.size() < wanted) url += static_cast<char>('a' + url.size() % 26);
     char name[16];
     std::snprintf(name, sizeof name, "M%07X.%s", static_cast<unsigned>(i), kExtensions[kind]);
-    records.push_back(CacheRecord{url, kTypes[kind], name, 820000000u + static_cast<std::uint32_t>(i) * 97u,
-                                  830000000u + static_cast<std::uint32_t>(i) * 89u, (state >> 4) % 200000u});
+    records.push_back(
+        CacheRecord{url, kTypes[kind], name, 820000000u + static_cast<std::uint32_t>(i) * 97u,
+                    830000000u + static_cast<std::uint32_t>(i) * 89u, (state >> 4) % 200000u});
   }
   return records;
 }
 
 std::string Netscape1Line(const CacheRecord& r) {
-  return "0\t" + std::to_string(r.modified) + "\t" + std::to_string(r.accessed) + "\t" + r.localFile + "\t" +
-         r.url + "\t" + r.contentType + "\t" + std::to_string(r.size) + "\n";
+  return "0\t" + std::to_string(r.modified) + "\t" + std::to_string(r.accessed) + "\t" +
+         r.localFile + "\t" + r.url + "\t" + r.contentType + "\t" + std::to_string(r.size) + "\n";
 }
 
 std::string Explorer16Line(const CacheRecord& r) {
-  return "1\t" + r.url + "\t" + std::to_string(r.size) + "\t" + std::to_string(r.modified + kExplorer16DateShift) +
-         "\t0\t" + std::to_string(r.accessed + kExplorer16DateShift) + "\t" + r.contentType + "\t" + r.localFile +
-         "\t0\n";
+  return "1\t" + r.url + "\t" + std::to_string(r.size) + "\t" +
+         std::to_string(r.modified + kExplorer16DateShift) + "\t0\t" +
+         std::to_string(r.accessed + kExplorer16DateShift) + "\t" + r.contentType + "\t" +
+         r.localFile + "\t0\n";
 }
 
 Bytes NetscapeKey(const std::string& url) {
@@ -97,7 +103,8 @@ Bytes NetscapeData(const CacheRecord& r) {
   return data;
 }
 
-FatDbPageBuilder::FatDbPageBuilder(std::uint32_t pageSize) : page_(pageSize, 0), freeEnd_(pageSize) {}
+FatDbPageBuilder::FatDbPageBuilder(std::uint32_t pageSize)
+    : page_(pageSize, 0), freeEnd_(pageSize) {}
 
 void FatDbPageBuilder::PutU16(std::size_t at, std::uint16_t value) {
   page_[at] = static_cast<unsigned char>(value);
@@ -149,7 +156,8 @@ MosaicIndexBuilder::MosaicIndexBuilder() : bytes_(40, 0) {
 MosaicIndexBuilder& MosaicIndexBuilder::Record(const CacheRecord& r, MosaicDate date) {
   return RawRecord(static_cast<std::uint32_t>(r.url.size() + 1), r.url + '\0',
                    static_cast<std::uint32_t>(r.localFile.size() + 1), r.localFile + '\0',
-                   static_cast<std::uint32_t>(r.contentType.size() + 1), r.contentType + '\0', date, r.size);
+                   static_cast<std::uint32_t>(r.contentType.size() + 1), r.contentType + '\0', date,
+                   r.size);
 }
 
 MosaicIndexBuilder& MosaicIndexBuilder::RawRecord(std::uint32_t urlLength, const std::string& url,
@@ -188,8 +196,10 @@ std::size_t MosaicIndexBuilder::RecordSize(const CacheRecord& r) {
 
 OperaIndexBuilder::OperaIndexBuilder(std::uint16_t version) { AppendU16be(bytes_, version); }
 
-OperaIndexBuilder& OperaIndexBuilder::Record(const CacheRecord& r, std::uint8_t status, const std::string& date) {
-  const std::string texts[] = {r.url, "HTTP/1.0 200 OK", r.localFile, date, r.contentType, "no-cache"};
+OperaIndexBuilder& OperaIndexBuilder::Record(const CacheRecord& r, std::uint8_t status,
+                                             const std::string& date) {
+  const std::string texts[] = {r.url, "HTTP/1.0 200 OK", r.localFile,
+                               date,  r.contentType,     "no-cache"};
   for (const std::string& text : texts) {
     AppendU16be(bytes_, static_cast<std::uint16_t>(text.size()));
     AppendText(bytes_, text);
@@ -208,7 +218,8 @@ OperaIndexBuilder& OperaIndexBuilder::Record(const CacheRecord& r, std::uint8_t 
   return *this;
 }
 
-OperaIndexBuilder& OperaIndexBuilder::RawUrlLength(std::uint16_t urlLength, const std::string& url) {
+OperaIndexBuilder& OperaIndexBuilder::RawUrlLength(std::uint16_t urlLength,
+                                                   const std::string& url) {
   AppendU16be(bytes_, urlLength);
   AppendText(bytes_, url);
   return *this;
@@ -223,8 +234,9 @@ std::size_t OperaIndexBuilder::RecordSize(const CacheRecord& r, const std::strin
 namespace ferret::readers {
 
 void PrintTo(const CacheRecord& r, std::ostream* out) {
-  *out << "{url \"" << r.url << "\", type \"" << r.contentType << "\", file \"" << r.localFile << "\", modified "
-       << r.modified << ", accessed " << r.accessed << ", size " << r.size << "}";
+  *out << "{url \"" << r.url << "\", type \"" << r.contentType << "\", file \"" << r.localFile
+       << "\", modified " << r.modified << ", accessed " << r.accessed << ", size " << r.size
+       << "}";
 }
 
 }  // namespace ferret::readers
@@ -236,7 +248,8 @@ bool WriteFile(const std::string& path, const Bytes& bytes) {
   // disk when it is closed, which makes tests that rewrite one file thousands of times slow.
   std::remove(path.c_str());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

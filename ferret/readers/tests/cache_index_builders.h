@@ -75,9 +75,10 @@ class MosaicIndexBuilder {
   MosaicIndexBuilder();  // the 40-byte header
   MosaicIndexBuilder& Record(const CacheRecord& record, MosaicDate date = {});
   // A record with its three length fields as given (texts written as they come).
-  MosaicIndexBuilder& RawRecord(std::uint32_t urlLength, const std::string& url, std::uint32_t fileLength,
-                                const std::string& file, std::uint32_t typeLength, const std::string& type,
-                                MosaicDate date, std::uint32_t size);
+  MosaicIndexBuilder& RawRecord(std::uint32_t urlLength, const std::string& url,
+                                std::uint32_t fileLength, const std::string& file,
+                                std::uint32_t typeLength, const std::string& type, MosaicDate date,
+                                std::uint32_t size);
   MosaicIndexBuilder& Padding(std::size_t zeros);
   MosaicIndexBuilder& Byte(unsigned char value);
   const Bytes& Content() const { return bytes_; }

@@ -42,17 +42,20 @@ TEST_F(Explorer16DocTest, FirstLineIsARecordAndDatesAreShiftedBack) {
   EXPECT_EQ(page->m_pszTitle, "Sixteen");
   // The file names are looked up in upper case.
   EXPECT_EQ(page->m_pszLocalFile, CacheDirectory() + "MAIN0001.HTM");
-  EXPECT_EQ(doc.FindEntry("http://ie.example/a.gif", 0)->m_pszLocalFile, CacheDirectory() + "MAIN0002.GIF");
+  EXPECT_EQ(doc.FindEntry("http://ie.example/a.gif", 0)->m_pszLocalFile,
+            CacheDirectory() + "MAIN0002.GIF");
   EXPECT_TRUE(JournalHas(" ERROR: Bad entry in cache file " + index));
 }
 
 TEST_F(Explorer16DocTest, DumpIndexIsRefusedWithoutAWord) {
   CExplorer16Doc doc;
-  EXPECT_FALSE(doc.OnOpenDocument(WriteIndex("Cache-Ferret-dump-index-format-3\n0\t4\tA.HTM\thttp://x/\t1\t2\t3\t-1\t-1\tT\n")));
+  EXPECT_FALSE(doc.OnOpenDocument(WriteIndex(
+      "Cache-Ferret-dump-index-format-3\n0\t4\tA.HTM\thttp://x/\t1\t2\t3\t-1\t-1\tT\n")));
   EXPECT_TRUE(prompt.MessageTexts().empty());
   CExplorer16Doc absent;
   EXPECT_FALSE(absent.OnOpenDocument(Path("MAIN.NDX")));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open Explorer cache file " + Path("MAIN.NDX")});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Unable to open Explorer cache file " + Path("MAIN.NDX")});
 }
 
 TEST_F(Explorer16DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
@@ -61,7 +64,8 @@ TEST_F(Explorer16DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
   for (int i = 0; i < 3; ++i) {
     std::string name = "F" + std::to_string(i) + ".TXT";
     CacheFile(name);
-    full += testing::Explorer16Line(CacheRecord{"http://t/" + std::to_string(i), "text/plain", name, 1, 2, 3});
+    full += testing::Explorer16Line(
+        CacheRecord{"http://t/" + std::to_string(i), "text/plain", name, 1, 2, 3});
     lineEnds.push_back(full.size());
   }
   for (std::size_t cut = 0; cut <= full.size(); ++cut) {
@@ -70,7 +74,8 @@ TEST_F(Explorer16DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
     ASSERT_TRUE(doc.OnOpenDocument(index));
     doc.SetPathName(index);
     LoadToTheEnd(doc);
-    auto expected = std::count_if(lineEnds.begin(), lineEnds.end(), [&](std::size_t end) { return end <= cut; });
+    auto expected = std::count_if(lineEnds.begin(), lineEnds.end(),
+                                  [&](std::size_t end) { return end <= cut; });
     EXPECT_EQ(doc.GetEntryCount(), static_cast<std::size_t>(expected)) << "cut at " << cut;
   }
 }

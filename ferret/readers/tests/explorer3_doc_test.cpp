@@ -38,9 +38,11 @@ class UrlCacheEntries {
   }
   // Puts `body` into the cache under `url` with the entry kind and header block given;
   // the local file the system chose, or "" on failure.
-  std::string Put(const std::string& url, const std::string& body, DWORD kind, const std::string& header) {
+  std::string Put(const std::string& url, const std::string& body, DWORD kind,
+                  const std::string& header) {
     char file[MAX_PATH] = "";
-    if (!CreateUrlCacheEntryA(url.c_str(), static_cast<DWORD>(body.size()), "htm", file, 0)) return "";
+    if (!CreateUrlCacheEntryA(url.c_str(), static_cast<DWORD>(body.size()), "htm", file, 0))
+      return "";
     {
       std::ofstream out(file, std::ios::binary);
       out << body;
@@ -48,9 +50,10 @@ class UrlCacheEntries {
     FILETIME modified = SampleTime();
     FILETIME expires{};
     std::string headerCopy = header;
-    if (!CommitUrlCacheEntryA(url.c_str(), file, expires, modified, kind,
-                              headerCopy.empty() ? nullptr : reinterpret_cast<BYTE*>(headerCopy.data()),
-                              static_cast<DWORD>(headerCopy.size()), nullptr, nullptr)) {
+    if (!CommitUrlCacheEntryA(
+            url.c_str(), file, expires, modified, kind,
+            headerCopy.empty() ? nullptr : reinterpret_cast<BYTE*>(headerCopy.data()),
+            static_cast<DWORD>(headerCopy.size()), nullptr, nullptr)) {
       return "";
     }
     urls_.push_back(url);
@@ -66,25 +69,31 @@ std::vector<std::string> SystemCacheUrls() {
   std::vector<std::string> urls;
   std::vector<std::uint8_t> buffer(65536);
   DWORD size = static_cast<DWORD>(buffer.size());
-  HANDLE find = FindFirstUrlCacheEntryA(nullptr, reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data()), &size);
+  HANDLE find = FindFirstUrlCacheEntryA(
+      nullptr, reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data()), &size);
   if (!find) return urls;
   do {
     urls.push_back(reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data())->lpszSourceUrlName);
     size = static_cast<DWORD>(buffer.size());
-  } while (FindNextUrlCacheEntryA(find, reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data()), &size));
+  } while (FindNextUrlCacheEntryA(
+      find, reinterpret_cast<INTERNET_CACHE_ENTRY_INFOA*>(buffer.data()), &size));
   FindCloseUrlCache(find);
   return urls;
 }
 
-const std::string kHtmlHeader = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 40\r\n\r\n";
+const std::string kHtmlHeader =
+    "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nContent-Length: 40\r\n\r\n";
 
 class Explorer3DocTest : public ::testing::Test, protected testing::ReaderFixture {};
 
 TEST_F(Explorer3DocTest, ListsPagesAndRejectsCookiesAndHistory) {
   UrlCacheEntries entries;
-  const std::string page = entries.Put("http://ferret.test/index.html", "<title>System cache page</title>", NORMAL_CACHE_ENTRY, kHtmlHeader);
+  const std::string page =
+      entries.Put("http://ferret.test/index.html", "<title>System cache page</title>",
+                  NORMAL_CACHE_ENTRY, kHtmlHeader);
   ASSERT_FALSE(page.empty());
-  ASSERT_FALSE(entries.Put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(
+      entries.Put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
   ASSERT_FALSE(entries.Put("http://ferret.test/cookie", "id=1", COOKIE_CACHE_ENTRY, "").empty());
   ASSERT_FALSE(entries.Put("http://ferret.test/visited", "", URLHISTORY_CACHE_ENTRY, "").empty());
 
@@ -124,7 +133,9 @@ TEST_F(Explorer3DocTest, EntryTooBigForTheBufferEndsBothPasses) {
     std::string url = "http://ferret.test/small" + std::to_string(i) + ".html";
     ASSERT_FALSE(entries.Put(url, "small", NORMAL_CACHE_ENTRY, kHtmlHeader).empty());
   }
-  std::string bigHeader = "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nX-Padding: " + std::string(5000, 'p') + "\r\n\r\n";
+  std::string bigHeader =
+      "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nX-Padding: " + std::string(5000, 'p') +
+      "\r\n\r\n";
   const std::string big = "http://ferret.test/big.html";
   ASSERT_FALSE(entries.Put(big, "big", NORMAL_CACHE_ENTRY, bigHeader).empty());
   const auto order = SystemCacheUrls();

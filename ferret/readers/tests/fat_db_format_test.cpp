@@ -49,8 +49,9 @@ TEST(FatDbHeader, AcceptsPageSizesAndKeyCountsInRange) {
   struct Case {
     std::uint32_t pageSize, keyCount;
     bool accepted;
-  } cases[] = {{4096, 10, true},    {128, 0, true},     {16384, 16384, true}, {127, 1, false},
-               {16385, 1, false},   {4096, 16385, false}, {0, 0, false},      {0xFFFFFFFFu, 1, false}};
+  } cases[] = {{4096, 10, true}, {128, 0, true},         {16384, 16384, true},
+               {127, 1, false},  {16385, 1, false},      {4096, 16385, false},
+               {0, 0, false},    {0xFFFFFFFFu, 1, false}};
   for (const auto& c : cases) {
     Bytes header = testing::FatDbHeader(4096, c.keyCount);
     header[12] = static_cast<unsigned char>(c.pageSize >> 24);
@@ -127,8 +128,10 @@ TEST(FatDbPair, RejectsBrokenFields) {
     void (*bend)(Bytes& key, Bytes& data, std::size_t nameLengthAt, std::size_t firstFieldAt);
   } cases[] = {
       {"URL length 0", true, [](Bytes& k, Bytes&, std::size_t, std::size_t) { PutU32le(k, 4, 0); }},
-      {"URL without its zero", true, [](Bytes& k, Bytes&, std::size_t, std::size_t) { k.back() = 'x'; }},
-      {"URL length past the page", true, [](Bytes& k, Bytes&, std::size_t, std::size_t) { PutU32le(k, 4, 500); }},
+      {"URL without its zero", true,
+       [](Bytes& k, Bytes&, std::size_t, std::size_t) { k.back() = 'x'; }},
+      {"URL length past the page", true,
+       [](Bytes& k, Bytes&, std::size_t, std::size_t) { PutU32le(k, 4, 500); }},
       {"name without its zero", false,
        [](Bytes&, Bytes& d, std::size_t at, std::size_t) { d[at + 4 + d[at] - 1] = 'x'; }},
       {"name length huge", false,
@@ -137,7 +140,8 @@ TEST(FatDbPair, RejectsBrokenFields) {
        [](Bytes&, Bytes& d, std::size_t, std::size_t at) { PutU32le(d, at, 0x7FFFFFFFu); }},
       {"first field overflowing", false,
        [](Bytes&, Bytes& d, std::size_t, std::size_t at) { PutU32le(d, at, 0xFFFFFFFFu); }},
-      {"content type without a zero", false, [](Bytes&, Bytes& d, std::size_t, std::size_t) { d.back() = 'x'; }},
+      {"content type without a zero", false,
+       [](Bytes&, Bytes& d, std::size_t, std::size_t) { d.back() = 'x'; }},
   };
   ASSERT_TRUE(DecodeOnly(PackedPage(512, key, data, true)).has_value());
   ASSERT_TRUE(DecodeOnly(PackedPage(512, key, data, false)).has_value());
@@ -153,7 +157,8 @@ TEST(FatDbPair, RejectsOffsetsOutsideThePage) {
   builder.AddRawPair(512, 100);
   builder.AddRawPair(100, 512);
   builder.AddRawPair(0xFFFF, 0xFFFF);
-  for (std::uint32_t i = 0; i < 3; ++i) EXPECT_FALSE(DecodeOnly(builder.Content(), i).has_value()) << i;
+  for (std::uint32_t i = 0; i < 3; ++i)
+    EXPECT_FALSE(DecodeOnly(builder.Content(), i).has_value()) << i;
   // Pair index whose offsets are not in the page at all.
   EXPECT_FALSE(DecodeFatDbPair(builder.Content().data(), 10, 2).has_value());
 }

@@ -14,8 +14,12 @@ using testing::FatDbPageBuilder;
 CacheRecord RecordNumber(int i, std::size_t urlCharacters = 0) {
   std::string url = "http://host" + std::to_string(i) + ".example/";
   url += std::string(urlCharacters > url.size() ? urlCharacters - url.size() : 0, 'u');
-  return CacheRecord{url, "image/gif", "M" + std::to_string(i) + ".GIF", 800000000u + static_cast<std::uint32_t>(i),
-                     900000000u + static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i)};
+  return CacheRecord{url,
+                     "image/gif",
+                     "M" + std::to_string(i) + ".GIF",
+                     800000000u + static_cast<std::uint32_t>(i),
+                     900000000u + static_cast<std::uint32_t>(i),
+                     static_cast<std::uint32_t>(i)};
 }
 
 Bytes PageOf(std::uint32_t pageSize, const std::vector<CacheRecord>& records) {
@@ -57,7 +61,8 @@ TEST_F(FatDbReaderTest, ReadsPagesOfEverySizeFromTheOffsetOfThePageSize) {
   for (std::uint32_t pageSize : {512u, 4096u, 8192u}) {
     std::vector<CacheRecord> first{RecordNumber(1), RecordNumber(2)};
     std::vector<CacheRecord> second{RecordNumber(3)};
-    Bytes file = testing::FatDbFile(pageSize, 3, {PageOf(pageSize, first), Bytes(pageSize, 0), PageOf(pageSize, second)});
+    Bytes file = testing::FatDbFile(
+        pageSize, 3, {PageOf(pageSize, first), Bytes(pageSize, 0), PageOf(pageSize, second)});
     FatDbReader reader;
     ASSERT_EQ(reader.Open(Write(file)), FatDbOpen::kOk) << pageSize;
     EXPECT_EQ(reader.Header().pageSize, pageSize);
@@ -73,30 +78,33 @@ TEST_F(FatDbReaderTest, BadRecordIsSkippedAndTheNextPairRead) {
   FatDbPageBuilder builder(4096);
   CacheRecord tooLong = RecordNumber(1, 512);  // URL length 513 with its zero
   ASSERT_TRUE(builder.Add(testing::NetscapeKey(tooLong.url), testing::NetscapeData(tooLong)));
-  ASSERT_TRUE(builder.Add(testing::NetscapeKey(RecordNumber(2).url), testing::NetscapeData(RecordNumber(2))));
+  ASSERT_TRUE(builder.Add(testing::NetscapeKey(RecordNumber(2).url),
+                          testing::NetscapeData(RecordNumber(2))));
   FatDbReader reader;
   ASSERT_EQ(reader.Open(Write(testing::FatDbFile(4096, 2, {builder.Content()}))), FatDbOpen::kOk);
   Events read = ReadAll(reader);
-  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kBadRecord, FatDbEvent::kRecord, FatDbEvent::kClosed,
-                                                   FatDbEvent::kFinished}));
+  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kBadRecord, FatDbEvent::kRecord,
+                                                  FatDbEvent::kClosed, FatDbEvent::kFinished}));
   EXPECT_EQ(read.records, std::vector<CacheRecord>{RecordNumber(2)});
 }
 
 TEST_F(FatDbReaderTest, PagesStatingTooManyPairs) {
   FatDbPageBuilder crowded(4096);
   crowded.SetEntryCount(512);  // 256 pairs
-  std::vector<Bytes> pages{PageOf(4096, {RecordNumber(1)}), crowded.Content(), PageOf(4096, {RecordNumber(2)})};
+  std::vector<Bytes> pages{PageOf(4096, {RecordNumber(1)}), crowded.Content(),
+                           PageOf(4096, {RecordNumber(2)})};
   FatDbReader reader;
   ASSERT_EQ(reader.Open(Write(testing::FatDbFile(4096, 2, pages))), FatDbOpen::kOk);
   Events read = ReadAll(reader);
-  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kRecord, FatDbEvent::kBadBlock, FatDbEvent::kRecord,
-                                                   FatDbEvent::kClosed, FatDbEvent::kFinished}));
+  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kRecord, FatDbEvent::kBadBlock,
+                                                  FatDbEvent::kRecord, FatDbEvent::kClosed,
+                                                  FatDbEvent::kFinished}));
 
   struct Case {
     std::uint32_t pageSize;
     std::uint16_t entries;
     FatDbOpen open;
-  } firstPages[] = {{16384, 8190, FatDbOpen::kOk},            // 4095 pairs fit a 16384-byte page
+  } firstPages[] = {{16384, 8190, FatDbOpen::kOk},             // 4095 pairs fit a 16384-byte page
                     {16384, 8192, FatDbOpen::kBadFirstBlock},  // 4096 pairs do not
                     {4096, 4096, FatDbOpen::kBadFirstBlock},   // 2048 pairs cannot fit 4096 bytes
                     {4096, 2044, FatDbOpen::kOk}};             // 1022 pairs just fit
@@ -114,17 +122,20 @@ TEST_F(FatDbReaderTest, PagesStatingTooManyPairs) {
 }
 
 TEST_F(FatDbReaderTest, ShortPagesEndTheFile) {
-  Bytes file = testing::FatDbFile(4096, 1, {PageOf(4096, {RecordNumber(1)}), PageOf(4096, {RecordNumber(2)})});
+  Bytes file = testing::FatDbFile(
+      4096, 1, {PageOf(4096, {RecordNumber(1)}), PageOf(4096, {RecordNumber(2)})});
   file.resize(file.size() - 1);
   FatDbReader reader;
   ASSERT_EQ(reader.Open(Write(file)), FatDbOpen::kOk);
   Events read = ReadAll(reader);
-  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kRecord, FatDbEvent::kShortPage, FatDbEvent::kFinished}));
+  EXPECT_EQ(read.events, (std::vector<FatDbEvent>{FatDbEvent::kRecord, FatDbEvent::kShortPage,
+                                                  FatDbEvent::kFinished}));
 
   // A header with no data page after it: an empty cache.
   FatDbReader empty;
   ASSERT_EQ(empty.Open(Write(testing::FatDbHeader(4096, 0))), FatDbOpen::kOk);
-  EXPECT_EQ(ReadAll(empty).events, (std::vector<FatDbEvent>{FatDbEvent::kClosed, FatDbEvent::kFinished}));
+  EXPECT_EQ(ReadAll(empty).events,
+            (std::vector<FatDbEvent>{FatDbEvent::kClosed, FatDbEvent::kFinished}));
 }
 
 TEST_F(FatDbReaderTest, OpenFailures) {

@@ -30,12 +30,14 @@ TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
   CacheFile("M0000001.HTM", "<html><title>First page</title></html>");
   CacheFile("M0000002.GIF");
   CacheFile("M0000004.TXT");
-  std::string index = WriteIndex(kMagic +
-                                 "1\t812000000\t813000000\tC:\\NETSCAPE\\CACHE\\M0000001.HTM\thttp://a.example/\ttext/html\t40\n"
-                                 "2\t\t812000001\t\t813000001\t\tM0000002.GIF\t\thttp://a.example/b.gif\t\timage/gif\t\t9\n"
-                                 "3\t1\t2\tM0000003.HTM\thttp://a.example/six\ttext/html\n"
-                                 "4\t1\t2\tM0000009.HTM\thttp://a.example/missing\textra\ttext/html\t7\n"
-                                 "5\t1\t2\tM0000004.TXT\thttp://a.example/c.txt\tx\ty\ttext/plain\t5\n");
+  std::string index = WriteIndex(
+      kMagic +
+      "1\t812000000\t813000000\tC:\\NETSCAPE\\CACHE\\M0000001.HTM\thttp://a.example/\ttext/"
+      "html\t40\n"
+      "2\t\t812000001\t\t813000001\t\tM0000002.GIF\t\thttp://a.example/b.gif\t\timage/gif\t\t9\n"
+      "3\t1\t2\tM0000003.HTM\thttp://a.example/six\ttext/html\n"
+      "4\t1\t2\tM0000009.HTM\thttp://a.example/missing\textra\ttext/html\t7\n"
+      "5\t1\t2\tM0000004.TXT\thttp://a.example/c.txt\tx\ty\ttext/plain\t5\n");
   CNetscape1Doc doc;
   testing::RecordingView view;
   doc.AddView(&view);
@@ -75,8 +77,9 @@ TEST_F(Netscape1DocTest, OpenFailuresAreShown) {
   CNetscape1Doc foreign;
   std::string index = WriteIndex("MCOM-Cache-file-allocation-table-format-2\n");
   EXPECT_FALSE(foreign.OnOpenDocument(index));
-  EXPECT_EQ(prompt.MessageTexts(), (std::vector<std::string>{"Unable to open cache index " + Path("absent."),
-                                                             index + " is not a recognised Netscape cache"}));
+  EXPECT_EQ(prompt.MessageTexts(),
+            (std::vector<std::string>{"Unable to open cache index " + Path("absent."),
+                                      index + " is not a recognised Netscape cache"}));
   EXPECT_TRUE(JournalHas(" ERROR: " + index + " is not a recognised Netscape cache"));
 }
 
@@ -88,7 +91,8 @@ TEST_F(Netscape1DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
   for (int i = 0; i < 3; ++i) {
     std::string name = "F" + std::to_string(i) + ".TXT";
     CacheFile(name);
-    full += testing::Netscape1Line(CacheRecord{"http://t/" + std::to_string(i), "text/plain", name, 1, 2, 3});
+    full += testing::Netscape1Line(
+        CacheRecord{"http://t/" + std::to_string(i), "text/plain", name, 1, 2, 3});
     lineEnds.push_back(full.size());
   }
   for (std::size_t cut = 0; cut <= full.size(); ++cut) {
@@ -99,7 +103,8 @@ TEST_F(Netscape1DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
       continue;
     }
     LoadToTheEnd(doc);
-    auto expected = std::count_if(lineEnds.begin(), lineEnds.end(), [&](std::size_t end) { return end <= cut; });
+    auto expected = std::count_if(lineEnds.begin(), lineEnds.end(),
+                                  [&](std::size_t end) { return end <= cut; });
     EXPECT_EQ(doc.GetEntryCount(), static_cast<std::size_t>(expected)) << "cut at " << cut;
   }
 }

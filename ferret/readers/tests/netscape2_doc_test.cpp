@@ -32,9 +32,11 @@ class Netscape2DocTest : public ::testing::Test, protected testing::ReaderFixtur
 TEST_F(Netscape2DocTest, ReadsPagesOfTheirSizeAndKeepsTheFirstRecordOfAUrl) {
   const std::uint32_t pageSize = 8192;
   CacheRecord first{"http://n.example/", "text/html", "M1.HTM", 850000000, 860000000, 100};
-  CacheRecord again{"http://n.example", "text/html", "M2.HTM", 850000001, 860000001, 200};  // finds the "/" one
+  CacheRecord again{"http://n.example", "text/html", "M2.HTM",
+                    850000001,          860000001,   200};  // finds the "/" one
   CacheRecord image{"http://n.example/i.gif", "image/gif", "M3.GIF", 1, 2, 300};
-  CacheRecord tooLong{"http://n.example/" + std::string(495, 'u'), "text/html", "M4.HTM", 1, 2, 3};  // length 513
+  CacheRecord tooLong{
+      "http://n.example/" + std::string(495, 'u'), "text/html", "M4.HTM", 1, 2, 3};  // length 513
   for (const char* name : {"M1.HTM", "M2.HTM", "M3.GIF", "M4.HTM"}) CacheFile(name);
   FatDbPageBuilder one(pageSize), two(pageSize);
   Add(one, first);
@@ -109,7 +111,8 @@ TEST_F(Netscape2DocTest, OpenFailuresAreShown) {
   prompt.Clear();
   CNetscape2Doc absent;
   EXPECT_FALSE(absent.OnOpenDocument(Path("absent.db")));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open Netscape cache file " + Path("absent.db")});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Unable to open Netscape cache file " + Path("absent.db")});
 }
 
 }  // namespace

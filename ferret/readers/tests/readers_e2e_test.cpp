@@ -27,8 +27,8 @@ using testing::Bytes;
 // A FERRET.INI naming a cache file and a temporary folder, so that nothing is asked at
 // start-up.
 std::string ProfileFor(const std::string& cacheFile, const std::string& tempFolder) {
-  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + cacheFile + "\r\n[paths]\r\ntemp=" + tempFolder +
-         "\r\n[journal]\r\ndebug=FALSE\r\n";
+  return "[browser]\r\nbrowsertype=1\r\ncachefile=" + cacheFile +
+         "\r\n[paths]\r\ntemp=" + tempFolder + "\r\n[journal]\r\ndebug=FALSE\r\n";
 }
 
 // Starts ferret.exe on `index`, waits for its list of `pages` items and the caption naming
@@ -44,8 +44,10 @@ void ExpectProgramLists(const std::string& index, int pages, const std::string& 
   EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
-const CacheRecord kPage{"http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
-const CacheRecord kImage{"http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
+const CacheRecord kPage{
+    "http://www.example.com/", "text/html", "PAGE0001.HTM", 880000000, 890000000, 1234};
+const CacheRecord kImage{
+    "http://www.example.com/logo.gif", "image/gif", "IMAG0001.GIF", 880000000, 890000000, 99};
 
 struct CacheKind {
   const char* indexName;  // the name the program is given
@@ -64,7 +66,9 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
                      testing::Netscape1Line(kImage));
        }},
       {"fat.", "fat", "Netscape 1.xx cache",
-       [] { return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage)); }},
+       [] {
+         return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage));
+       }},
       {"fat.db", "fat.db", "Netscape cache",
        [] {
          testing::FatDbPageBuilder page(4096);
@@ -74,7 +78,8 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
        }},
       {"MAIN.IDX", "MAIN.IDX", "Internet Explorer cache",
        [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
-      {"CACHE.NDX", "CACHE.NDX", "Internet Explorer cache", [] { return text(testing::Explorer16Line(kPage)); }},
+      {"CACHE.NDX", "CACHE.NDX", "Internet Explorer cache",
+       [] { return text(testing::Explorer16Line(kPage)); }},
       {"DCACHE.URL", "DCACHE.URL", "Opera cache",
        [] { return testing::OperaIndexBuilder(1013).Record(kPage).Record(kImage).Content(); }},
       {"mosaic.csh", "mosaic.csh", "NCSA Mosaic cache",
@@ -92,7 +97,8 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
 }
 
 TEST(ReadersProgram, OpensTheSampleCache) {
-  const std::string sample = testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
+  const std::string sample =
+      testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
   ScratchDirectory temp;
   ScratchProfile profile(ProfileFor(sample, temp.Directory()));
   ExpectProgramLists(sample, 31, "Netscape cache");
@@ -132,8 +138,10 @@ TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
   long waited = WaitForItems(main, htmlPages, 120000);
   ASSERT_GE(waited, 0) << "the list shows the cache's " << htmlPages << " pages";
   long total = static_cast<long>(GetTickCount() - start);
-  std::printf("16,384-record Netscape cache: main frame after %ld ms, list of %d pages filled %ld ms later (%ld ms in all)\n",
-              total - waited, htmlPages, waited, total);
+  std::printf(
+      "16,384-record Netscape cache: main frame after %ld ms, list of %d pages filled %ld ms later "
+      "(%ld ms in all)\n",
+      total - waited, htmlPages, waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);

@@ -48,7 +48,8 @@ TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
     COperaDoc first;
     LoadOpera(first);
     EXPECT_EQ(first.GetSavedIndexPath(), temp_.Directory() + "Opera.cah");
-    EXPECT_TRUE(JournalHas(" ERROR: Unable to open cache cache " + temp_.Directory() + "Opera.cah"));
+    EXPECT_TRUE(
+        JournalHas(" ERROR: Unable to open cache cache " + temp_.Directory() + "Opera.cah"));
     ASSERT_EQ(first.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
     first.OnCloseDocument();  // writes the saved index
   }
@@ -65,7 +66,8 @@ TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
   CacheFile("opr1.htm", "<title>Read from the page</title>");
   COperaDoc doc;
   LoadOpera(doc);
-  EXPECT_TRUE(JournalHas(" ERROR: " + temp_.Directory() + "Opera.cah is not a recognised CF cache"));
+  EXPECT_TRUE(
+      JournalHas(" ERROR: " + temp_.Directory() + "Opera.cah is not a recognised CF cache"));
   EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
 }
 

@@ -12,9 +12,10 @@ TEST(Netscape1Record, ReadsFieldsCountingTypeAndSizeFromTheEnd) {
     const char* line;
     std::optional<CacheRecord> expected;
   } cases[] = {
-      {"0\t812000000\t813000000\tC:\\NETSCAPE\\CACHE\\M0000001.HTM\thttp://a.example/\ttext/html\t1234",
-       CacheRecord{"http://a.example/", "text/html", "C:\\NETSCAPE\\CACHE\\M0000001.HTM", 812000000, 813000000,
-                   1234}},
+      {"0\t812000000\t813000000\tC:\\NETSCAPE\\CACHE\\M0000001.HTM\thttp://a.example/\ttext/"
+       "html\t1234",
+       CacheRecord{"http://a.example/", "text/html", "C:\\NETSCAPE\\CACHE\\M0000001.HTM", 812000000,
+                   813000000, 1234}},
       // Two tabs in a row read the same as one.
       {"0\t\t812000000\t\t813000000\t\tM1.GIF\t\thttp://b.example/x.gif\t\timage/gif\t\t99",
        CacheRecord{"http://b.example/x.gif", "image/gif", "M1.GIF", 812000000, 813000000, 99}},
@@ -45,7 +46,8 @@ TEST(Explorer16Record, ShiftsDatesBackEightHoursAndUpperCasesTheFileName) {
 }
 
 TEST(TextIndexBuilders, WriteLinesTheRecordReadersReadBack) {
-  CacheRecord record{"http://e.example/page.html", "text/html", "M00000AB.HTM", 850000000, 860000000, 4321};
+  CacheRecord record{
+      "http://e.example/page.html", "text/html", "M00000AB.HTM", 850000000, 860000000, 4321};
   std::string netscape = testing::Netscape1Line(record);
   netscape.pop_back();
   EXPECT_EQ(Netscape1Record(netscape), record);

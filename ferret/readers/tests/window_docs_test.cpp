@@ -34,12 +34,15 @@ TEST_F(WindowDocsTest, MosaicFindsFullPathsInItsFolderAndKeepsTheFirstRecord) {
   CacheFile("00000002.gif");
   CacheFile("00000003.htm");
   MosaicIndexBuilder builder;
-  builder.Record(CacheRecord{"http://m.example/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 11},
-                 MosaicDate{11, 15, 94, 8, 12, 31});
-  builder.Padding(5).Record(CacheRecord{"http://m.example/i.gif", "image/gif", "C:\\MOSAIC\\CACHE\\00000002.gif", 0, 0, 22},
+  builder.Record(
+      CacheRecord{"http://m.example/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 11},
+      MosaicDate{11, 15, 94, 8, 12, 31});
+  builder.Padding(5).Record(CacheRecord{"http://m.example/i.gif", "image/gif",
+                                        "C:\\MOSAIC\\CACHE\\00000002.gif", 0, 0, 22},
                             MosaicDate{1, 1, 0, 0, 0, 0});
   // The same URL without its trailing "/" is found and adds nothing.
-  builder.Record(CacheRecord{"http://m.example", "text/html", "C:\\MOSAIC\\CACHE\\00000003.htm", 0, 0, 33});
+  builder.Record(
+      CacheRecord{"http://m.example", "text/html", "C:\\MOSAIC\\CACHE\\00000003.htm", 0, 0, 33});
   CMosaicDoc doc;
   ASSERT_TRUE(OpenIndex(doc, "mosaic.csh", builder.Content()));
   EXPECT_EQ(doc.Progress().m_nExpected, builder.Content().size());
@@ -63,7 +66,8 @@ TEST_F(WindowDocsTest, BadDataIsShownOnceAndKeepsTheEntriesBefore) {
   CacheFile("A.HTM");
   MosaicIndexBuilder mosaic;
   mosaic.Record(CacheRecord{"http://a/", "text/html", "A.HTM", 0, 0, 1});
-  mosaic.RawRecord(4, "abcd", 2, std::string("f\0", 2), 2, std::string("t\0", 2), {}, 1);  // URL without its zero
+  mosaic.RawRecord(4, "abcd", 2, std::string("f\0", 2), 2, std::string("t\0", 2), {},
+                   1);  // URL without its zero
   mosaic.Record(CacheRecord{"http://b/", "text/html", "A.HTM", 0, 0, 1});
   CMosaicDoc mosaicDoc;
   ASSERT_TRUE(OpenIndex(mosaicDoc, "mosaic.csh", mosaic.Content()));
@@ -74,7 +78,8 @@ TEST_F(WindowDocsTest, BadDataIsShownOnceAndKeepsTheEntriesBefore) {
 
   prompt.Clear();
   OperaIndexBuilder opera(1013);
-  opera.Record(CacheRecord{"http://a/x", "text/html", "A.HTM", 0, 5, 1}).RawUrlLength(300, "http://cut/");
+  opera.Record(CacheRecord{"http://a/x", "text/html", "A.HTM", 0, 5, 1})
+      .RawUrlLength(300, "http://cut/");
   COperaDoc operaDoc;
   ASSERT_TRUE(OpenIndex(operaDoc, "DCACHE.URL", opera.Content()));
   LoadToTheEnd(operaDoc);
@@ -104,17 +109,24 @@ TEST_F(WindowDocsTest, OperaVersionsStatusesAndTheEndMark) {
     // Before 1013 the index holds full paths; from 1013 on bare names.
     std::string folder = version < 1013 ? "C:\\OPERA\\CACHE\\" : "";
     OperaIndexBuilder builder(version);
-    builder.Record(CacheRecord{"http://o.example/", "text/html", folder + "opr00001.htm", 0, 900000000, 10}, 2);
-    builder.Record(CacheRecord{"http://o.example/i.gif", "image/gif", folder + "opr00002.gif", 0, 900000001, 20}, 3);
-    builder.Record(CacheRecord{"http://o.example", "text/html", folder + "opr00003.htm", 0, 900000002, 30}, 2);
+    builder.Record(
+        CacheRecord{"http://o.example/", "text/html", folder + "opr00001.htm", 0, 900000000, 10},
+        2);
+    builder.Record(CacheRecord{"http://o.example/i.gif", "image/gif", folder + "opr00002.gif", 0,
+                               900000001, 20},
+                   3);
+    builder.Record(
+        CacheRecord{"http://o.example", "text/html", folder + "opr00003.htm", 0, 900000002, 30}, 2);
     builder.RawUrlLength(5, "http:");
-    builder.Record(CacheRecord{"http://o.example/after", "text/html", folder + "opr00003.htm", 0, 1, 1}, 2);
+    builder.Record(
+        CacheRecord{"http://o.example/after", "text/html", folder + "opr00003.htm", 0, 1, 1}, 2);
     COperaDoc doc;
     ASSERT_TRUE(OpenIndex(doc, "DCACHE.URL", builder.Content()));
     LoadToTheEnd(doc);
 
     EXPECT_EQ(doc.GetTitle(), "Opera cache");
-    ASSERT_EQ(doc.GetEntryCount(), 1u) << version;  // status 3 passed over, the same URL again, then the end
+    ASSERT_EQ(doc.GetEntryCount(), 1u)
+        << version;  // status 3 passed over, the same URL again, then the end
     CCacheEntry* page = doc.FindEntry("http://o.example/", 0);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->m_pszLocalFile, CacheDirectory() + "opr00001.htm");
@@ -143,8 +155,9 @@ TEST_F(WindowDocsTest, OpenFailuresAreShown) {
   EXPECT_FALSE(mosaic.OnOpenDocument(Path("absent.csh")));
   COperaDoc opera;
   EXPECT_FALSE(opera.OnOpenDocument(Path("absent.url")));
-  EXPECT_EQ(prompt.MessageTexts(), (std::vector<std::string>{"Unable to open Mosaic cache file " + Path("absent.csh"),
-                                                             "Unable to open Opera cache file " + Path("absent.url")}));
+  EXPECT_EQ(prompt.MessageTexts(),
+            (std::vector<std::string>{"Unable to open Mosaic cache file " + Path("absent.csh"),
+                                      "Unable to open Opera cache file " + Path("absent.url")}));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ RecordsRead ReadAll(Reader& reader) {
 }
 
 std::unique_ptr<std::istream> StreamOf(const Bytes& bytes) {
-  return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()), std::ios::binary);
+  return std::make_unique<std::istringstream>(std::string(bytes.begin(), bytes.end()),
+                                              std::ios::binary);
 }
 
 RecordsRead ReadMosaic(const Bytes& bytes) {
@@ -59,14 +60,19 @@ RecordsRead ReadOpera(const Bytes& bytes) {
 }
 
 CacheRecord RecordNumber(int i, std::size_t urlPadding = 0) {
-  return CacheRecord{"http://site" + std::to_string(i) + ".example/" + std::string(urlPadding, 'p'), "text/html",
-                     "F" + std::to_string(i) + ".HTM", 0, 0, static_cast<std::uint32_t>(i)};
+  return CacheRecord{"http://site" + std::to_string(i) + ".example/" + std::string(urlPadding, 'p'),
+                     "text/html",
+                     "F" + std::to_string(i) + ".HTM",
+                     0,
+                     0,
+                     static_cast<std::uint32_t>(i)};
 }
 
 // A record whose written size is exactly `size` bytes (at least 60 for Mosaic, 120 for
 // Opera), the URL made longer to reach it.
 CacheRecord ShortRecord(int i) {
-  return CacheRecord{"http://f/" + std::to_string(i), "t", "f", 0, 0, static_cast<std::uint32_t>(i)};
+  return CacheRecord{"http://f/" + std::to_string(i), "t", "f", 0, 0,
+                     static_cast<std::uint32_t>(i)};
 }
 CacheRecord MosaicRecordOfSize(int i, std::size_t size) {
   CacheRecord record = ShortRecord(i);
@@ -113,7 +119,10 @@ TEST_F(WindowIndexReaders, ShortFilesEndAtOnce) {
 
 TEST_F(WindowIndexReaders, OperaReadsVersionStatusAndStopsAtAShortUrl) {
   OperaIndexBuilder builder(1012);
-  builder.Record(RecordNumber(1), 2).Record(RecordNumber(2), 3).RawUrlLength(5, "http:").Record(RecordNumber(3));
+  builder.Record(RecordNumber(1), 2)
+      .Record(RecordNumber(2), 3)
+      .RawUrlLength(5, "http:")
+      .Record(RecordNumber(3));
   std::string path = scratch_.Path("DCACHE.URL");
   ASSERT_TRUE(testing::WriteFile(path, builder.Content()));
   OperaIndexReader reader;
@@ -140,15 +149,18 @@ TEST_F(WindowIndexReaders, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
     operaEnds.push_back(opera.Content().size());
   }
   auto expectedCount = [](const std::vector<std::size_t>& ends, std::size_t cut) {
-    return static_cast<std::size_t>(std::count_if(ends.begin(), ends.end(), [&](std::size_t end) { return end <= cut; }));
+    return static_cast<std::size_t>(
+        std::count_if(ends.begin(), ends.end(), [&](std::size_t end) { return end <= cut; }));
   };
   for (std::size_t cut = 0; cut <= mosaic.Content().size(); ++cut) {
-    Bytes bytes(mosaic.Content().begin(), mosaic.Content().begin() + static_cast<std::ptrdiff_t>(cut));
+    Bytes bytes(mosaic.Content().begin(),
+                mosaic.Content().begin() + static_cast<std::ptrdiff_t>(cut));
     RecordsRead read = ReadMosaic(bytes);
     EXPECT_EQ(read.records.size(), expectedCount(mosaicEnds, cut)) << "Mosaic cut at " << cut;
   }
   for (std::size_t cut = 0; cut <= opera.Content().size(); ++cut) {
-    Bytes bytes(opera.Content().begin(), opera.Content().begin() + static_cast<std::ptrdiff_t>(cut));
+    Bytes bytes(opera.Content().begin(),
+                opera.Content().begin() + static_cast<std::ptrdiff_t>(cut));
     RecordsRead read = ReadOpera(bytes);
     EXPECT_EQ(read.records.size(), expectedCount(operaEnds, cut)) << "Opera cut at " << cut;
   }
@@ -167,7 +179,8 @@ TEST_F(WindowIndexReaders, RecordOf1025BytesIsReadAtEveryOffset) {
     const CacheRecord wide = MosaicRecordOfSize(1000, 1025);
     mosaic.Record(wide).Record(afterwards);
     RecordsRead read = ReadMosaic(mosaic.Content());
-    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2) << "Mosaic offset " << offset;
+    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2)
+        << "Mosaic offset " << offset;
     EXPECT_EQ(read.records[static_cast<std::size_t>(count)].url, wide.url);
     EXPECT_EQ(read.last, RecordOutcome::kEnd);
   }
@@ -184,9 +197,11 @@ TEST_F(WindowIndexReaders, RecordOf1025BytesIsReadAtEveryOffset) {
     if (fill > 0) opera.Record(OperaRecordOfSize(count++, fill));
     const CacheRecord wide = OperaRecordOfSize(1000, 1025);
     opera.Record(wide).Record(afterwards);
-    ASSERT_EQ(opera.Content().size(), offset + 1025 + OperaIndexBuilder::RecordSize(afterwards, kOperaDate));
+    ASSERT_EQ(opera.Content().size(),
+              offset + 1025 + OperaIndexBuilder::RecordSize(afterwards, kOperaDate));
     RecordsRead read = ReadOpera(opera.Content());
-    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2) << "Opera offset " << offset;
+    ASSERT_EQ(read.records.size(), static_cast<std::size_t>(count) + 2)
+        << "Opera offset " << offset;
     EXPECT_EQ(read.records[static_cast<std::size_t>(count)].url, wide.url);
   }
 }
@@ -202,7 +217,9 @@ TEST_F(WindowIndexReaders, LongerRecordIsReadOnlyWhenTheWindowHoldsIt) {
   EXPECT_EQ(read.last, RecordOutcome::kBad);
   // A record of 1100 bytes starting at window position 3071 runs past the held bytes.
   OperaIndexBuilder late(1013);
-  late.Record(OperaRecordOfSize(1, 1500)).Record(OperaRecordOfSize(2, 1569)).Record(OperaRecordOfSize(3, 1100));
+  late.Record(OperaRecordOfSize(1, 1500))
+      .Record(OperaRecordOfSize(2, 1569))
+      .Record(OperaRecordOfSize(3, 1100));
   read = ReadOpera(late.Content());
   EXPECT_EQ(read.records.size(), 2u);
   EXPECT_EQ(read.last, RecordOutcome::kBad);

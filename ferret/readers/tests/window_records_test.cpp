@@ -35,7 +35,8 @@ TEST_F(WindowRecords, MosaicDatesAreLocalTimesAndYearZeroIsNone) {
 }
 
 TEST_F(WindowRecords, MosaicRecordReadsItsFields) {
-  CacheRecord record{"http://www.ncsa.uiuc.edu/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 777};
+  CacheRecord record{
+      "http://www.ncsa.uiuc.edu/", "text/html", "C:\\MOSAIC\\CACHE\\00000001.htm", 0, 0, 777};
   Bytes bytes = MosaicIndexBuilder().Record(record, MosaicDate{11, 15, 94, 8, 12, 31}).Content();
   WindowRecord read = DecodeMosaic(bytes, 40);
   ASSERT_EQ(read.outcome, RecordOutcome::kRead);
@@ -54,19 +55,28 @@ TEST_F(WindowRecords, MosaicEndsAndBadData) {
   } cases[] = {
       {"mark 2 ends", MosaicIndexBuilder().Byte(2).Record(good).Content(), RecordOutcome::kEnd},
       {"nothing held", MosaicIndexBuilder().Content(), RecordOutcome::kEnd},
-      {"URL without its zero", MosaicIndexBuilder().RawRecord(3, "abc", 2, "f", 2, "t", {}, 1).Content(),
+      {"URL without its zero",
+       MosaicIndexBuilder().RawRecord(3, "abc", 2, "f", 2, "t", {}, 1).Content(),
        RecordOutcome::kBad},
-      {"URL length 0", MosaicIndexBuilder().RawRecord(0, "", 2, "f", 2, "t", {}, 1).Content(), RecordOutcome::kBad},
-      {"URL length past the data", MosaicIndexBuilder().RawRecord(5000, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).Content(),
+      {"URL length 0", MosaicIndexBuilder().RawRecord(0, "", 2, "f", 2, "t", {}, 1).Content(),
+       RecordOutcome::kBad},
+      {"URL length past the data",
+       MosaicIndexBuilder().RawRecord(5000, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).Content(),
        RecordOutcome::kBad},
       {"URL length overflowing",
-       MosaicIndexBuilder().RawRecord(0xFFFFFFFFu, std::string("a\0", 2), 2, "f", 2, "t", {}, 1).Content(),
+       MosaicIndexBuilder()
+           .RawRecord(0xFFFFFFFFu, std::string("a\0", 2), 2, "f", 2, "t", {}, 1)
+           .Content(),
        RecordOutcome::kBad},
       {"file without its zero",
-       MosaicIndexBuilder().RawRecord(2, std::string("a\0", 2), 1, "f", 2, std::string("t\0", 2), {}, 1).Content(),
+       MosaicIndexBuilder()
+           .RawRecord(2, std::string("a\0", 2), 1, "f", 2, std::string("t\0", 2), {}, 1)
+           .Content(),
        RecordOutcome::kBad},
       {"type without its zero",
-       MosaicIndexBuilder().RawRecord(2, std::string("a\0", 2), 2, std::string("f\0", 2), 1, "t", {}, 1).Content(),
+       MosaicIndexBuilder()
+           .RawRecord(2, std::string("a\0", 2), 2, std::string("f\0", 2), 1, "t", {}, 1)
+           .Content(),
        RecordOutcome::kBad},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeMosaic(c.bytes, 40).outcome, c.outcome) << c.what;
@@ -103,10 +113,12 @@ TEST_F(WindowRecords, OperaEndsAndBadData) {
   } cases[] = {
       {"URL length 5 ends", OperaIndexBuilder(1013).RawUrlLength(5, "http:").Record(good).Content(),
        RecordOutcome::kEnd},
-      {"URL length 0 ends", OperaIndexBuilder(1013).RawUrlLength(0, "").Content(), RecordOutcome::kEnd},
+      {"URL length 0 ends", OperaIndexBuilder(1013).RawUrlLength(0, "").Content(),
+       RecordOutcome::kEnd},
       {"nothing held", OperaIndexBuilder(1013).Content(), RecordOutcome::kEnd},
       {"one byte held", Bytes{0x03, 0xF5, 0x00}, RecordOutcome::kBad},
-      {"URL past the data", OperaIndexBuilder(1013).RawUrlLength(60000, "http://c/").Content(), RecordOutcome::kBad},
+      {"URL past the data", OperaIndexBuilder(1013).RawUrlLength(60000, "http://c/").Content(),
+       RecordOutcome::kBad},
   };
   for (const auto& c : cases) EXPECT_EQ(DecodeOpera(c.bytes, 2).outcome, c.outcome) << c.what;
 

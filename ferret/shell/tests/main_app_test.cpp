@@ -55,10 +55,12 @@ class MainAppTest : public testing::Test {
   }
   // A profile with a cache file and a temporary folder, so that start-up asks nothing (unless
   // `loadCacheAtStart` says to ask), then `more` sections.
-  std::string QuietProfile(const std::string& more = "", int loadCacheAtStart = 2, int browserType = 1) const {
-    return "[browser]\r\nbrowsertype=" + std::to_string(browserType) + "\r\ncachefile=" + scratch.Path("fat.db") +
-           "\r\n[misc]\r\nloadcacheatstart=" + std::to_string(loadCacheAtStart) + "\r\n[paths]\r\ntemp=" +
-           scratch.Directory() + "\r\n" + more;
+  std::string QuietProfile(const std::string& more = "", int loadCacheAtStart = 2,
+                           int browserType = 1) const {
+    return "[browser]\r\nbrowsertype=" + std::to_string(browserType) +
+           "\r\ncachefile=" + scratch.Path("fat.db") +
+           "\r\n[misc]\r\nloadcacheatstart=" + std::to_string(loadCacheAtStart) +
+           "\r\n[paths]\r\ntemp=" + scratch.Directory() + "\r\n" + more;
   }
   std::string WriteDump(const std::string& name) { return scratch.Write(name, kDumpIndex); }
   std::string Value(const char* section, const char* key) {
@@ -85,15 +87,19 @@ TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
   EXPECT_EQ(Value("browser", "browsertype"), "1") << "no browser found: Netscape is written";
   EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
   ASSERT_EQ(prompt.Questions().size(), 3u);
-  EXPECT_EQ(prompt.Questions()[0].text, "Please specify a directory in which Cache Ferret can place temporary files");
-  EXPECT_EQ(prompt.Questions()[1].text,
-            "Certain functions may not be available as you have not specified a temporary directory");
+  EXPECT_EQ(prompt.Questions()[0].text,
+            "Please specify a directory in which Cache Ferret can place temporary files");
+  EXPECT_EQ(
+      prompt.Questions()[1].text,
+      "Certain functions may not be available as you have not specified a temporary directory");
   EXPECT_EQ(prompt.Questions()[2].text,
-            "Cache Ferret is unable to determine the location of the cache directory. Use the options dialog to set "
+            "Cache Ferret is unable to determine the location of the cache directory. Use the "
+            "options dialog to set "
             "it manually");
   EXPECT_TRUE(app->GetOpenDocuments().empty());
   EXPECT_FALSE(app->GetFrame()->GetShowFrame() == nullptr);
-  EXPECT_FALSE(IsWindowVisible(*app->GetFrame()->GetShowFrame())) << "the Next window starts hidden";
+  EXPECT_FALSE(IsWindowVisible(*app->GetFrame()->GetShowFrame()))
+      << "the Next window starts hidden";
 }
 
 TEST_F(MainAppTest, TheOpenDialogListsEveryDocumentTypesFilter) {
@@ -102,18 +108,21 @@ TEST_F(MainAppTest, TheOpenDialogListsEveryDocumentTypesFilter) {
   SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileOpen, 0);
   ASSERT_EQ(prompt.Questions().size(), 1u);
   const FileDialogRequest& asked = prompt.Questions()[0].file;
-  EXPECT_EQ(asked.filter,
-            "Cache Ferret dump (*.idx)|*.idx|Netscape 1 cache (fat.)|*.|Netscape cache (fat.db)|*.db|"
-            "Opera cache (*.url)|*.url|Mosaic cache (*.csh)|*.csh|Internet Explorer cache (*.cif)|*.cif|"
-            "Internet Explorer cache (*.ndx)|*.ndx|Cache Ferret queue (*.qdx)|*.qdx|"
-            "Cache Ferret grab cache (fat.sac)|*.sac|All Files (*.*)|*.*||");
+  EXPECT_EQ(
+      asked.filter,
+      "Cache Ferret dump (*.idx)|*.idx|Netscape 1 cache (fat.)|*.|Netscape cache (fat.db)|*.db|"
+      "Opera cache (*.url)|*.url|Mosaic cache (*.csh)|*.csh|Internet Explorer cache (*.cif)|*.cif|"
+      "Internet Explorer cache (*.ndx)|*.ndx|Cache Ferret queue (*.qdx)|*.qdx|"
+      "Cache Ferret grab cache (fat.sac)|*.sac|All Files (*.*)|*.*||");
   EXPECT_TRUE(asked.fileMustExist);
 }
 
 TEST_F(MainAppTest, WithACacheFileItAsksBeforeLoadingIt) {
   prompt.QueueAnswer(PromptAnswer::kNo);
   ASSERT_TRUE(Start(QuietProfile("", 1)));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Do you wish to examine the information in the browser cache?"});
+  EXPECT_EQ(
+      prompt.MessageTexts(),
+      std::vector<std::string>{"Do you wish to examine the information in the browser cache?"});
   EXPECT_EQ(prompt.Questions()[0].buttons, PromptButtons::kYesNo);
   EXPECT_TRUE(app->GetOpenDocuments().empty());
 }
@@ -134,7 +143,8 @@ TEST_F(MainAppTest, TheCommandLineOpensItsDocumentAndTheGrabFlagPostsGrabPages) 
 
 TEST_F(MainAppTest, ACommandLineThatCannotBeOpenedEndsTheStart) {
   EXPECT_FALSE(Start(QuietProfile(), "\"" + scratch.Path("MISSING.IDX") + "\""));
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open dump index " + scratch.Path("MISSING.IDX")});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Unable to open dump index " + scratch.Path("MISSING.IDX")});
 }
 
 TEST_F(MainAppTest, OpeningTheSameFileAgainActivatesItsDocument) {
@@ -155,7 +165,8 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   CDocument* document = app->OpenDocumentFile(WriteDump("MAIN.IDX"));
   EXPECT_NE(dynamic_cast<CDumpDoc*>(document), nullptr);
   EXPECT_EQ(app->OpenDocumentFile(scratch.Write("fat.", "not a cache")), nullptr);
-  ASSERT_FALSE(prompt.MessageTexts().empty()) << "a Netscape 1 name without its reader is tried as a dump";
+  ASSERT_FALSE(prompt.MessageTexts().empty())
+      << "a Netscape 1 name without its reader is tried as a dump";
   EXPECT_EQ(prompt.MessageTexts().back().rfind(scratch.Path("fat"), 0), 0u);
   EXPECT_NE(prompt.MessageTexts().back().find(" is not a recognised CF dump"), std::string::npos);
 
@@ -175,12 +186,14 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
-  ASSERT_TRUE(Start("[misc]\r\nloadcacheatstart=2\r\n[browser]\r\ncachefile=x\r\n[paths]\r\ntemp=" + scratch.Directory() + "\r\n"));
+  ASSERT_TRUE(Start("[misc]\r\nloadcacheatstart=2\r\n[browser]\r\ncachefile=x\r\n[paths]\r\ntemp=" +
+                    scratch.Directory() + "\r\n"));
   Settings().Write(settings::kCacheFile, "");
   prompt.Clear();
   SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kBrowserCache, 0);
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{"Location of cache file unknown. Please specify through the Options dialog"});
+            std::vector<std::string>{
+                "Location of cache file unknown. Please specify through the Options dialog"});
 }
 
 TEST_F(MainAppTest, TheToolbarFollowsTheBrowserTypeAlsoWhenTheSettingsChangeIt) {
@@ -248,7 +261,8 @@ TEST_F(MainAppTest, TheJournalStartsWithTheVersionLineWhenTheTraceIsOn) {
   EXPECT_TRUE(Journal().DebugOutput());
   Journal().Close();
   const std::string text = ScratchDirectory::Read(journal);
-  EXPECT_NE(text.find(" INFO: Cache Ferret version 1.2 built Jun 24 1998\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find(" INFO: Cache Ferret version 1.2 built Jun 24 1998\r\n"), std::string::npos)
+      << text;
 }
 
 TEST_F(MainAppTest, TheAboutBoxShowsTheVersionResource) {
@@ -259,14 +273,17 @@ TEST_F(MainAppTest, TheAboutBoxShowsTheVersionResource) {
   std::vector<std::string> shown;
   LOGFONTA productFont{};
   runner.Queue([&](HWND about) {
-    for (int id : {IDC_ABOUT_PRODUCT, IDC_ABOUT_VERSION, IDC_ABOUT_COPYRIGHT}) shown.push_back(ControlText(about, id));
-    HFONT font = reinterpret_cast<HFONT>(SendMessageA(GetDlgItem(about, IDC_ABOUT_PRODUCT), WM_GETFONT, 0, 0));
+    for (int id : {IDC_ABOUT_PRODUCT, IDC_ABOUT_VERSION, IDC_ABOUT_COPYRIGHT})
+      shown.push_back(ControlText(about, id));
+    HFONT font = reinterpret_cast<HFONT>(
+        SendMessageA(GetDlgItem(about, IDC_ABOUT_PRODUCT), WM_GETFONT, 0, 0));
     GetObjectA(font, sizeof productFont, &productFont);
     PressButton(about, IDOK);
   });
   SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kAbout, 0);
   EXPECT_EQ(runner.Captions(), std::vector<std::string>{"About Cache Ferret"});
-  EXPECT_EQ(shown, (std::vector<std::string>{"Cache Ferret", "Version: 1.2", app->m_strLegalCopyright}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{"Cache Ferret", "Version: 1.2", app->m_strLegalCopyright}));
   EXPECT_EQ(productFont.lfWeight, FW_BOLD);
 }
 
@@ -288,8 +305,9 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
   for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
     EXPECT_FALSE(enabled(id)) << id;
   // Dumping, relinking, searching and exporting a dump are there.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL,
-                  ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT,
+                  ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE,
+                  ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }

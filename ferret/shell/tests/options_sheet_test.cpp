@@ -53,12 +53,15 @@ class OptionsSheetTest : public testing::Test {
   }
   static void Choose(HWND page, int list, int index) {
     SendMessageA(GetDlgItem(page, list), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE), reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(list, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(GetDlgItem(page, list)));
   }
   static int Chosen(HWND page, int list) {
     return static_cast<int>(SendMessageA(GetDlgItem(page, list), CB_GETCURSEL, 0, 0));
   }
-  static void Check(HWND page, int box, bool on) { CheckDlgButton(page, box, on ? BST_CHECKED : BST_UNCHECKED); }
+  static void Check(HWND page, int box, bool on) {
+    CheckDlgButton(page, box, on ? BST_CHECKED : BST_UNCHECKED);
+  }
   static void Ok(HWND sheet) { SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0); }
   static void Cancel(HWND sheet) { SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_CANCEL, 0); }
 
@@ -79,28 +82,36 @@ TEST_F(OptionsSheetTest, OkWritesEveryPageEvenThoseNeverOpened) {
                 item.mask = TCIF_TEXT;
                 item.pszText = text;
                 item.cchTextMax = sizeof text;
-                SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+                SendMessageA(tab, TCM_GETITEMA, static_cast<WPARAM>(i),
+                             reinterpret_cast<LPARAM>(&item));
                 captions.push_back(text);
               }
               Ok(sheet);
             }),
             IDOK);
   EXPECT_EQ(runner.Captions(), std::vector<std::string>{"Settings"});
-  EXPECT_EQ(captions, (std::vector<std::string>{"Paths", "Dump parameters", "Misc.", "Browser", "Cache display",
-                                                "Grab Pages"}));
+  EXPECT_EQ(captions, (std::vector<std::string>{"Paths", "Dump parameters", "Misc.", "Browser",
+                                                "Cache display", "Grab Pages"}));
   const struct {
     const char* section;
     const char* key;
     const char* value;
   } expected[] = {
-      {"browser", "exepath", ""},           {"browser", "usecacheapi", "FALSE"},
-      {"conversion", "linkpresent", "1"},   {"conversion", "homeisindex", "TRUE"},
+      {"browser", "exepath", ""},
+      {"browser", "usecacheapi", "FALSE"},
+      {"conversion", "linkpresent", "1"},
+      {"conversion", "homeisindex", "TRUE"},
       {"conversion", "dumplinkedimages", "FALSE"},
-      {"misc", "confirmremoves", "TRUE"},   {"misc", "loadcacheatstart", "1"},
-      {"journal", "debug", "FALSE"},        {"journal", "flushonwrite", "FALSE"},
-      {"browser", "browsertype", "1"},      {"browser", "usedummywinsock", "TRUE"},
-      {"browser", "activateonshow", "TRUE"}, {"cachedisplay", "linkpresent", "0"},
-      {"cachedisplay", "imagemissing", "1"}, {"grab", "httpproxyport", "80"},
+      {"misc", "confirmremoves", "TRUE"},
+      {"misc", "loadcacheatstart", "1"},
+      {"journal", "debug", "FALSE"},
+      {"journal", "flushonwrite", "FALSE"},
+      {"browser", "browsertype", "1"},
+      {"browser", "usedummywinsock", "TRUE"},
+      {"browser", "activateonshow", "TRUE"},
+      {"cachedisplay", "linkpresent", "0"},
+      {"cachedisplay", "imagemissing", "1"},
+      {"grab", "httpproxyport", "80"},
   };
   for (const auto& row : expected) {
     std::string value = "missing";
@@ -244,7 +255,8 @@ class GrabPagesTest : public OptionsSheetTest {
   static void SelectName(HWND page, int index) {
     HWND list = GetDlgItem(page, IDC_LOGIN_LIST);
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(index), 0);
-    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_LOGIN_LIST, LBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+    SendMessageA(page, WM_COMMAND, MAKEWPARAM(IDC_LOGIN_LIST, LBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(list));
   }
   // The log-in dialog's script: fills `name` and `password` and presses OK; records what
   // the dialog showed first.
@@ -306,7 +318,8 @@ TEST_F(GrabPagesTest, AddRemoveAndModifyFollowTheListRules) {
   EXPECT_EQ(Settings().GetPassword("Users", "pass2"), "new-secret");
   const std::string profile = Profile();
   EXPECT_EQ(profile.find("secret"), std::string::npos) << profile;
-  EXPECT_EQ(profile.find("plain"), std::string::npos) << "an old plain password is written back protected";
+  EXPECT_EQ(profile.find("plain"), std::string::npos)
+      << "an old plain password is written back protected";
   EXPECT_NE(profile.find("pass2=dpapi:"), std::string::npos) << profile;
 }
 
@@ -318,7 +331,8 @@ TEST_F(GrabPagesTest, OkWithoutOpeningThePageRewritesTheLoginsThatWereRead) {
   RunSheet([](HWND sheet) { Ok(sheet); });
   EXPECT_EQ(Value("Users", "name1"), "Kept");
   EXPECT_EQ(Value("Users", "name2"), "");
-  EXPECT_EQ(Profile().find("Lost"), std::string::npos) << "the records after an empty user name are not loaded";
+  EXPECT_EQ(Profile().find("Lost"), std::string::npos)
+      << "the records after an empty user name are not loaded";
 }
 
 TEST_F(OptionsSheetTest, HelpShowsThePageTopicAndPopUpsForControls) {
@@ -335,9 +349,10 @@ TEST_F(OptionsSheetTest, HelpShowsThePageTopicAndPopUpsForControls) {
     Cancel(sheet);
   });
   ASSERT_EQ(app.help.size(), 2u);
-  EXPECT_EQ(app.help[0], std::make_pair(static_cast<DWORD>(0x20000 + IDD_PAGE_MISC), static_cast<UINT>(HELP_CONTEXT)));
-  EXPECT_EQ(app.help[1],
-            std::make_pair(static_cast<DWORD>(0x50000 + IDC_CONFIRM_REMOVES), static_cast<UINT>(HELP_CONTEXTPOPUP)));
+  EXPECT_EQ(app.help[0], std::make_pair(static_cast<DWORD>(0x20000 + IDD_PAGE_MISC),
+                                        static_cast<UINT>(HELP_CONTEXT)));
+  EXPECT_EQ(app.help[1], std::make_pair(static_cast<DWORD>(0x50000 + IDC_CONFIRM_REMOVES),
+                                        static_cast<UINT>(HELP_CONTEXTPOPUP)));
 }
 
 }  // namespace

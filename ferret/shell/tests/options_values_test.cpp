@@ -26,20 +26,23 @@ TEST_F(OptionsValuesTest, PagesReadTheirDefaultsFromAnEmptyProfile) {
   PathsValues paths;
   paths.Read();
   EXPECT_EQ(paths.browserType, 1) << "the pages take Netscape when no browser is stored";
-  EXPECT_TRUE(paths.exePath.empty() && paths.cacheFile.empty() && paths.historyFile.empty() && paths.bookmarkFile.empty());
+  EXPECT_TRUE(paths.exePath.empty() && paths.cacheFile.empty() && paths.historyFile.empty() &&
+              paths.bookmarkFile.empty());
   EXPECT_FALSE(paths.useCacheApi);
 
   DumpValues dump;
   dump.Read();
-  EXPECT_EQ(std::vector<int>({dump.linkPresent, dump.linkMissing, dump.imagePresent, dump.imageMissing}),
-            std::vector<int>({1, 1, 1, 1}));
+  EXPECT_EQ(
+      std::vector<int>({dump.linkPresent, dump.linkMissing, dump.imagePresent, dump.imageMissing}),
+      std::vector<int>({1, 1, 1, 1}));
   EXPECT_TRUE(dump.homeIsIndex);
   EXPECT_FALSE(dump.skipScripts);
   EXPECT_FALSE(dump.dumpLinkedImages);
 
   DisplayValues display;
   display.Read();
-  EXPECT_EQ(std::vector<int>({display.linkPresent, display.linkMissing, display.imagePresent, display.imageMissing}),
+  EXPECT_EQ(std::vector<int>({display.linkPresent, display.linkMissing, display.imagePresent,
+                              display.imageMissing}),
             std::vector<int>({0, 1, 1, 1}));
 
   MiscValues misc;
@@ -65,13 +68,15 @@ TEST_F(OptionsValuesTest, PagesReadTheirDefaultsFromAnEmptyProfile) {
 TEST_F(OptionsValuesTest, DefaultsResetWhatEachPageOffers) {
   DumpValues dump{{0, 2, 0, 2, false, true, true}};
   dump.Defaults();
-  EXPECT_EQ(std::vector<int>({dump.linkPresent, dump.linkMissing, dump.imagePresent, dump.imageMissing}),
-            std::vector<int>({1, 1, 1, 1}));
+  EXPECT_EQ(
+      std::vector<int>({dump.linkPresent, dump.linkMissing, dump.imagePresent, dump.imageMissing}),
+      std::vector<int>({1, 1, 1, 1}));
   EXPECT_TRUE(dump.homeIsIndex && !dump.skipScripts && !dump.dumpLinkedImages);
 
   DisplayValues display{{2, 2, 2, 2, false, true, false}};
   display.Defaults();
-  EXPECT_EQ(std::vector<int>({display.linkPresent, display.linkMissing, display.imagePresent, display.imageMissing}),
+  EXPECT_EQ(std::vector<int>({display.linkPresent, display.linkMissing, display.imagePresent,
+                              display.imageMissing}),
             std::vector<int>({0, 1, 1, 1}));
   EXPECT_TRUE(display.homeIsIndex && !display.skipScripts);
 
@@ -107,7 +112,11 @@ TEST_F(OptionsValuesTest, TheBrowserListIsSortedByName) {
 }
 
 TEST_F(OptionsValuesTest, RemovingALoginTakesTheFirstOfThatNameOnly) {
-  GrabValues grab{"", 80, {{"Same", "http://first/", "a", ""}, {"Other", "", "b", ""}, {"Same", "http://second/", "c", ""}}};
+  GrabValues grab{"",
+                  80,
+                  {{"Same", "http://first/", "a", ""},
+                   {"Other", "", "b", ""},
+                   {"Same", "http://second/", "c", ""}}};
   grab.Remove("same");
   EXPECT_EQ(grab.logins.size(), 3u) << "names are compared case-sensitively";
   grab.Remove("Same");
@@ -125,7 +134,8 @@ class TempDirectoryTest : public OptionsValuesTest {
 
 TEST_F(TempDirectoryTest, AStoredFolderThatExistsIsUsedWithoutAsking) {
   Settings().Write(settings::kTempPath, scratch.Directory());
-  EXPECT_EQ(CheckTempDirectory(scratch.Path("program") + ScratchDirectory::Separator()), scratch.Directory());
+  EXPECT_EQ(CheckTempDirectory(scratch.Path("program") + ScratchDirectory::Separator()),
+            scratch.Directory());
   EXPECT_TRUE(prompt.Questions().empty());
 }
 
@@ -142,15 +152,16 @@ TEST_F(TempDirectoryTest, OtherwiseTheUserPicksOneOrIsWarned) {
   prompt.QueueChoice(scratch.Path("picked"));
   EXPECT_EQ(CheckTempDirectory(scratch.Directory()), scratch.Path("picked") + "\\");
   ASSERT_EQ(prompt.Questions().size(), 1u);
-  EXPECT_EQ(prompt.Questions()[0].text, "Please specify a directory in which Cache Ferret can place temporary files");
+  EXPECT_EQ(prompt.Questions()[0].text,
+            "Please specify a directory in which Cache Ferret can place temporary files");
   EXPECT_EQ(Settings().Get(settings::kTempPath), scratch.Path("picked") + "\\");
 
   prompt.Clear();
   Settings().Write(settings::kTempPath, "");
   EXPECT_EQ(CheckTempDirectory(scratch.Directory()), "");
   EXPECT_EQ(prompt.MessageTexts(),
-            std::vector<std::string>{
-                "Certain functions may not be available as you have not specified a temporary directory"});
+            std::vector<std::string>{"Certain functions may not be available as you have not "
+                                     "specified a temporary directory"});
   EXPECT_EQ(Settings().Get(settings::kTempPath), "");
 }
 

@@ -72,7 +72,9 @@ TEST_F(ToolsTest, SearchSelectsTheMatchingPagesStepByStep) {
   EXPECT_EQ(prompt.Questions()[0].search.words, "topic3 Topic5");
   EXPECT_TRUE(prompt.Questions()[0].search.wholeWord);
   RunUntilIdle(cache.document);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
+  EXPECT_EQ(
+      prompt.MessageTexts(),
+      std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
 }
 
 TEST_F(ToolsTest, SearchWithoutWordsOrCancelledDoesNothing) {
@@ -132,14 +134,16 @@ TEST_F(ToolsTest, ExportWritesOneLinePerEntryQuotingOnlyTheFieldsThatNeedIt) {
   EXPECT_EQ(ScratchDirectory::Read(path), expected);
   EXPECT_EQ(Settings().Get(settings::kExportPath), DirectoryOfPath(path));
 
-  EXPECT_FALSE(WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
+  EXPECT_FALSE(
+      WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
   EXPECT_TRUE(state.JournalHas(" ERROR: Unable to create export file " + temp.Path("no") +
                                ScratchDirectory::Separator() + "X.TXT"));
 }
 
 TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
   std::vector<CCacheEntry*> shown;
-  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  commands.SetPageDisplay(
+      [&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
   cache.document.OnCommand(cmd::kGifSummaries);
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kSizingImages);
   EXPECT_EQ(host.statusTexts.front(), "Calculating image sizes");
@@ -163,7 +167,9 @@ TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
   const CCacheEntry* icon0 = cache.document.FindEntry(GeneratedCache::GifUrl(0), 0);
   EXPECT_EQ(icon0->m_nWidth, 20);  // sized on the way
   EXPECT_NE(first.find("SRC=\"" + FileUrlOfPath(icon0->m_pszLocalFile) + "\""), std::string::npos);
-  EXPECT_EQ(std::count(host.statusTexts.begin(), host.statusTexts.end(), "Creating GIF summary pages"), 1);
+  EXPECT_EQ(
+      std::count(host.statusTexts.begin(), host.statusTexts.end(), "Creating GIF summary pages"),
+      1);
 
   // A second summary replaces the first; sizes are known now.
   cache.document.OnCommand(cmd::kGifSummaries);
@@ -173,12 +179,14 @@ TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {
 
   cache.document.OnCommand(cmd::kJpegSummaries);
   RunUntilIdle(cache.document);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"There are no images of this type in the cache"});
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"There are no images of this type in the cache"});
 }
 
 TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
   std::vector<CCacheEntry*> shown;
-  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
+  commands.SetPageDisplay(
+      [&](CIndexDoc&, const std::vector<CCacheEntry*>& pages) { shown = pages; });
   CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(4), 0);
   view.selected = {gif, cache.document.FindEntry(GeneratedCache::PageUrl(0), 0)};
   cache.document.OnCommand(cmd::kViewImagesDouble);
@@ -187,7 +195,8 @@ TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
   EXPECT_EQ(shown[0]->m_pszTitle, "X125 view of " + GeneratedCache::GifUrl(4));
   EXPECT_EQ(shown[0]->m_pszLocalFile, temp.Path("IMGX.HTM"));
   EXPECT_EQ(ScratchDirectory::Read(shown[0]->m_pszLocalFile),
-            "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) + "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
+            "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) +
+                "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
 }
 
 TEST_F(ToolsTest, CommandsAreEnabledByStateAndSelection) {

@@ -73,7 +73,8 @@ TEST(AppDumpDocuments, OpensAndCreatesDumpsWithTheirWindows) {
   ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
   app.SetMainFrame(std::move(frame));
   CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
+      [] { return std::make_unique<CMDIChildWnd>(); },
       [] { return std::make_unique<CIndexView>(); }));
   CAppDumpDocuments documents(&dumpType, nullptr, "C:\\FERRET\\");
 
@@ -127,7 +128,8 @@ TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
   CMDIFrameWnd* main = frame.get();
   app.SetMainFrame(std::move(frame));
   CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
+      [] { return std::make_unique<CMDIChildWnd>(); },
       [] { return std::make_unique<CIndexView>(); }));
   CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
   CDocumentCommands commands(documents);
@@ -136,11 +138,12 @@ TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
   auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
   ASSERT_NE(dump, nullptr);
   dump->SetPath(scratch.Path("SEARCH.IDX"));
-  const char* texts[] = {"<p>A ferret in the garden", "<p>Nothing here", "<p>Ferrets <b>and</b> cats",
-                         "<a href=ferret.htm>link</a>"};
+  const char* texts[] = {"<p>A ferret in the garden", "<p>Nothing here",
+                         "<p>Ferrets <b>and</b> cats", "<a href=ferret.htm>link</a>"};
   for (int i = 0; i < 4; ++i) {
     const std::string file = scratch.Write("P" + std::to_string(i) + ".HTM", texts[i]);
-    dump->AddEntry(std::make_unique<CCacheEntry>("http://h/p" + std::to_string(i), "4", file, 1, 1, 1));
+    dump->AddEntry(
+        std::make_unique<CCacheEntry>("http://h/p" + std::to_string(i), "4", file, 1, 1, 1));
   }
   dump->UpdateAllViews(nullptr, notify::kRebuildList);
   app.PumpUntilIdle();
@@ -168,7 +171,9 @@ TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
   });
   SendMessageA(*main, WM_COMMAND, cmd::kSearch, 0);
   app.PumpUntilIdle();
-  EXPECT_EQ(script.MessageTexts(), std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
+  EXPECT_EQ(
+      script.MessageTexts(),
+      std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
   EXPECT_TRUE(view.GetSelectedEntries().empty());
 
   SetIndexCommandHandler(previous);
@@ -203,7 +208,8 @@ TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
   CMDIFrameWnd* main = frame.get();
   app.SetMainFrame(std::move(frame));
   CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); }, [] { return std::make_unique<CMDIChildWnd>(); },
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
+      [] { return std::make_unique<CMDIChildWnd>(); },
       [] { return std::make_unique<CIndexView>(); }));
   CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
   CDocumentCommands commands(documents);
@@ -211,8 +217,9 @@ TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
   auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
   dump->SetPath(scratch.Path("LOOP.IDX"));
   for (int i = 0; i < 20; ++i)
-    dump->AddEntry(std::make_unique<CCacheEntry>("http://h/p" + std::to_string(i), "4",
-                                                 scratch.Write("P" + std::to_string(i) + ".HTM", "<p>word"), 1, 1, 1));
+    dump->AddEntry(std::make_unique<CCacheEntry>(
+        "http://h/p" + std::to_string(i), "4",
+        scratch.Write("P" + std::to_string(i) + ".HTM", "<p>word"), 1, 1, 1));
   app.PumpUntilIdle();
   CQuitWhenSearchEnds watcher;
   dump->AddView(&watcher);
@@ -221,7 +228,8 @@ TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
     PressButton(dialog, IDOK);
   });
   // A safety net: should the loop stall, a timer ends it after a few seconds.
-  const UINT_PTR timer = SetTimer(nullptr, 0, 4000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
+  const UINT_PTR timer =
+      SetTimer(nullptr, 0, 4000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
   // The loop has gone quiet after a repaint when the command arrives, as when a user clicks.
   InvalidateRect(*main, nullptr, TRUE);
   const HWND target = *main;

@@ -109,7 +109,9 @@ bool TInstalledFontsKey::Contains(const std::string& name) const {
          ERROR_SUCCESS;
 }
 
-bool IsTrueTypeFontInstalled(const std::string& name) { return TInstalledFontsKey().Contains(name); }
+bool IsTrueTypeFontInstalled(const std::string& name) {
+  return TInstalledFontsKey().Contains(name);
+}
 
 bool SelectFontByName(const std::string& name, TFontSpec& font) {
   if (name.size() >= LF_FACESIZE) return false;

@@ -51,8 +51,9 @@ TEST_F(Controls, ListViewKeepsCaptionsInLstrcmpOrderWithSubItemsAndData) {
   EXPECT_EQ(list.LastAddedCaption(), "Alpha");
 
   std::vector<std::string> expected(std::begin(captions), std::end(captions));
-  std::sort(expected.begin(), expected.end(),
-            [](const std::string& a, const std::string& b) { return lstrcmpA(a.c_str(), b.c_str()) < 0; });
+  std::sort(expected.begin(), expected.end(), [](const std::string& a, const std::string& b) {
+    return lstrcmpA(a.c_str(), b.c_str()) < 0;
+  });
   ASSERT_EQ(list.Count(), 4);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(list.Caption(i), expected[static_cast<size_t>(i)]);
   // Case-sensitive: both spellings stay, and "Beta" sorts after both alphas.
@@ -244,7 +245,9 @@ TEST_F(Controls, LabelStylesBecomeTheStaticControlsStyles) {
       {{.alignment = TAlignment::Centre}, SS_CENTER, 0, 0},
       {{.alignment = TAlignment::Right, .border = true}, SS_RIGHT | WS_BORDER, 0, 0},
       // A sunken edge is the only frame, whatever `border` says.
-      {{.sunken = true, .border = true, .pathEllipsis = true}, SS_PATHELLIPSIS, WS_BORDER,
+      {{.sunken = true, .border = true, .pathEllipsis = true},
+       SS_PATHELLIPSIS,
+       WS_BORDER,
        WS_EX_CLIENTEDGE},
   };
   for (const auto& each : cases) {

@@ -11,8 +11,7 @@ TEST(ScriptedAsker, RecordsQuestionsAndAnswersFromItsScript) {
   EXPECT_EQ(asker.Ask("Replace?", "Glyphary Question", TButtons::YesNo, TIcon::Question),
             TAnswer::No);
   // An empty script answers the default button: Yes for questions, OK otherwise.
-  EXPECT_EQ(asker.Ask("Again?", "Q", TButtons::YesNoCancel, TIcon::Question),
-            TAnswer::Yes);
+  EXPECT_EQ(asker.Ask("Again?", "Q", TButtons::YesNoCancel, TIcon::Question), TAnswer::Yes);
   asker.ShowMessage("Done");
   ASSERT_EQ(asker.Asked.size(), 3u);
   EXPECT_EQ(asker.Asked[0].Caption, "Glyphary Question");

@@ -44,9 +44,9 @@ TEST(SampleText, TakesTheFirstLineOrTheAlphabetsWhenEmpty) {
   EXPECT_EQ(empty.Lines, DefaultSampleLines());
 
   TSampleText designed = SampleTextOf(DefaultSampleText());
-  EXPECT_EQ(designed.Lines, (std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz",
-                                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
-                                                      "1234567890 +-*/"}));
+  EXPECT_EQ(designed.Lines,
+            (std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+                                      "1234567890 +-*/"}));
 }
 
 // A window shows the smallest set whose images are no smaller than 16 pixels at its DPI, and

@@ -289,7 +289,8 @@ TEST_F(MainForm, AnEmptyFontsFolderLeavesNoSelectionAndSaysSo) {
   auto form = Create();
   form->Command(IDM_VIEW_INSTALLED);
   EXPECT_EQ(form->Fonts().View().Count(), 0);
-  EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Error: Could not focus first Installed Font!"});
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"Error: Could not focus first Installed Font!"});
   EXPECT_EQ(form->StatusBar().Text(0), "Loaded 0 Installed Fonts.");
 }
 
@@ -455,7 +456,8 @@ TEST_F(MainForm, SelectAllSelectsEveryFontWhenTheListHasTheFocus) {
   SetFocus(list.Handle());
   form->Command(IDM_SELECT_ALL);
   EXPECT_EQ(list.SelectedCount(), list.Count());
-  EXPECT_EQ(form->StatusBar().Text(1), Printed("%d of %d fonts selected", list.Count(), list.Count()));
+  EXPECT_EQ(form->StatusBar().Text(1),
+            Printed("%d of %d fonts selected", list.Count(), list.Count()));
   // With the focus in the edit area the command selects its text instead.
   list.SelectAll(false);
   list.SetSelected(0, true);

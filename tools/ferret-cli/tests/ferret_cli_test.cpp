@@ -47,7 +47,8 @@ class FerretCli : public testing::Test {
     const int status = RunFerretCli(static_cast<int>(argv.size()), argv.data(), out, err);
     std::fclose(out);
     std::fclose(err);
-    return {status, ScratchDirectory::Read(output.Path("out.txt")), ScratchDirectory::Read(output.Path("err.txt"))};
+    return {status, ScratchDirectory::Read(output.Path("out.txt")),
+            ScratchDirectory::Read(output.Path("err.txt"))};
   }
 
   GeneratedCache cache{60, 8, 2};
@@ -62,10 +63,10 @@ TEST_F(FerretCli, ListsEveryEntryOfAnIndex) {
   const std::vector<std::string> lines = Lines(result.out);
   ASSERT_EQ(lines.size(), 70u);
   const CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(0), 0);
-  const std::string expected = FormatText("%s\t4\t%s\t%lu\t%lu\t%lu\t-1\t-1\tPage 0 & more", page->m_pszUrl.c_str(),
-                                          page->m_pszLocalFile.c_str(), static_cast<unsigned long>(page->m_tModified),
-                                          static_cast<unsigned long>(page->m_tAccessed),
-                                          static_cast<unsigned long>(page->m_nSize));
+  const std::string expected = FormatText(
+      "%s\t4\t%s\t%lu\t%lu\t%lu\t-1\t-1\tPage 0 & more", page->m_pszUrl.c_str(),
+      page->m_pszLocalFile.c_str(), static_cast<unsigned long>(page->m_tModified),
+      static_cast<unsigned long>(page->m_tAccessed), static_cast<unsigned long>(page->m_nSize));
   EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << result.out;
 
   EXPECT_EQ(Run({"list", cache.scratch.Path("nothing.txt")}).status, 2);
@@ -104,30 +105,36 @@ TEST_F(FerretCli, DumpsAllEntriesAndTheDumpListsAgain) {
   EXPECT_EQ(dump->GetPageCount(), 60u);
   const CCacheEntry* page = dump->FindEntry(GeneratedCache::PageUrl(1), 0);
   const std::string text = ScratchDirectory::Read(page->m_pszLocalFile);
-  EXPECT_NE(text.find("href=\"" + dump->FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName() + "#top\""),
+  EXPECT_NE(text.find("href=\"" + dump->FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName() +
+                      "#top\""),
             std::string::npos);
 
   // The same dump again is an append, which is a question.
   const CliResult again = Run({"dump", fatSac, index});
   EXPECT_EQ(again.status, 2);
-  EXPECT_EQ(again.err, "ferret-cli: Append to existing dump " + index + "\nferret-cli: refused (answer with --yes)\n");
+  EXPECT_EQ(again.err, "ferret-cli: Append to existing dump " + index +
+                           "\nferret-cli: refused (answer with --yes)\n");
   EXPECT_EQ(Run({"dump", fatSac, index, "--yes"}).status, 0);
 }
 
 TEST_F(FerretCli, DumpsASiteOrChosenUrlsWithTheGivenOptions) {
-  const CliResult site = Run({"dump", fatSac, dumps.Path("SITE.IDX"), "--site", "other.example.org"});
+  const CliResult site =
+      Run({"dump", fatSac, dumps.Path("SITE.IDX"), "--site", "other.example.org"});
   ASSERT_EQ(site.status, 0) << site.err;
   std::unique_ptr<CIndexDoc> dump = OpenIndexDocument(dumps.Path("SITE.IDX"));
   EXPECT_EQ(dump->GetPageCount(), 6u);
 
-  const CliResult chosen = Run({"dump", fatSac, dumps.Path("TWO.IDX"), "--url", GeneratedCache::PageUrl(0), "--url",
-                                GeneratedCache::PageUrl(1), "--link-present", "0", "--link-missing", "2"});
+  const CliResult chosen =
+      Run({"dump", fatSac, dumps.Path("TWO.IDX"), "--url", GeneratedCache::PageUrl(0), "--url",
+           GeneratedCache::PageUrl(1), "--link-present", "0", "--link-missing", "2"});
   ASSERT_EQ(chosen.status, 0) << chosen.err;
   dump = OpenIndexDocument(dumps.Path("TWO.IDX"));
   EXPECT_EQ(dump->GetPageCount(), 2u);
   EXPECT_NE(dump->FindEntry(GeneratedCache::GifUrl(0), 0), nullptr);  // shown by page 0
-  const std::string text = ScratchDirectory::Read(dump->FindEntry(GeneratedCache::PageUrl(0), 0)->m_pszLocalFile);
-  EXPECT_NE(text.find("href=\"" + GeneratedCache::PageUrl(1) + "#top\""), std::string::npos) << text;
+  const std::string text =
+      ScratchDirectory::Read(dump->FindEntry(GeneratedCache::PageUrl(0), 0)->m_pszLocalFile);
+  EXPECT_NE(text.find("href=\"" + GeneratedCache::PageUrl(1) + "#top\""), std::string::npos)
+      << text;
   EXPECT_NE(text.find("href=\"never0.html\""), std::string::npos) << text;
 
   const CliResult unknown = Run({"dump", fatSac, dumps.Path("X.IDX"), "--url", "http://nowhere/"});
@@ -147,8 +154,9 @@ TEST_F(FerretCli, RefusesWhatTheProgramWouldRefuseOrAsk) {
   const std::string index = deep + ScratchDirectory::Separator() + "D.IDX";
   const CliResult ask = Run({"dump", fatSac, index});
   EXPECT_EQ(ask.status, 2);
-  EXPECT_EQ(ask.err, "ferret-cli: The directory " + deep +
-                         " does not exists, OK to create it?\nferret-cli: refused (answer with --yes)\n");
+  EXPECT_EQ(ask.err,
+            "ferret-cli: The directory " + deep +
+                " does not exists, OK to create it?\nferret-cli: refused (answer with --yes)\n");
   EXPECT_FALSE(PathIsDirectory(deep));
   EXPECT_EQ(Run({"dump", fatSac, index, "--yes"}).status, 0);
   EXPECT_TRUE(PathIsFile(index));
@@ -183,7 +191,8 @@ TEST_F(FerretCli, SearchesPagesAndExportsEntries) {
   EXPECT_EQ(Lines(found.out), expected);
   found = Run({"search", fatSac, "topic4", "topic6", "--all"});
   EXPECT_EQ(found.status, 1);
-  EXPECT_EQ(found.err, "ferret-cli: Sorry, there are no documents that match the specified words\n");
+  EXPECT_EQ(found.err,
+            "ferret-cli: Sorry, there are no documents that match the specified words\n");
   EXPECT_EQ(Run({"search", fatSac, "TOPIC4", "--case"}).status, 1);
 
   const std::string file = output.Path("entries.csv");

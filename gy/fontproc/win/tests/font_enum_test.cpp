@@ -20,8 +20,8 @@ class FontEnum : public testing::Test {
   void SetUp() override {
     INITCOMMONCONTROLSEX init{sizeof init, ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&init);
-    host = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr,
-                           nullptr, nullptr, nullptr);
+    host = CreateWindowExA(0, "STATIC", "", WS_OVERLAPPEDWINDOW, 0, 0, 400, 300, nullptr, nullptr,
+                           nullptr, nullptr);
     fonts.Create(host, 1);
     fonts.SetColumns({"Font Name", "Style", "Family", "Type"});
   }
@@ -172,7 +172,8 @@ TEST(PropertyCallbacks, CollectFactsOfAFace) {
   auto enumerate = [&](FONTENUMPROCA proc, LPARAM value) {
     EnumFontFamiliesExA(screen.Get(), &logFont, proc, value, 0);
   };
-  HWND label = CreateWindowExA(0, "STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  HWND label =
+      CreateWindowExA(0, "STATIC", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
   char text[64];
   enumerate(reinterpret_cast<FONTENUMPROCA>(FaceTextProc), reinterpret_cast<LPARAM>(label));
   GetWindowTextA(label, text, sizeof text);
