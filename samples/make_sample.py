@@ -21,7 +21,7 @@ import pixelart  # noqa: E402
 from pixelart import Canvas, rgb  # noqa: E402
 
 OUT = os.path.join(HERE, 'netscape-cache')
-DEFAULT_TOOL = os.path.join(HERE, '..', 'build', 'host', 'ferret', 'readers', 'tools', 'fatdb_tool')
+DEFAULT_TOOL = os.path.join(HERE, '..', 'build', 'host', 'ferret', 'readers', 'fat_db_library', 'fatdb_tool')
 
 # Cached between April 1997 and June 1998.
 BASE_MODIFIED = 860000000

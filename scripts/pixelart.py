@@ -158,3 +158,33 @@ def strip(canvases):
     for i, c in enumerate(canvases):
         out.paste(c, i * w, 0)
     return out
+
+
+def _weight(color):
+    """How strongly a colour claims a pixel it shares: opaque over transparent, dark over light."""
+    r, g, b, a = color
+    return (a >= 128, -(299 * r + 587 * g + 114 * b))
+
+
+def scaled(canvas, numerator, denominator=1):
+    """The canvas enlarged by numerator/denominator (2/1, 3/2) without blending colours.
+
+    Every target pixel takes one of the source pixels it overlaps. Where it overlaps several
+    (at 3/2, every other row and column), the darkest opaque one wins, so that one-pixel
+    outlines come out evenly two pixels wide instead of one or two by turns; every source
+    pixel still owns at least one target pixel, so no detail is lost.
+    """
+    w = canvas.width * numerator // denominator
+    h = canvas.height * numerator // denominator
+
+    def sources(i):
+        first = i * denominator // numerator
+        last = ((i + 1) * denominator - 1) // numerator
+        return range(first, last + 1)
+
+    out = Canvas(w, h)
+    for y in range(h):
+        for x in range(w):
+            out.put(x, y, max((canvas.get(sx, sy) for sy in sources(y) for sx in sources(x)),
+                              key=_weight))
+    return out

@@ -19,8 +19,8 @@ ProgramUnderTest::ProgramUnderTest(const std::string& program, const std::string
 }
 
 ProgramUnderTest::~ProgramUnderTest() {
-  if (!started()) return;
-  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) kill();
+  if (!Started()) return;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) Kill();
   CloseHandle(process_.hThread);
   CloseHandle(process_.hProcess);
 }
@@ -39,7 +39,7 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
   if (owner != search->processId || !IsWindowVisible(window)) return TRUE;
-  std::string text = windowText(window);
+  std::string text = WindowText(window);
   bool matches = search->prefix ? text.rfind(*search->caption, 0) == 0 : text == *search->caption;
   if (!matches) return TRUE;
   search->found = window;
@@ -48,9 +48,9 @@ BOOL CALLBACK MatchWindow(HWND window, LPARAM lParam) {
 
 }  // namespace
 
-HWND ProgramUnderTest::waitForWindow(const std::string& caption, DWORD timeoutMs,
+HWND ProgramUnderTest::WaitForWindow(const std::string& caption, DWORD timeoutMs,
                                      bool prefix) const {
-  if (!started()) return nullptr;
+  if (!Started()) return nullptr;
   DWORD start = GetTickCount();
   for (;;) {
     WindowSearch search{process_.dwProcessId, &caption, prefix, nullptr};
@@ -62,27 +62,41 @@ HWND ProgramUnderTest::waitForWindow(const std::string& caption, DWORD timeoutMs
   }
 }
 
-long ProgramUnderTest::waitForExit(DWORD timeoutMs) {
-  if (!started()) return -1;
+long ProgramUnderTest::WaitForExit(DWORD timeoutMs) {
+  if (!Started()) return -1;
   if (WaitForSingleObject(process_.hProcess, timeoutMs) != WAIT_OBJECT_0) return -1;
   DWORD code = 0;
   GetExitCodeProcess(process_.hProcess, &code);
   return static_cast<long>(code);
 }
 
-void ProgramUnderTest::kill() {
-  if (!started()) return;
+LRESULT ProgramUnderTest::SendWithBuffer(HWND window, UINT message, WPARAM wParam, void* data,
+                                         size_t size) const {
+  HANDLE process = process_.hProcess;
+  void* remote = VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!remote) return 0;
+  LRESULT result = 0;
+  if (WriteProcessMemory(process, remote, data, size, nullptr)) {
+    result = SendMessageA(window, message, wParam, reinterpret_cast<LPARAM>(remote));
+    ReadProcessMemory(process, remote, data, size, nullptr);
+  }
+  VirtualFreeEx(process, remote, 0, MEM_RELEASE);
+  return result;
+}
+
+void ProgramUnderTest::Kill() {
+  if (!Started()) return;
   TerminateProcess(process_.hProcess, 255);
   WaitForSingleObject(process_.hProcess, 5000);
 }
 
-std::string windowText(HWND window) {
+std::string WindowText(HWND window) {
   char text[512] = "";
   GetWindowTextA(window, text, sizeof text);
   return text;
 }
 
-std::string windowsPath(const std::string& path) {
+std::string WindowsPath(const std::string& path) {
   std::string result = path;
   if (!result.empty() && result[0] == '/') result = "Z:" + result;
   for (char& c : result) {

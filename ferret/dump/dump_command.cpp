@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_run.h"
 #include "entries/content_type.h"
@@ -11,7 +12,6 @@
 #include "framework/file_system.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "shell/settings_store.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "dump/dump_doc.h"
 
+#include "base/journal.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "dump/image_pages.h"
@@ -13,7 +14,6 @@
 #include "framework/file_system.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
 
 namespace {
 
@@ -49,16 +49,8 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   // Index lines are rarely shorter than 60 bytes.
   if (std::optional<FileStatus> status = StatPath(path))
     ReserveEntries(static_cast<std::size_t>(status->size / 60));
-  std::unique_ptr<CCacheEntry> entry;
-  for (;;) {
-    CIndexFileReader::Line line = reader.ReadEntry(m_strDumpDirectory, entry);
-    if (line == CIndexFileReader::Line::kEnd) break;
-    if (line == CIndexFileReader::Line::kEntry) {
-      AddEntry(std::move(entry));
-    } else {
-      Journal().Log(CJournal::kError, "Bad entry in dump file %s", path.c_str());
-    }
-  }
+  reader.ReadEntries(m_strDumpDirectory, path,
+                     [this](std::unique_ptr<CCacheEntry> entry) { AddEntry(std::move(entry)); });
   m_bIndexPagesBuilt = true;
   SetModifiedFlag(false);
   if (m_nFormat == 0 &&
@@ -216,7 +208,7 @@ void CDumpDoc::DeleteDump() {
   OnCloseDocument();
 }
 
-void CDumpDoc::StartRelink() { StartOperation(kRelinking, std::make_unique<CRelinkRun>(*this)); }
+void CDumpDoc::StartRelink() { StartOperation(std::make_unique<CRelinkRun>(*this)); }
 
 void CDumpDoc::OnEntriesRemoved() {
   for (const CCacheEntry* entry : Entries()) {

@@ -2,13 +2,13 @@
 
 #include <ctime>
 
+#include "base/journal.h"
 #include "dump/dump_doc.h"
-#include "dump/html_stream.h"
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
 #include "entries/notifications.h"
-#include "shell/journal.h"
+#include "html/html_stream.h"
 
 namespace {
 
@@ -47,10 +47,12 @@ std::uint32_t MarkForDumping(CIndexDoc& source, const std::vector<CCacheEntry*>*
   return static_cast<std::uint32_t>(source.GetEntryCount());
 }
 
-CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndHandler onEnd)
+CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
+                   EndHandler onEnd)
     : m_source(source),
       m_destination(destination),
       m_mode(mode),
+      m_nExpected(expected),
       m_namer(source),
       m_onEnd(std::move(onEnd)) {
   m_relink.options = mode == DumpMode::kDump ? DumpRelinkOptions() : DisplayRelinkOptions();
@@ -60,14 +62,20 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndH
 
 void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode,
                      std::uint32_t expected, EndHandler onEnd) {
-  auto run = std::make_unique<CDumpRun>(source, destination, mode, std::move(onEnd));
-  source.RestartSteps();
-  source.Progress().Reset();
-  source.Progress().m_nExpected = expected;
-  const bool dump = mode == DumpMode::kDump;
-  source.StartOperation(dump ? CIndexDoc::kDumping : CIndexDoc::kCopyingForDisplay, std::move(run));
-  if (dump) {
-    source.UpdateAllViews(nullptr, notify::kOpenDumpingProgress);
+  source.StartOperation(
+      std::make_unique<CDumpRun>(source, destination, mode, expected, std::move(onEnd)));
+}
+
+int CDumpRun::State() const {
+  return m_mode == DumpMode::kDump ? CIndexDoc::kDumping : CIndexDoc::kCopyingForDisplay;
+}
+
+void CDumpRun::Begin(CIndexDoc&) {
+  m_source.RestartSteps();
+  m_source.Progress().Reset();
+  m_source.Progress().m_nExpected = m_nExpected;
+  if (m_mode == DumpMode::kDump) {
+    m_source.UpdateAllViews(nullptr, notify::kOpenDumpingProgress);
     Journal().Log(CJournal::kInfo, "Started dump at %d", static_cast<int>(std::time(nullptr)));
   }
 }
@@ -139,13 +147,12 @@ void CDumpRun::Fail(const CCacheEntry& entry) {
 }
 
 void CDumpRun::Cancel(CIndexDoc&) {
-  m_onEnd = nullptr;
   for (CCacheEntry* entry : m_source.Entries())
     entry->m_wFlags &= static_cast<std::uint16_t>(~EF_DUMP);
-  CDumpDoc& destination = m_destination;
-  m_source.EndOperation();
-  destination.DiscardUnsavedAdditions();
-  if (destination.GetEntryCount() == 0) destination.OnCloseDocument();
+  m_destination.DiscardUnsavedAdditions();
+  if (m_destination.GetEntryCount() == 0) m_destination.OnCloseDocument();
+  CDocumentHost* host = m_source.GetHost();
+  if (host && host->IsDemonstrationRunning()) host->EndDemonstration();
 }
 
 CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool imageLike) {

@@ -27,17 +27,22 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
   // Called when the run ends by itself: true when it completed, false when an entry failed.
   using EndHandler = std::function<void(bool completed)>;
 
-  // Starts a run of the marked entries of `source` into `destination`: a dump (the dumping
-  // state, "Dumping cache" progress, the "conversion" options) or a display run (the copying
-  // state, no progress dialog, the "cachedisplay" options).
+  // Starts a run of the marked entries of `source` into `destination`: a dump (kDumping,
+  // "Dumping cache" progress, the "conversion" options) or a display run (kCopyingForDisplay,
+  // no progress dialog, the "cachedisplay" options).
   static void Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
                     EndHandler onEnd = {});
 
-  CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, EndHandler onEnd);
+  CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std::uint32_t expected,
+           EndHandler onEnd);
 
+  int State() const override;
+  void Begin(CIndexDoc& document) override;
   void Step(CIndexDoc& document) override;
-  // The user stops the run: the destination discards what the run added (closing when it is
-  // left empty) and the source returns to idle.
+  // Only a dump stops on the user's word; a display run goes on.
+  bool IsCancellable() const override { return m_mode == DumpMode::kDump; }
+  // The user stops the dump: the destination discards what the run added (closing when it is
+  // left empty), and a running demonstration ends.
   void Cancel(CIndexDoc& document) override;
 
  private:
@@ -51,6 +56,7 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
   CIndexDoc& m_source;
   CDumpDoc& m_destination;
   DumpMode m_mode;
+  std::uint32_t m_nExpected;
   CDumpTimeRun m_relink;
   CDumpNamer m_namer;
   std::string m_missingPageNames[2];

@@ -1,7 +1,7 @@
 #include "dump/generated_pages.h"
 
-#include "dump/html_entities.h"
 #include "framework/string_routines.h"
+#include "html/html_entities.h"
 
 namespace {
 

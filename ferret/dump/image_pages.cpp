@@ -1,9 +1,9 @@
 #include "dump/image_pages.h"
 
-#include <cstdio>
 #include <ctime>
 #include <vector>
 
+#include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
@@ -12,11 +12,8 @@
 #include "entries/notifications.h"
 #include "framework/atomic_file.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
 
 namespace {
-
-constexpr std::size_t kImageProbeBytes = 2048;
 
 // One summary page while it is being written.
 class CSummaryPage {
@@ -105,15 +102,6 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
     return kSummaryPageFailed;
   }
   return pages;
-}
-
-void MeasureImageFile(CCacheEntry& image) {
-  std::FILE* file = std::fopen(image.m_pszLocalFile.c_str(), "rb");
-  if (file == nullptr) return;
-  std::uint8_t probe[kImageProbeBytes];
-  const std::size_t got = std::fread(probe, 1, sizeof probe, file);
-  std::fclose(file);
-  MeasureEntryImage(image, probe, got);
 }
 
 CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image, int percent) {

@@ -19,10 +19,6 @@ inline constexpr int kSummaryPageFailed = -2;
 // of the type, or kSummaryPageFailed when a page file could not be written.
 int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type);
 
-// Reads the width and height of a GIF or JPEG entry from the first 2048 bytes of its file
-// (an unreadable file leaves them unknown).
-void MeasureImageFile(CCacheEntry& image);
-
 // Writes the enlarged view of `image` at `percent` into the temporary dump and enters it there
 // ("<image URL>X125.htm", local file IMGX.HTM made unique).
 CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image, int percent);

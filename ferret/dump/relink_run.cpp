@@ -1,27 +1,30 @@
 #include "dump/relink_run.h"
 
+#include "base/journal.h"
 #include "dump/dump_doc.h"
-#include "dump/html_stream.h"
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
 #include "entries/notifications.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
+#include "html/html_stream.h"
 
 CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptions()) {
   for (int n = 0;; ++n) {
     m_temporaryPath = FormatText("%sT%d.TMP", dump.GetDumpDirectory().c_str(), n);
     if (!StatPath(m_temporaryPath)) break;
   }
-  CProgressInfo& progress = dump.Progress();
+}
+
+void CRelinkRun::Begin(CIndexDoc&) {
+  CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
-  for (const CCacheEntry* entry : dump.Entries()) {
+  for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
     m_urlOfFile.emplace(entry->m_pszLocalFile, entry->m_pszUrl);
   }
-  dump.RestartSteps();
-  dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
+  m_dump.RestartSteps();
+  m_dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
 }
 
 void CRelinkRun::Step(CIndexDoc&) {

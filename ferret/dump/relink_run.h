@@ -17,9 +17,12 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   // Reads the "conversion" options and chooses the temporary file ("T0.TMP", "T1.TMP", ...).
   explicit CRelinkRun(CDumpDoc& dump);
 
+  int State() const override { return CIndexDoc::kRelinking; }
+  // "Relinking dump" progress over the dump's pages.
+  void Begin(CIndexDoc& document) override;
   void Step(CIndexDoc& document) override;
   // A relink runs to its end.
-  void Cancel(CIndexDoc&) override {}
+  bool IsCancellable() const override { return false; }
 
   const std::string& TemporaryPath() const { return m_temporaryPath; }
 

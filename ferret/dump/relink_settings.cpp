@@ -1,6 +1,6 @@
 #include "dump/relink_settings.h"
 
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 CRelinkOptions DumpRelinkOptions() {
   CSettingsStore& store = Settings();

@@ -1,8 +1,8 @@
 #include "dump/relinker.h"
 
-#include "dump/html_stream.h"
-#include "dump/url_parts.h"
 #include "framework/string_routines.h"
+#include "html/html_stream.h"
+#include "html/url_parts.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "dump/tag_table.h"
+#include "html/tag_table.h"
 
 class CHtmlStream;
 

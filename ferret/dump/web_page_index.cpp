@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
@@ -9,7 +10,6 @@
 #include "entries/notifications.h"
 #include "framework/atomic_file.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
 
 CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
   std::vector<CWebIndexRow> rows;

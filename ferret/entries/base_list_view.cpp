@@ -6,10 +6,7 @@
 CBaseListView::CBaseListView(std::vector<ListColumn> columns, DWORD extraStyle)
     : m_columns(std::move(columns)), m_nExtraStyle(extraStyle) {}
 
-CBaseListView::~CBaseListView() {
-  DestroyWindow();
-  if (m_hFont) DeleteObject(m_hFont);
-}
+CBaseListView::~CBaseListView() { DestroyWindow(); }
 
 bool CBaseListView::Create(CMDIChildWnd& frame) {
   m_pFrame = &frame;
@@ -35,8 +32,8 @@ void CBaseListView::OnInitialUpdate() {
       SendMessageA(m_hWnd, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
     }
     if (std::optional<ListFontSettings> font = ReadListFont()) {
-      m_hFont = CreateFontIndirectA(&font->font);
-      if (m_hFont) SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont), TRUE);
+      m_hFont.Reset(CreateFontIndirectA(&font->font));
+      if (m_hFont) SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_hFont.Get()), TRUE);
       if (font->colour)
         SendMessageA(m_hWnd, LVM_SETTEXTCOLOR, 0, static_cast<LPARAM>(*font->colour));
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/scoped_handles.h"
 #include "framework/view.h"
 
 struct ListColumn {
@@ -41,7 +42,7 @@ class CBaseListView : public CView {
 
  protected:
   std::vector<ListColumn> m_columns;
-  HFONT m_hFont = nullptr;
+  CScopedGdiObject<HFONT> m_hFont;
   bool m_bInitialised = false;
 
  private:

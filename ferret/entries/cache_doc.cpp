@@ -1,7 +1,7 @@
 #include "entries/cache_doc.h"
 
-#include <cstdio>
-
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "entries/cache_file_removal.h"
 #include "entries/content_type.h"
 #include "entries/image_size.h"
@@ -11,11 +11,53 @@
 #include "framework/command_ids.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
 
 namespace {
 
-constexpr std::size_t kImageProbeBytes = 2048;
+// Sizing images: one image of the chosen type without a width per step; at the end the
+// type's sizes are known and the following operation (the summary pages) starts.
+class CImageSizingRun : public CIndexOperation {
+ public:
+  CImageSizingRun(int type, std::unique_ptr<CIndexOperation> then)
+      : m_type(type), m_then(std::move(then)) {}
+
+  int State() const override { return CIndexDoc::kSizingImages; }
+
+  void Begin(CIndexDoc& document) override {
+    static_cast<CCacheDoc&>(document).m_nImageType = m_type;
+    document.Progress().Reset();
+    document.Progress().m_nExpected = static_cast<std::uint32_t>(document.GetEntryCount());
+    document.RestartSteps();
+    document.UpdateAllViews(nullptr, notify::kOpenSizingProgress);
+  }
+
+  void Step(CIndexDoc& document) override {
+    document.SendProgress();
+    CProgressInfo& progress = document.Progress();
+    while (CCacheEntry* entry = document.NextStepEntry()) {
+      progress.m_nDone += 1;
+      progress.m_nFileCount += 1;
+      if (entry->m_nType != m_type || entry->m_nWidth >= 1) continue;
+      progress.m_nTotalSize += 1;  // the "Images:" statistic
+      progress.m_strStatus = entry->m_pszUrl;
+      MeasureImageFile(*entry);
+      return;  // one image per step
+    }
+    document.UpdateAllViews(nullptr, notify::kCloseProgress);
+    auto& cache = static_cast<CCacheDoc&>(document);
+    if (m_type == kTypeJpeg) cache.m_bJpegSizesKnown = true;
+    if (m_type == kTypeGif) cache.m_bGifSizesKnown = true;
+    if (m_then) {
+      document.StartOperation(std::move(m_then));
+    } else {
+      document.EndOperation();
+    }
+  }
+
+ private:
+  int m_type;
+  std::unique_ptr<CIndexOperation> m_then;
+};
 
 }  // namespace
 
@@ -75,6 +117,32 @@ const CCacheEntry* CCacheDoc::FindRememberedEntry(std::string_view url) const {
 
 void CCacheDoc::ReleaseRememberedEntries() { m_remembered.clear(); }
 
+std::string SavedCacheIndexPath(const std::string& readerName) {
+  const std::string temp = Settings().Get(settings::kTempPath);
+  return temp.empty() ? std::string() : temp + readerName + ".cah";
+}
+
+void CCacheDoc::OpenSavedCacheIndex(const std::string& readerName) {
+  const std::string path = SavedCacheIndexPath(readerName);
+  m_strSavedIndexPath = path;
+  if (path.empty()) return;
+  CIndexFileReader reader(CIndexFileReader::kSavedCacheLineSize);
+  if (!reader.Open(path)) {
+    Journal().Log(CJournal::kError, "Unable to open cache cache %s", path.c_str());
+    return;
+  }
+  std::string magic;
+  if (!reader.ReadMagic(magic) || magic != kSavedCacheIndexMagic) {
+    Journal().Log(CJournal::kError, "%s is not a recognised CF cache", path.c_str());
+    return;
+  }
+  std::string directory = GetCacheDirectory();
+  if (directory.empty()) directory = DirectoryOfPath(GetPathName());
+  reader.ReadEntries(directory, GetPathName(), [this](std::unique_ptr<CCacheEntry> entry) {
+    RememberEntry(std::move(entry));
+  });
+}
+
 bool CCacheDoc::WriteSavedIndex() {
   if (WriteIndexFile(m_strSavedIndexPath, kSavedCacheIndexMagic, *this)) return true;
   Journal().Log(CJournal::kError, "Unable to create index file %s", m_strSavedIndexPath.c_str());
@@ -107,35 +175,8 @@ bool CCacheDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
   return CIndexDoc::OnUpdateCommand(id, ui);
 }
 
-void CCacheDoc::StartSizingImages(int type) {
-  m_nImageType = type;
-  Progress().Reset();
-  Progress().m_nExpected = static_cast<std::uint32_t>(GetEntryCount());
-  RestartSteps();
-  SetState(kSizingImages);
-  UpdateAllViews(nullptr, notify::kOpenSizingProgress);
-}
-
-void CCacheDoc::SizeImagesStep() {
-  SendProgress();
-  while (CCacheEntry* entry = NextStepEntry()) {
-    Progress().m_nDone += 1;
-    Progress().m_nFileCount += 1;
-    if (entry->m_nType != m_nImageType || entry->m_nWidth >= 1) continue;
-    Progress().m_nTotalSize += 1;  // the "Images:" statistic
-    Progress().m_strStatus = entry->m_pszUrl;
-    if (std::FILE* file = std::fopen(entry->m_pszLocalFile.c_str(), "rb")) {
-      std::uint8_t probe[kImageProbeBytes];
-      std::size_t got = std::fread(probe, 1, sizeof probe, file);
-      std::fclose(file);
-      MeasureEntryImage(*entry, probe, got);
-    }
-    return;  // one image per step
-  }
-  UpdateAllViews(nullptr, notify::kCloseProgress);
-  if (m_nImageType == kTypeJpeg) m_bJpegSizesKnown = true;
-  if (m_nImageType == kTypeGif) m_bGifSizesKnown = true;
-  SetState(kWritingImagePages);
+void CCacheDoc::StartSizingImages(int type, std::unique_ptr<CIndexOperation> then) {
+  StartOperation(std::make_unique<CImageSizingRun>(type, std::move(then)));
 }
 
 bool CCacheDoc::RemoveEntryFile(CCacheEntry& entry) {

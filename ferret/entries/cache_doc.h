@@ -32,6 +32,16 @@ class CCacheDoc : public CIndexDoc {
   void ReleaseRememberedEntries();
   std::size_t GetRememberedCount() const { return m_remembered.size(); }
 
+  // The saved cache index: when a cache closes, its entries (with the titles and image sizes
+  // worked out) are written to "<temp><reader name>.cah"; when the same cache opens again,
+  // unchanged entries take their title and size from it instead of reading their files.
+  //
+  // Called by a reader when it starts loading: sets the saved-index path and remembers the
+  // entries of the file, each under its URL with the cache directory in front of its file
+  // name. A missing or foreign file is journalled ("Unable to open cache cache %s", "%s is not
+  // a recognised CF cache") and the cache loads without remembered entries. Without a
+  // temporary directory there is no saved index: nothing is read, and closing writes nothing.
+  void OpenSavedCacheIndex(const std::string& readerName);
   // Path of the saved cache index; closing writes the entries there when it is set.
   void SetSavedIndexPath(const std::string& path) { m_strSavedIndexPath = path; }
   const std::string& GetSavedIndexPath() const { return m_strSavedIndexPath; }
@@ -42,14 +52,15 @@ class CCacheDoc : public CIndexDoc {
   int m_nImageType = 0;
   bool m_bJpegSizesKnown = false;
   bool m_bGifSizesKnown = false;
-  // Starts sizing the images of `type` (state 9, notification 14).
-  void StartSizingImages(int type);
+  // Sizes the images of `type` whose width is not known, one per idle step (kSizingImages,
+  // "Sizing images" progress), then sets the type's sizes known and starts `then` (the
+  // summary pages), if any.
+  void StartSizingImages(int type, std::unique_ptr<CIndexOperation> then = nullptr);
 
   // Deletes the entry's file only when it lies directly in the cache directory (see
   // cache_file_removal.h).
   bool RemoveEntryFile(CCacheEntry& entry) override;
 
-  void SizeImagesStep() override;
   void SetPathName(const std::string& path, bool addToRecent = true) override;
   void OnCloseDocument() override;
   bool OnCommand(unsigned id) override;
@@ -62,3 +73,8 @@ class CCacheDoc : public CIndexDoc {
 
 // Magic line of a saved cache index.
 inline constexpr const char* kSavedCacheIndexMagic = "Cache-Ferret-save-cache-index-format-1";
+
+// The saved index's path for a reader: the "temp" directory of the settings, the reader's
+// name and ".cah"; empty when no temporary directory is set (a bare name would put the file
+// wherever the program happens to run).
+std::string SavedCacheIndexPath(const std::string& readerName);

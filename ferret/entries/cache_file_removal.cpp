@@ -1,10 +1,10 @@
 #include "entries/cache_file_removal.h"
 
+#include "base/journal.h"
 #include "entries/cache_entry.h"
 #include "entries/index_file.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
 
 namespace {
 

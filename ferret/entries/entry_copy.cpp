@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <vector>
 
+#include "base/journal.h"
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
 #include "entries/image_size.h"
 #include "framework/atomic_file.h"
-#include "shell/journal.h"
 
 bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::string& destination) {
   std::FILE* in = std::fopen(source.c_str(), "rb");

@@ -1,5 +1,5 @@
-// The entry documents' small dialogs: Information (dialog 132) and the site name dialog
-// (dialog 155, captioned "Remove site", or "Dump site" with its own note).
+// The entry documents' small dialogs: Information (IDD_INFORMATION) and the site name dialog
+// (IDD_REMOVE_SITE, captioned "Remove site", or "Dump site" with its own note).
 #pragma once
 
 #include <optional>

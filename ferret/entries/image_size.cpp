@@ -1,5 +1,7 @@
 #include "entries/image_size.h"
 
+#include <fstream>
+
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
 
@@ -13,6 +15,7 @@ std::int16_t BigEndian16(const std::uint8_t* p) {
   return static_cast<std::int16_t>((p[0] << 8) | p[1]);
 }
 
+constexpr std::size_t kImageProbeBytes = 2048;
 constexpr std::size_t kGifHeader = 13;
 constexpr std::size_t kMinBlock = 11;
 
@@ -42,7 +45,8 @@ void MeasureGif(const std::uint8_t* data, std::size_t size, std::int16_t& width,
         return;
     }
   }
-  width = height = 0;  // the bytes ran out before an image descriptor
+  // The bytes ran out before an image descriptor: the size stays unknown, to be measured
+  // again from more of the file.
 }
 
 void MeasureJpeg(const std::uint8_t* data, std::size_t size, std::int16_t& width,
@@ -62,4 +66,13 @@ void MeasureEntryImage(CCacheEntry& entry, const std::uint8_t* data, std::size_t
     MeasureGif(data, size, entry.m_nWidth, entry.m_nHeight);
   else if (entry.m_nType == kTypeJpeg)
     MeasureJpeg(data, size, entry.m_nWidth, entry.m_nHeight);
+}
+
+void MeasureImageFile(CCacheEntry& image) {
+  std::ifstream file(image.m_pszLocalFile, std::ios::binary);
+  if (!file) return;
+  char probe[kImageProbeBytes];
+  file.read(probe, sizeof probe);
+  MeasureEntryImage(image, reinterpret_cast<const std::uint8_t*>(probe),
+                    static_cast<std::size_t>(file.gcount()));
 }

@@ -1,13 +1,34 @@
-// CIndexDoc: the entry index, the loading protocol and the state machine.
+// CIndexDoc: the entry index, the loading protocol and the running operation.
 #include "entries/index_doc.h"
 
 #include <ctime>
 
+#include "base/journal.h"
 #include "entries/content_type.h"
 #include "entries/entry_view.h"
 #include "entries/notifications.h"
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
+
+namespace {
+
+// Loading: the reader's LoadStep, a second time in the same pass while loading goes on.
+// Cancelling closes the document and ends a running demonstration.
+class CLoadingRun : public CIndexOperation {
+ public:
+  int State() const override { return CIndexDoc::kLoading; }
+  void Step(CIndexDoc& document) override {
+    document.LoadStep();
+    if (document.GetOperation() == this) document.LoadStep();
+  }
+  void Cancel(CIndexDoc& document) override {
+    CDocumentHost* host = document.GetHost();
+    if (host && host->IsDemonstrationRunning()) host->EndDemonstration();
+    document.OnCloseDocument();
+  }
+};
+
+}  // namespace
 
 CIndexDoc::CIndexDoc() : m_stepPosition(m_entries.end()) {}
 
@@ -98,7 +119,7 @@ void CIndexDoc::BeginLoading(const std::string& path) {
   m_progress.m_nDone = 0;
   m_progress.m_strStatus = "Checking directory";
   m_strCacheDirectory = DirectoryOfPath(path.empty() ? GetPathName() : path);
-  m_nState = kLoading;
+  StartOperation(std::make_unique<CLoadingRun>());
   UpdateAllViews(nullptr, notify::kOpenLoadingProgress);
   m_tLoadStart = static_cast<std::int64_t>(std::time(nullptr));
   Journal().Log(CJournal::kInfo, "Started loading at %d", static_cast<int>(m_tLoadStart));
@@ -109,12 +130,18 @@ void CIndexDoc::BeginLoading(const std::string& path) {
 
 void CIndexDoc::BeginLoading() { BeginLoading(std::string()); }
 
+void CIndexDoc::LoadStep() { EndLoadingRun(); }
+
+void CIndexDoc::EndLoadingRun() {
+  if (GetState() == kLoading) EndOperation();
+}
+
 void CIndexDoc::EndLoading() {
   int seconds = static_cast<int>(static_cast<std::int64_t>(std::time(nullptr)) - m_tLoadStart);
   Journal().Log(CJournal::kInfo, "Loading took %d", seconds);
   Journal().SendToDebugger(FormatText("Loading took %d seconds\n", seconds).c_str());
   m_progress.m_nDone = m_progress.m_nExpected;
-  m_nState = kIdle;
+  EndLoadingRun();
   SendFinalProgress();
   UpdateAllViews(nullptr, notify::kRebuildList);
   if (GetHost() && GetHost()->IsDemonstrationRunning()) {
@@ -130,46 +157,37 @@ void CIndexDoc::SendFinalProgress() {
   UpdateAllViews(nullptr, notify::kProgressFinal, &m_progress);
 }
 
-// --- State machine ---
+// --- Operations ---
+
+int CIndexDoc::GetState() const { return m_pOperation ? m_pOperation->State() : kIdle; }
 
 bool CIndexDoc::IdleStep() {
-  switch (m_nState) {
-    case kLoading:
-      LoadStep();
-      if (m_nState == kLoading) LoadStep();
-      break;
-    case kDumping:
-      DumpStep();
-      break;
-    case kCheckingBrowser:
-      DisplayCheckStep();
-      break;
-    case kStartingBrowser:
-      BrowserStartStep();
-      break;
-    case kCopyingForDisplay:
-      DisplayCopyStep();
-      break;
-    case kRelinking:
-      RelinkStep();
-      break;
-    case kSearching:
-      SearchStep();
-      break;
-    case kSizingImages:
-      SizeImagesStep();
-      break;
-    case kWritingImagePages:
-      ImagePagesStep();
-      break;
-    case kWaitingForBrowser:
-      BrowserWaitStep();
-      break;
-    default:  // idle, or entries shown in the browser
-      return false;
-  }
-  return m_nState != kIdle && m_nState != kShown;
+  if (!m_pOperation) return false;
+  m_pOperation->Step(*this);
+  m_endedOperations.clear();  // the step has returned
+  return m_pOperation != nullptr;
 }
+
+void CIndexDoc::StartOperation(std::unique_ptr<CIndexOperation> operation) {
+  if (m_pOperation) m_endedOperations.push_back(std::move(m_pOperation));
+  m_pOperation = std::move(operation);
+  m_pOperation->Begin(*this);
+}
+
+void CIndexDoc::EndOperation() {
+  if (m_pOperation) m_endedOperations.push_back(std::move(m_pOperation));
+}
+
+void CIndexDoc::CancelOperation() {
+  UpdateAllViews(nullptr, notify::kCloseProgress);
+  if (!m_pOperation || !m_pOperation->IsCancellable()) return;
+  // The document is idle before the operation undoes its work, which may close the document;
+  // the operation goes with this scope and touches nothing afterwards.
+  const std::unique_ptr<CIndexOperation> cancelled = std::move(m_pOperation);
+  cancelled->Cancel(*this);
+}
+
+bool CIndexDoc::RemoveEntryFile(CCacheEntry& entry) { return RemoveFileAt(entry.m_pszLocalFile); }
 
 void CIndexDoc::RestartSteps() { m_stepPosition = m_entries.begin(); }
 

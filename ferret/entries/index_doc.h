@@ -1,13 +1,13 @@
-// CIndexDoc: an indexed set of entries and the idle-time state machine that runs a
-// document's long operations one step per idle pass.
+// CIndexDoc: an indexed set of entries and the long operations that run on them one step
+// per idle pass.
 //
 // Entries are kept in insertion order with a URL hash index beside them, so a stepwise
 // operation keeps its place in a list that never reorders, and the list order is stable.
 // Removing the entry at the step position moves the position on. Replacing an entry with
 // the same URL keeps its place, replaces its counts by the new entry's and tells the views
-// to drop the old entry's item (notification 6) before it is destroyed.
-// Removal commands are refused while the document is not idle (state 0), so no operation
-// ever loses entries it is working through.
+// to drop the old entry's item (notify::kDeleteItem) before it is destroyed.
+// Removal commands are refused while the document is not idle (kIdle), so no operation ever
+// loses entries it is working through.
 #pragma once
 
 #include <cstdint>
@@ -26,15 +26,28 @@
 class CEntryView;
 class CIndexDoc;
 
-// A long operation of a document that runs one step per idle pass in one of the document's
-// states (a dump, a relink, a search, writing image pages). Its code lives with the feature
-// (ferret/dump, ferret/tools); the document owns it while it runs and forwards its idle steps
-// and the progress dialog's Cancel to it.
+// A long job of a document: loading, dumping, relinking, sizing images, writing image pages,
+// searching. The document owns the running operation, gives it one step per idle pass and
+// shows its state; the code of each lives with its feature (the readers, ferret/dump,
+// ferret/tools).
+//
+// StartOperation installs an operation and calls its Begin; the operation calls EndOperation
+// when its work is done (or starts the operation that follows it); the progress dialog's
+// Cancel ends it, unless it runs to its end, and then calls its Cancel.
 class CIndexOperation {
  public:
   virtual ~CIndexOperation() = default;
+  // The document state shown while this operation runs (a CIndexDoc::State).
+  virtual int State() const = 0;
+  // Once, when the document starts it.
+  virtual void Begin(CIndexDoc& document) { (void)document; }
+  // One step of its work.
   virtual void Step(CIndexDoc& document) = 0;
-  virtual void Cancel(CIndexDoc& document) = 0;
+  // False for an operation that Cancel does not stop (a relink runs to its end).
+  virtual bool IsCancellable() const { return true; }
+  // The user cancelled: the document is idle again and undoes here what must not stay. It may
+  // close the document, after which it touches nothing of it.
+  virtual void Cancel(CIndexDoc& document) { (void)document; }
 };
 
 // The commands of entry documents whose code lives above this library (dumps, search, export,
@@ -53,19 +66,17 @@ class CIndexDoc : public CDocument {
   using EntryList = std::list<std::unique_ptr<CCacheEntry>>;
 
  public:
+  // What the document is doing, by its running operation. The numbers are those the program
+  // has always used; the states of showing entries in the browser join when that feature does.
   enum State {
     kIdle = 0,
     kLoading = 1,
     kDumping = 2,
-    kCheckingBrowser = 3,
-    kStartingBrowser = 4,
     kCopyingForDisplay = 5,
-    kShown = 6,
     kRelinking = 7,
     kSearching = 8,
     kSizingImages = 9,
     kWritingImagePages = 10,
-    kWaitingForBrowser = 11,
   };
 
   // Iterates the entries in document order as CCacheEntry*.
@@ -128,24 +139,33 @@ class CIndexDoc : public CDocument {
 
   // --- Loading (every reader follows this) ---
   // From the reader's open operation: zeroes the progress, takes the cache directory from
-  // `path` (or the document's path), enters the loading state, opens the progress dialog,
+  // `path` (or the document's path), starts the loading operation, opens the progress dialog,
   // journals the start and, with a path, lists the cache directory into a CDirList. The
-  // reader then sets Progress().m_nExpected.
+  // reader then sets Progress().m_nExpected. While loading, each idle pass calls LoadStep,
+  // and again when loading goes on; Cancel closes the document.
   void BeginLoading(const std::string& path);
   void BeginLoading();
+  // Reads the next record; the default ends loading at once.
+  virtual void LoadStep();
   // From the reader's last LoadStep: journals the time taken, completes the progress,
   // returns to idle, sends the final progress and rebuilds the list.
   void EndLoading();
   CDirList* GetDirList() const { return m_pDirList.get(); }
 
-  // --- State machine ---
-  int GetState() const { return m_nState; }
-  void SetState(int state) { m_nState = state; }
-  // One step for the current state; true while more idle work is wanted.
+  // --- Operations ---
+  // The running operation's state, or kIdle.
+  int GetState() const;
+  // One step of the running operation; true while more idle work is wanted.
   bool IdleStep() override;
+  // Installs `operation` (ending any other) and begins it.
+  void StartOperation(std::unique_ptr<CIndexOperation> operation);
+  CIndexOperation* GetOperation() const { return m_pOperation.get(); }
+  // Returns to idle; the operation is destroyed once its current step has returned, so an
+  // operation may end itself.
+  void EndOperation();
 
   CProgressInfo& Progress() { return m_progress; }
-  // Sends notification 3 (or 4) with the progress record.
+  // Sends notify::kProgress (or notify::kProgressFinal) with the progress record.
   void SendProgress();
   void SendFinalProgress();
 
@@ -162,31 +182,8 @@ class CIndexDoc : public CDocument {
   // --- Overridable operations ---
   // Deletes the entry's local file; true when deleted.
   virtual bool RemoveEntryFile(CCacheEntry& entry);
-  // Reads the next record; the default ends loading at once.
-  virtual void LoadStep();
-  // Copies the next entry of a running dump.
-  virtual void DumpStep();
-  // Stops a running dump.
-  virtual void CancelDump();
-  virtual bool RelinkStep();
-  virtual void SizeImagesStep();
-  virtual void ImagePagesStep();
-  // Showing entries in the browser (states 3, 4, 5 and 11).
-  virtual void DisplayCheckStep();
-  virtual void BrowserStartStep();
-  virtual void DisplayCopyStep();
-  virtual void BrowserWaitStep();
-  // Searching documents (state 8) and its cancel.
-  virtual void SearchStep();
-  virtual void CancelSearch();
   // True for dumps (question texts, relinking).
   virtual bool IsDumpDocument() const { return false; }
-
-  // The running operation: StartOperation enters `state` with it; EndOperation returns to
-  // idle and destroys it once its current step has returned (an operation may end itself).
-  void StartOperation(int state, std::unique_ptr<CIndexOperation> operation);
-  CIndexOperation* GetOperation() const { return m_pOperation.get(); }
-  void EndOperation();
 
   bool OnNewDocument() override;
   bool OnOpenDocument(const std::string& path) override;
@@ -197,21 +194,22 @@ class CIndexDoc : public CDocument {
 
   // The entries selected in the first entry view, in list order.
   std::vector<CCacheEntry*> GetSelectedEntries() const;
-  // Remove selected (32771): asks per "confirmremoves", then removes.
+  // Remove selected (cmd::kRemoveSelected): asks per "confirmremoves", then removes.
   void RemoveSelected();
-  // Remove site (32825).
+  // Remove site (cmd::kRemoveSite).
   void RemoveSite();
-  // Information (32773).
+  // Information (cmd::kInformation).
   void ShowInformation();
-  // Save As (57604): a save dialog and a copy per selected entry.
+  // Save As (cmd::kSaveAs): a save dialog and a copy per selected entry.
   void SaveSelectedAs();
-  // Cancel of the progress dialog (32794), by state.
+  // Cancel of the progress dialog (cmd::kProgressCancel): closes the dialog and ends the
+  // running operation unless it runs to its end.
   void CancelOperation();
   // Asks `question` with Yes and No; on Yes deletes every entry's file and every entry,
   // rebuilds the list and returns true.
   bool RemoveAllEntries(const std::string& question);
 
-  // For each entry: RemoveEntryFile (result ignored), notification 6, RemoveEntry; then
+  // For each entry: RemoveEntryFile (result ignored), notify::kDeleteItem, RemoveEntry; then
   // OnEntriesRemoved.
   void RemoveEntries(const std::vector<CCacheEntry*>& entries);
   // The question of Remove selected for `count` entries.
@@ -229,9 +227,9 @@ class CIndexDoc : public CDocument {
 
  private:
   void Count(const CCacheEntry& entry, int sign);
-  void StepOperation();
-  void CancelOperationRun();
   EntryList::iterator Locate(const CCacheEntry* entry) const;
+  // Ends the loading operation (and no other).
+  void EndLoadingRun();
 
   EntryList m_entries;
   std::unordered_map<std::string_view, EntryList::iterator> m_index;
@@ -241,11 +239,11 @@ class CIndexDoc : public CDocument {
   std::uint32_t m_nOthers = 0;
   std::uint32_t m_nTotalSize = 0;
 
-  int m_nState = kIdle;
   CProgressInfo m_progress;
   std::int64_t m_tLoadStart = 0;
   std::string m_strCacheDirectory;
   std::unique_ptr<CDirList> m_pDirList;
   std::unique_ptr<CIndexOperation> m_pOperation;
-  std::unique_ptr<CIndexOperation> m_pEndedOperation;
+  // Operations that ended during a step of theirs, kept until the step has returned.
+  std::vector<std::unique_ptr<CIndexOperation>> m_endedOperations;
 };

@@ -1,5 +1,7 @@
 // The commands of entry documents that need no window of their own: they ask through the
 // prompt and tell the views through notifications.
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
 #include "entries/entry_view.h"
@@ -9,8 +11,6 @@
 #include "framework/command_ids.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
-#include "shell/settings_store.h"
 
 namespace {
 
@@ -62,13 +62,13 @@ bool CIndexDoc::OnCommand(unsigned id) {
 bool CIndexDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
   switch (id) {
     case cmd::kRemoveSelected:
-      ui.Enable(m_nState == kIdle && !GetSelectedEntries().empty());
+      ui.Enable(GetState() == kIdle && !GetSelectedEntries().empty());
       return true;
     case cmd::kSaveAs:
       ui.Enable(!GetSelectedEntries().empty());
       return true;
     case cmd::kRemoveSite:
-      ui.Enable(m_nState == kIdle);
+      ui.Enable(GetState() == kIdle);
       return true;
     case cmd::kInformation:
     case cmd::kProgressCancel:
@@ -96,7 +96,7 @@ void CIndexDoc::RemoveEntries(const std::vector<CCacheEntry*>& entries) {
 }
 
 void CIndexDoc::RemoveSelected() {
-  if (m_nState != kIdle) return;
+  if (GetState() != kIdle) return;
   std::vector<CCacheEntry*> entries = GetSelectedEntries();
   if (entries.empty()) return;
   if (Settings().Get(settings::kConfirmRemoves) &&
@@ -108,7 +108,7 @@ void CIndexDoc::RemoveSelected() {
 }
 
 void CIndexDoc::RemoveSite() {
-  if (m_nState != kIdle) return;
+  if (GetState() != kIdle) return;
   SiteNameRequest request{"Remove site", kRemoveSiteNote, {}};
   std::vector<CCacheEntry*> selected = GetSelectedEntries();
   if (!selected.empty() && selected.front()->m_nType != kTypeGenerated) {
@@ -147,7 +147,6 @@ void CIndexDoc::RemoveSite() {
     }
   }
   if (GetHost()) GetHost()->SetStatusText("");
-  m_nState = kIdle;
 }
 
 void CIndexDoc::ShowInformation() {
@@ -169,26 +168,6 @@ void CIndexDoc::SaveSelectedAs() {
     if (path) CopyEntryFile(*entry, entry->m_pszLocalFile, *path);  // failures are journalled
   }
   UpdateAllViews(nullptr, notify::kDeselectAll);
-}
-
-void CIndexDoc::CancelOperation() {
-  UpdateAllViews(nullptr, notify::kCloseProgress);
-  switch (m_nState) {
-    case kLoading:
-      if (GetHost() && GetHost()->IsDemonstrationRunning()) GetHost()->EndDemonstration();
-      OnCloseDocument();
-      break;
-    case kDumping:
-      CancelDump();
-      if (GetHost() && GetHost()->IsDemonstrationRunning()) GetHost()->EndDemonstration();
-      break;
-    case kSearching:
-      CancelSearch();
-      break;
-    case kSizingImages:
-      m_nState = kIdle;
-      break;
-  }
 }
 
 bool CIndexDoc::RemoveAllEntries(const std::string& question) {

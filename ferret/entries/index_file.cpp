@@ -1,5 +1,6 @@
 #include "entries/index_file.h"
 
+#include "base/journal.h"
 #include "entries/content_type.h"
 #include "entries/index_doc.h"
 #include "entries/word_splitter.h"
@@ -61,6 +62,10 @@ bool CIndexFileReader::Open(const std::string& path) {
 
 bool CIndexFileReader::ReadMagic(std::string& magic) {
   return m_reader && m_reader->ReadLine(magic, m_nLineSize);
+}
+
+void CIndexFileReader::ReportBadEntry(const std::string& reportedPath) {
+  Journal().Log(CJournal::kError, "Bad entry in dump file %s", reportedPath.c_str());
 }
 
 CIndexFileReader::Line CIndexFileReader::ReadEntry(const std::string& directory,

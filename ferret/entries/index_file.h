@@ -47,9 +47,24 @@ class CIndexFileReader {
   // The next entry line: kEntry with `entry` set, kBadEntry for a refused line, kEnd at
   // the end of the file (an unterminated last line is ignored).
   Line ReadEntry(const std::string& directory, std::unique_ptr<CCacheEntry>& entry);
+  // Every entry line to the end of the file: each entry goes to `take`, a refused line is
+  // journalled as "Bad entry in dump file %s" with `reportedPath` (level ERROR).
+  template <typename Take>
+  void ReadEntries(const std::string& directory, const std::string& reportedPath, Take take) {
+    std::unique_ptr<CCacheEntry> entry;
+    for (Line line; (line = ReadEntry(directory, entry)) != Line::kEnd;) {
+      if (line == Line::kEntry) {
+        take(std::move(entry));
+      } else {
+        ReportBadEntry(reportedPath);
+      }
+    }
+  }
   std::uint64_t Position() const { return m_reader ? m_reader->Position() : 0; }
 
  private:
+  static void ReportBadEntry(const std::string& reportedPath);
+
   std::size_t m_nLineSize;
   std::FILE* m_file = nullptr;
   std::unique_ptr<CLineReader> m_reader;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "base/settings_store.h"
 #include "entries/cache_entry.h"
 #include "entries/index_doc.h"
 #include "entries/notifications.h"
@@ -10,10 +11,10 @@
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
 #include "framework/prompt.h"
+#include "framework/scoped_handles.h"
 #include "framework/string_routines.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
 
 namespace {
 
@@ -108,9 +109,9 @@ void CIndexView::OnInitialUpdate() {
 }
 
 void CIndexView::CreateImageList() {
-  HIMAGELIST strip =
-      ImageList_LoadImageA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_LIST_ICONS), 16, 0,
-                           RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION);
+  CScopedImageList strip(ImageList_LoadImageA(AfxGetResourceHandle(),
+                                              MAKEINTRESOURCEA(IDB_LIST_ICONS), 16, 0,
+                                              RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
   if (!strip) return;
   // Picture 0 is the configured browser's.
   int browser = kStripNetscape;
@@ -125,15 +126,14 @@ void CIndexView::CreateImageList() {
       browser = kStripMosaic;
       break;
   }
+  // The list control owns the image list it is given and destroys it with itself.
   HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 7, 0);
   std::vector<int> pictures = {browser};
   for (int i = kStripFirstType; i < kStripCount; ++i) pictures.push_back(i);
   for (int picture : pictures) {
-    HICON icon = ImageList_GetIcon(strip, picture, ILD_NORMAL);
-    ImageList_AddIcon(icons, icon);
-    DestroyIcon(icon);
+    CScopedIcon icon(ImageList_GetIcon(strip.Get(), picture, ILD_NORMAL));
+    ImageList_AddIcon(icons, icon.Get());
   }
-  ImageList_Destroy(strip);
   SendMessageA(m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
 }
 
@@ -348,13 +348,12 @@ void CIndexView::ShowContextMenu(LPARAM position) {
       at = {label.left + 16, label.bottom};
     ClientToScreen(m_hWnd, &at);
   }
-  HMENU menu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_ENTRY_CONTEXT));
+  CScopedMenu menu(LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(IDR_ENTRY_CONTEXT)));
   if (!menu) return;
   CWinApp* app = AfxGetApp();
   HWND owner = app && app->GetMainFrame() ? app->GetMainFrame()->GetSafeHwnd() : m_hWnd;
-  TrackPopupMenu(GetSubMenu(menu, 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner,
+  TrackPopupMenu(GetSubMenu(menu.Get(), 0), TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, 0, owner,
                  nullptr);
-  DestroyMenu(menu);
 }
 
 void CIndexView::SaveColumnSettings() {
@@ -424,42 +423,31 @@ bool CIndexView::OnUpdateCommand(unsigned id, CCmdUI& ui) {
 // ---- copy ---------------------------------------------------------------------------------
 
 void CIndexView::CopySelection() {
-  if (!OpenClipboard(m_hWnd)) {
-    Prompt().Message("Cannot open the Clipboard", PromptButtons::kOk, PromptIcon::kError);
-    return;
-  }
-  if (!EmptyClipboard()) {
-    CloseClipboard();
-    Prompt().Message("Cannot empty the Clipboard", PromptButtons::kOk, PromptIcon::kError);
-    return;
-  }
+  // The clipboard is closed again before a message is shown.
+  if (const char* failure = PutSelectionOnClipboard())
+    Prompt().Message(failure, PromptButtons::kOk, PromptIcon::kError);
+}
+
+const char* CIndexView::PutSelectionOnClipboard() {
+  CScopedClipboard clipboard(m_hWnd);
+  if (!clipboard) return "Cannot open the Clipboard";
+  if (!EmptyClipboard()) return "Cannot empty the Clipboard";
   std::vector<CCacheEntry*> selected = GetSelectedEntries();
-  if (selected.empty()) {
-    CloseClipboard();
-    return;
-  }
+  if (selected.empty()) return nullptr;
   std::string text;
   for (std::size_t i = 0; i < selected.size(); ++i) {
     if (i) text += "\r\n";
     text += selected[i]->m_pszUrl;
   }
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  bool placed = false;
-  if (memory) {
-    if (void* bytes = GlobalLock(memory)) {
-      std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<char*>(bytes));
-      GlobalUnlock(memory);
-      placed = SetClipboardData(CF_TEXT, memory) != nullptr;
-    }
-    if (!placed) GlobalFree(memory);
-  }
-  if (!placed) {
-    CloseClipboard();
-    Prompt().Message("Unable to set Clipboard data", PromptButtons::kOk, PromptIcon::kError);
-    return;
-  }
+  CScopedGlobalMemory memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
+  void* bytes = memory ? GlobalLock(memory.Get()) : nullptr;
+  if (!bytes) return "Unable to set Clipboard data";
+  std::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<char*>(bytes));
+  GlobalUnlock(memory.Get());
+  if (!SetClipboardData(CF_TEXT, memory.Get())) return "Unable to set Clipboard data";
+  memory.Release();  // the clipboard owns it now
   DeselectAll();
-  CloseClipboard();
+  return nullptr;
 }
 
 // ---- find ---------------------------------------------------------------------------------

@@ -70,6 +70,8 @@ class CIndexView : public CBaseListView, public CEntryView {
   void SaveColumnSettings();
   void OnFindMessage(FINDREPLACEA& find);
   void CreateImageList();
+  // The failure message of Copy, or none.
+  const char* PutSelectionOnClipboard();
 
   int m_nFilterMode = 0;
   int m_nSortColumn = 0;

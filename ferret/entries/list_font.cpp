@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "shell/settings_store.h"
+#include "base/settings_store.h"
 
 std::optional<ListFontSettings> ReadListFont() {
   CSettingsStore& store = Settings();

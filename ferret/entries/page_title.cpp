@@ -1,6 +1,6 @@
 #include "entries/page_title.h"
 
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 
 std::string PageTitleOfText(std::string_view html) {
   CHtmlStream stream;

@@ -4,10 +4,11 @@
 
 #include <cstdio>
 
+#include "base/journal.h"
+#include "framework/scoped_handles.h"
 #include "framework/string_routines.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
-#include "shell/journal.h"
 
 CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
     : CDialog(IDD_PROGRESS), m_onButton(std::move(onButton)) {}
@@ -65,16 +66,17 @@ void CProgressDlg::Show(const CProgressInfo& progress, const std::string& status
   HWND label = Item(IDC_PROGRESS_STATUS);
   RECT area;
   GetClientRect(label, &area);
-  HDC dc = GetDC(label);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
-  auto fits = [dc, &area](std::string_view text) {
-    SIZE size{};
-    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
-    return size.cx <= area.right;
-  };
-  std::string shown = ShortenPathForLabel(status, fits);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
+  std::string shown;
+  {
+    CClientDC dc(label);
+    CScopedSelection font(dc, reinterpret_cast<HFONT>(SendMessageA(label, WM_GETFONT, 0, 0)));
+    auto fits = [&dc, &area](std::string_view text) {
+      SIZE size{};
+      GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+      return size.cx <= area.right;
+    };
+    shown = ShortenPathForLabel(status, fits);
+  }
   SetItemText(IDC_PROGRESS_STATUS, shown);
 
   char number[32];

@@ -1,6 +1,6 @@
-// CProgressDlg (dialog 102): the modeless progress of a document's long operation. While it
-// shows, the main frame is disabled. Its one button is Cancel (command 32794) while the
-// operation runs and OK (32793) once the final progress has arrived.
+// CProgressDlg (IDD_PROGRESS): the modeless progress of a document's long operation. While it
+// shows, the main frame is disabled. Its one button is Cancel (cmd::kProgressCancel) while the
+// operation runs and OK (cmd::kProgressOk) once the final progress has arrived.
 #pragma once
 
 #include <windows.h>

@@ -1,5 +1,5 @@
-// Progress of a document's long operation, shown by the progress dialog (notifications 3
-// and 4 carry it).
+// Progress of a document's long operation, shown by the progress dialog (notify::kProgress
+// and notify::kProgressFinal carry it).
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "entries/url_site.h"
 
-#include "dump/url_parts.h"
 #include "framework/string_routines.h"
+#include "html/url_parts.h"
 
 UrlSite SiteOfUrl(std::string_view url) {
   CUrlParts parts;

@@ -22,14 +22,11 @@ CMultiDocTemplate::CMultiDocTemplate(UINT resourceId, DocumentFactory document, 
       m_frameFactory(std::move(frame)),
       m_viewFactory(std::move(view)),
       m_strDocStrings(AfxLoadString(resourceId)) {
-  m_hMenu = LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resourceId));
+  m_hMenu.Reset(LoadMenuA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resourceId)));
   m_hIcon = LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(resourceId));
 }
 
-CMultiDocTemplate::~CMultiDocTemplate() {
-  m_owned.clear();
-  if (m_hMenu) DestroyMenu(m_hMenu);
-}
+CMultiDocTemplate::~CMultiDocTemplate() { m_owned.clear(); }
 
 std::string CMultiDocTemplate::GetDocString(DocStringIndex index) const {
   std::size_t start = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/document.h"
+#include "framework/scoped_handles.h"
 
 class CMDIChildWnd;
 class CView;
@@ -51,7 +52,7 @@ class CMultiDocTemplate {
 
   UINT GetResourceId() const { return m_nResourceId; }
   std::string GetDocString(DocStringIndex index) const;
-  HMENU GetMenu() const { return m_hMenu; }
+  HMENU GetMenu() const { return m_hMenu.Get(); }
   HICON GetIcon() const { return m_hIcon; }
   bool CanCreateDocuments() const { return static_cast<bool>(m_documentFactory); }
 
@@ -82,7 +83,7 @@ class CMultiDocTemplate {
   FrameFactory m_frameFactory;
   ViewFactory m_viewFactory;
   std::string m_strDocStrings;
-  HMENU m_hMenu = nullptr;
+  CScopedMenu m_hMenu;
   HICON m_hIcon = nullptr;
   std::vector<CDocument*> m_documents;
   std::vector<std::unique_ptr<CDocument>> m_owned;

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "framework/file_system.h"
+#include "framework/scoped_handles.h"
 
 namespace {
 
@@ -36,12 +37,11 @@ std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
   if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
   pattern += "*.*";
   WIN32_FIND_DATAA found{};
-  HANDLE search = FindFirstFileA(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  CScopedFindHandle search(FindFirstFileA(pattern.c_str(), &found));
+  if (!search) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
-  } while (FindNextFileA(search, &found));
-  FindClose(search);
+  } while (FindNextFileA(search.Get(), &found));
   return names;
 }
 

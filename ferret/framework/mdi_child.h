@@ -33,7 +33,7 @@ class CMDIChildWnd : public CWnd, public CCmdTarget {
   bool RouteCommand(unsigned id);
   bool RouteUpdate(unsigned id, CCmdUI& ui);
 
-  // Close (57602): closes the document, or only this frame when the application keeps the
+  // Close (cmd::kFileClose): closes the document, or only this frame when the application keeps the
   // document or other frames show it.
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;

@@ -56,7 +56,6 @@ CMDIFrameWnd::CMDIFrameWnd() = default;
 CMDIFrameWnd::~CMDIFrameWnd() {
   m_children.clear();
   DestroyWindow();
-  if (m_hDefaultMenu) DestroyMenu(m_hDefaultMenu);
 }
 
 bool CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, const RECT& position) {
@@ -64,10 +63,10 @@ bool CMDIFrameWnd::LoadFrame(UINT resourceId, DWORD style, const RECT& position)
   HINSTANCE module = AfxGetResourceHandle();
   HICON icon = LoadIconA(module, MAKEINTRESOURCEA(resourceId));
   const char* name = RegisterWindowClass("FerretMDIFrame", CS_DBLCLKS, icon, nullptr);
-  m_hDefaultMenu = LoadMenuA(module, MAKEINTRESOURCEA(resourceId));
+  m_hDefaultMenu.Reset(LoadMenuA(module, MAKEINTRESOURCEA(resourceId)));
   m_hAccelerators = LoadAcceleratorsA(module, MAKEINTRESOURCEA(resourceId));
   std::string title = AfxLoadString(resourceId);
-  HMENU menu = m_hDefaultMenu;
+  HMENU menu = m_hDefaultMenu.Get();
   if (!CreateEx(0, name, title.c_str(),
                 WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | (style & ~WS_VISIBLE), position.left,
                 position.top, position.right - position.left, position.bottom - position.top,
@@ -111,7 +110,7 @@ void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* child) {
   m_pActiveChild = child;
   HMENU menu = (child && child->GetDocTemplate() && child->GetDocTemplate()->GetMenu())
                    ? child->GetDocTemplate()->GetMenu()
-                   : m_hDefaultMenu;
+                   : m_hDefaultMenu.Get();
   if (GetMenu(m_hWnd) != menu) {
     SendMessageA(m_hClient, WM_MDISETMENU, reinterpret_cast<WPARAM>(menu),
                  reinterpret_cast<LPARAM>(FindWindowMenu(menu)));
@@ -456,7 +455,7 @@ LRESULT CMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CREATE: {
       CLIENTCREATESTRUCT client{};
-      client.hWindowMenu = FindWindowMenu(m_hDefaultMenu);
+      client.hWindowMenu = FindWindowMenu(m_hDefaultMenu.Get());
       client.idFirstChild = kFirstMdiChild;
       m_hClient = CreateWindowExA(
           WS_EX_CLIENTEDGE, "MDICLIENT", nullptr,

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "framework/command_target.h"
+#include "framework/scoped_handles.h"
 #include "framework/status_bar.h"
 #include "framework/toolbar.h"
 #include "framework/wnd.h"
@@ -32,7 +33,7 @@ class CMDIFrameWnd : public CWnd, public CCmdTarget {
   bool LoadFrame(UINT resourceId, DWORD style, const RECT& position);
   HWND GetClient() const { return m_hClient; }
   HACCEL GetAccelerators() const { return m_hAccelerators; }
-  HMENU GetDefaultMenu() const { return m_hDefaultMenu; }
+  HMENU GetDefaultMenu() const { return m_hDefaultMenu.Get(); }
 
   // Children.
   bool AdoptChild(std::unique_ptr<CMDIChildWnd> child);
@@ -90,7 +91,7 @@ class CMDIFrameWnd : public CWnd, public CCmdTarget {
   void ShowHelpForPoint(POINT screen);
 
   HWND m_hClient = nullptr;
-  HMENU m_hDefaultMenu = nullptr;
+  CScopedMenu m_hDefaultMenu;
   HACCEL m_hAccelerators = nullptr;
   UINT m_nResourceId = 0;
   CToolBar m_wndToolBar;

@@ -2,7 +2,7 @@
 // controls when first shown and read them back when the user leaves them or presses OK;
 // the owner of the sheet decides what to do with the values once the sheet returns IDOK.
 //
-// The sheet's Apply button is replaced by a "Defaults" button (command 32795) that goes to
+// The sheet's Apply button is replaced by a "Defaults" button (cmd::kDefaults) that goes to
 // the active page, and the sheet has the title-bar help button.
 #pragma once
 

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include "framework/scoped_handles.h"
+
 namespace {
 
 // The key behind an indicator id (the framework's ids for caps, num and scroll lock).
@@ -58,8 +60,8 @@ void CStatusBar::Reposition() {
   SendMessageA(m_hWnd, WM_SIZE, 0, 0);  // the control docks itself along the bottom
   RECT client;
   GetClientRect(m_hWnd, &client);
-  HDC dc = GetDC(m_hWnd);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
+  CClientDC dc(m_hWnd);
+  CScopedSelection font(dc, reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)));
   // Indicator panes are as wide as their texts; the message pane takes the rest. edges[i]
   // is the right edge of pane i; the last pane runs to the end.
   const std::size_t count = m_indicators.size();
@@ -73,8 +75,6 @@ void CStatusBar::Reposition() {
     GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &text);
     edge -= text.cx + 14 + (i + 1 == count ? GetSystemMetrics(SM_CXVSCROLL) : 0);
   }
-  SelectObject(dc, old);
-  ReleaseDC(m_hWnd, dc);
   SendMessageA(m_hWnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
 }
 

@@ -41,10 +41,7 @@ bool ParseToolbarResource(const std::uint8_t* bytes, std::size_t size, ToolbarRe
   return true;
 }
 
-CToolBar::~CToolBar() {
-  DestroyWindow();
-  if (m_hImages) ImageList_Destroy(m_hImages);
-}
+CToolBar::~CToolBar() { DestroyWindow(); }
 
 bool CToolBar::Create(HWND parent, UINT controlId) {
   DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | TBSTYLE_FLAT | TBSTYLE_TOOLTIPS |
@@ -66,15 +63,15 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
   if (!loaded || !ParseToolbarResource(static_cast<const std::uint8_t*>(LockResource(loaded)),
                                        SizeofResource(module, found), layout))
     return false;
-  HIMAGELIST images = ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId), layout.buttonWidth,
-                                           0, kMaskColour, IMAGE_BITMAP, LR_CREATEDIBSECTION);
+  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId),
+                                               layout.buttonWidth, 0, kMaskColour, IMAGE_BITMAP,
+                                               LR_CREATEDIBSECTION));
   if (!images) return false;
 
   while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
     SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
-  SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-  if (m_hImages) ImageList_Destroy(m_hImages);
-  m_hImages = images;
+  SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Get()));
+  m_hImages = std::move(images);  // the bar's earlier pictures go
   SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(layout.buttonWidth, layout.buttonHeight));
   SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0,
                MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
@@ -165,13 +162,12 @@ SIZE CToolBar::CalcSize() const {
 }
 
 void CToolBar::DrawGripper() {
-  HDC dc = GetDC(m_hWnd);
+  CClientDC dc(m_hWnd);
   RECT client;
   GetClientRect(m_hWnd, &client);
   RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3}
                              : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
   DrawEdge(dc, &grip, BDR_RAISEDINNER, BF_RECT);
-  ReleaseDC(m_hWnd, dc);
 }
 
 LRESULT CToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

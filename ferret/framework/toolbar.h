@@ -11,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+#include "framework/scoped_handles.h"
 #include "framework/wnd.h"
 
 // The items of a toolbar resource: button width and height, count, then the command ids,
@@ -58,7 +59,7 @@ class CToolBar : public CWnd {
 
   UINT m_nResourceId = 0;
   std::vector<UINT> m_items;
-  HIMAGELIST m_hImages = nullptr;
+  CScopedImageList m_hImages;
   DockSide m_side = DockSide::kTop;
   bool m_bDragging = false;
 };

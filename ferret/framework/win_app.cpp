@@ -271,12 +271,17 @@ void CWinApp::ProcessPendingCloses() {
 
 std::string CWinApp::BuildOpenFilter() const {
   std::string filter;
+  std::vector<std::string> listed;  // types that share their resources share a filter, listed once
   for (const auto& type : m_templates) {
     std::string name = type->GetDocString(CMultiDocTemplate::filterName);
     std::string extension = type->GetDocString(CMultiDocTemplate::filterExt);
     while (!extension.empty() && extension.back() == ' ') extension.pop_back();
-    if (name.empty() || extension.empty()) continue;
-    filter += name + "|*" + extension + "|";
+    std::string entry = name + "|*" + extension + "|";
+    if (name.empty() || extension.empty() ||
+        std::find(listed.begin(), listed.end(), entry) != listed.end())
+      continue;
+    filter += entry;
+    listed.push_back(std::move(entry));
   }
   return filter + "All Files (*.*)|*.*||";
 }

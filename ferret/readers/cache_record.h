@@ -29,7 +29,7 @@ struct CacheRecordView {
   std::uint32_t accessed = 0;
   std::uint32_t size = 0;
 
-  CacheRecord toRecord() const {
+  CacheRecord ToRecord() const {
     return CacheRecord{std::string(url),
                        std::string(contentType),
                        std::string(localFile),

@@ -1,31 +1,19 @@
-// CExplorer16Doc: the 16-bit Internet Explorer cache, read from its text index "MAIN.IDX"
-// (or "MAIN.NDX") one line per step.
+// CExplorer16Doc: the 16-bit Internet Explorer cache, read from its text index "MAIN.IDX" (or
+// "MAIN.NDX") one line per step. Every line is a record, the first included; the saved cache
+// index goes by "Explor16".
 #pragma once
 
-#include <cstdio>
-#include <memory>
-#include <string>
+#include "readers/text_index_doc.h"
 
-#include "entries/cache_doc.h"
-#include "entries/line_reader.h"
-
-class CExplorer16Doc : public CCacheDoc {
+class CExplorer16Doc : public CTextIndexDoc {
  public:
-  CExplorer16Doc();
-  ~CExplorer16Doc() override;
-
-  // Opens the index and starts loading; refuses FERRET's own dump indexes without a word.
-  bool OnOpenDocument(const std::string& path) override;
-  void LoadStep() override;
   // The title is always "Internet Explorer cache".
   void SetTitle(const std::string& title) override;
 
- private:
-  struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-  };
-  void Close();
-
-  std::unique_ptr<std::FILE, FileCloser> m_file;
-  std::unique_ptr<CLineReader> m_reader;
+ protected:
+  const char* OpenFailureFormat() const override { return "Unable to open Explorer cache file %s"; }
+  // FERRET's own dump indexes ("MAIN.IDX" may be a dump) are refused without a word.
+  FirstLine JudgeFirstLine(const std::string& line, const std::string& path) override;
+  std::optional<ferret::readers::CacheRecord> ParseRecord(std::string_view line) const override;
+  const char* SavedIndexName() const override { return "Explor16"; }
 };

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
+#include "base/journal.h"
 #include "readers/http_header_block.h"
 #include "readers/local_time.h"
 #include "readers/reader_messages.h"
-#include "shell/journal.h"
-#include "tools/saved_cache_index.h"
+#include "readers/system_cache_doc.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::uint32_t LocalSeconds(const FILETIME& utc) {
   FILETIME local;
   SYSTEMTIME time;
   if (!FileTimeToLocalFileTime(&utc, &local) || !FileTimeToSystemTime(&local, &time)) return 0;
-  return ferret::readers::localTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour,
+  return ferret::readers::LocalTimeToSeconds(time.wYear, time.wMonth, time.wDay, time.wHour,
                                              time.wMinute, time.wSecond);
 }
 
@@ -60,20 +60,17 @@ std::string TextInBuffer(const std::uint8_t* buffer, DWORD filled, const char* t
 
 CExplorer3Doc::CExplorer3Doc() = default;
 
-CExplorer3Doc::~CExplorer3Doc() {
-  CloseEnumeration();
-  if (m_hWininet) FreeLibrary(m_hWininet);
-}
+CExplorer3Doc::~CExplorer3Doc() = default;
 
 const char* CExplorer3Doc::LoadLibraryFunctions() {
   if (m_hWininet) return nullptr;
-  m_hWininet = LoadLibraryA("wininet.dll");
+  m_hWininet.Reset(LoadLibraryA("wininet.dll"));
   if (!m_hWininet) return "Unable to load wininet.dll";
-  m_pFindFirst = EntryPoint<FindFirstFunction>(m_hWininet, "FindFirstUrlCacheEntryA");
-  m_pFindNext = EntryPoint<FindNextFunction>(m_hWininet, "FindNextUrlCacheEntryA");
-  m_pFindClose = EntryPoint<FindCloseFunction>(m_hWininet, "FindCloseUrlCache");
-  m_pDelete = EntryPoint<DeleteFunction>(m_hWininet, "DeleteUrlCacheEntry");
-  if (!m_pFindFirst || !m_pFindNext || !m_pFindClose || !m_pDelete)
+  m_pFindFirst = EntryPoint<FindFirstFunction>(m_hWininet.Get(), "FindFirstUrlCacheEntryA");
+  m_pFindNext = EntryPoint<FindNextFunction>(m_hWininet.Get(), "FindNextUrlCacheEntryA");
+  m_pCloseEnumeration = CScopedUrlCacheFind::CloserOf(m_hWininet.Get());
+  m_pDelete = EntryPoint<DeleteFunction>(m_hWininet.Get(), "DeleteUrlCacheEntry");
+  if (!m_pFindFirst || !m_pFindNext || !m_pCloseEnumeration || !m_pDelete)
     return "Unable to load wininet functions";
   return nullptr;
 }
@@ -83,19 +80,17 @@ bool CExplorer3Doc::StartEnumeration(DWORD& filled) {
   const DWORD structSize = kEntryBufferSize;  // the record's first word, as the system is asked
   std::memcpy(m_buffer.data(), &structSize, sizeof structSize);
   filled = kEntryBufferSize;
-  m_hEnumeration = m_pFindFirst(nullptr, m_buffer.data(), &filled);
-  return m_hEnumeration != nullptr;
+  m_hEnumeration =
+      CScopedUrlCacheFind(m_pFindFirst(nullptr, m_buffer.data(), &filled), m_pCloseEnumeration);
+  return static_cast<bool>(m_hEnumeration);
 }
 
 bool CExplorer3Doc::NextEntry(DWORD& filled) {
   filled = kEntryBufferSize;
-  return m_pFindNext(m_hEnumeration, m_buffer.data(), &filled) != FALSE;
+  return m_pFindNext(m_hEnumeration.Get(), m_buffer.data(), &filled) != FALSE;
 }
 
-void CExplorer3Doc::CloseEnumeration() {
-  if (m_hEnumeration && m_pFindClose) m_pFindClose(m_hEnumeration);
-  m_hEnumeration = nullptr;
-}
+void CExplorer3Doc::CloseEnumeration() { m_hEnumeration.Reset(); }
 
 bool CExplorer3Doc::OnOpenDocument(const std::string&) {
   const char* error = LoadLibraryFunctions();
@@ -105,10 +100,11 @@ bool CExplorer3Doc::OnOpenDocument(const std::string&) {
     if (StartEnumeration(filled)) {
       Progress().m_nExpected = 1;
       BeginLoading();
-      Journal().Log(CJournal::kInfo, "After startloading is %ld", HandleNumber(m_hEnumeration));
-      OpenSavedCacheIndex(*this, "Explore3");
+      Journal().Log(CJournal::kInfo, "After startloading is %ld",
+                    HandleNumber(m_hEnumeration.Get()));
+      OpenSavedCacheIndex("Explore3");
       Journal().Log(CJournal::kInfo, "After ReadOurCache handle is %ld",
-                    HandleNumber(m_hEnumeration));
+                    HandleNumber(m_hEnumeration.Get()));
       m_nPhase = kCounting;
       return true;
     }
@@ -129,7 +125,8 @@ void CExplorer3Doc::LoadStep() {
     if (code != kNoMoreFiles && code != kNoMoreItems) {
       Journal().Log(CJournal::kError, "Error %d on counting cache", static_cast<int>(code));
     }
-    Journal().Log(CJournal::kInfo, "After counting handle is %ld", HandleNumber(m_hEnumeration));
+    Journal().Log(CJournal::kInfo, "After counting handle is %ld",
+                  HandleNumber(m_hEnumeration.Get()));
     CloseEnumeration();
     Journal().Log(CJournal::kInfo, "Found %d entries in cache",
                   static_cast<int>(Progress().m_nExpected));
@@ -192,3 +189,11 @@ bool CExplorer3Doc::RemoveEntryFile(CCacheEntry& entry) {
   if (!m_pDelete) return false;
   return m_pDelete(entry.m_pszUrl.c_str()) != FALSE;
 }
+
+namespace {
+
+std::unique_ptr<CIndexDoc> MakeExplorer3Doc() { return std::make_unique<CExplorer3Doc>(); }
+
+}  // namespace
+
+std::unique_ptr<CIndexDoc> (*const kMakeExplorer3Doc)() = &MakeExplorer3Doc;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entries/cache_doc.h"
+#include "framework/scoped_handles.h"
 
 class CExplorer3Doc : public CCacheDoc {
  public:
@@ -30,7 +31,6 @@ class CExplorer3Doc : public CCacheDoc {
  private:
   using FindFirstFunction = HANDLE(WINAPI*)(LPCSTR, void*, LPDWORD);
   using FindNextFunction = BOOL(WINAPI*)(HANDLE, void*, LPDWORD);
-  using FindCloseFunction = BOOL(WINAPI*)(HANDLE);
   using DeleteFunction = BOOL(WINAPI*)(LPCSTR);
 
   enum Phase { kCounting = 1, kReading = 2 };
@@ -43,12 +43,13 @@ class CExplorer3Doc : public CCacheDoc {
   void CloseEnumeration();
   void AddSystemEntry(DWORD filled);
 
-  HMODULE m_hWininet = nullptr;
+  // Declared first, so the enumeration below is closed before the library that closes it goes.
+  CScopedModule m_hWininet;
   FindFirstFunction m_pFindFirst = nullptr;
   FindNextFunction m_pFindNext = nullptr;
-  FindCloseFunction m_pFindClose = nullptr;
+  CScopedUrlCacheFind::Closer m_pCloseEnumeration = nullptr;
   DeleteFunction m_pDelete = nullptr;
-  HANDLE m_hEnumeration = nullptr;
+  CScopedUrlCacheFind m_hEnumeration;
   std::vector<std::uint8_t> m_buffer;  // the system's entry record and its strings
   Phase m_nPhase = kCounting;
 };

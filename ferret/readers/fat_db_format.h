@@ -28,17 +28,17 @@ struct FatDbHeader {
 
 // The header from the first bytes of the file; nothing when the page size or the key
 // count is out of range or the bytes do not reach the fields.
-std::optional<FatDbHeader> readFatDbHeader(const unsigned char* bytes, std::size_t size);
+std::optional<FatDbHeader> ReadFatDbHeader(const unsigned char* bytes, std::size_t size);
 
 // The number of key/data pairs that a page states (its entry count halved).
-std::uint32_t fatDbStatedPairs(const unsigned char* page, std::size_t pageSize);
+std::uint32_t FatDbStatedPairs(const unsigned char* page, std::size_t pageSize);
 
 // The number of pairs whose offsets lie inside a page of this size.
-std::uint32_t fatDbPairsThatFit(std::size_t pageSize);
+std::uint32_t FatDbPairsThatFit(std::size_t pageSize);
 
 // Pair `index` of a page as a record (views into the page) whose local file is the bare
 // file name; nothing when any of its fields lies outside the page or breaks the limits.
-std::optional<CacheRecordView> decodeFatDbPair(const unsigned char* page, std::size_t pageSize,
+std::optional<CacheRecordView> DecodeFatDbPair(const unsigned char* page, std::size_t pageSize,
                                                std::uint32_t index);
 
 }  // namespace ferret::readers

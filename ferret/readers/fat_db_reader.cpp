@@ -6,13 +6,13 @@
 
 namespace ferret::readers {
 
-FatDbOpen FatDbReader::open(const std::string& path) {
+FatDbOpen FatDbReader::Open(const std::string& path) {
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
-  if (!*file) return FatDbOpen::CannotOpen;
-  return open(std::move(file));
+  if (!*file) return FatDbOpen::kCannotOpen;
+  return Open(std::move(file));
 }
 
-FatDbOpen FatDbReader::open(std::unique_ptr<std::istream> stream) {
+FatDbOpen FatDbReader::Open(std::unique_ptr<std::istream> stream) {
   stream_ = std::move(stream);
   stream_->seekg(0, std::ios::end);
   auto length = stream_->tellg();
@@ -21,13 +21,13 @@ FatDbOpen FatDbReader::open(std::unique_ptr<std::istream> stream) {
   pagesRead_ = 0;
 
   page_.assign(kFatDbHeaderSize, 0);
-  std::size_t got = readPage();
+  std::size_t got = ReadPage();
   statedKeyCount_ =
-      got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).u32be(56) : std::nullopt;
-  auto header = got >= kFatDbHeaderFieldsSize ? readFatDbHeader(page_.data(), got) : std::nullopt;
+      got >= kFatDbHeaderFieldsSize ? BoundedBytes(page_.data(), got).U32be(56) : std::nullopt;
+  auto header = got >= kFatDbHeaderFieldsSize ? ReadFatDbHeader(page_.data(), got) : std::nullopt;
   if (!header) {
-    close();
-    return FatDbOpen::BadHeader;
+    Close();
+    return FatDbOpen::kBadHeader;
   }
   header_ = *header;
 
@@ -35,47 +35,47 @@ FatDbOpen FatDbReader::open(std::unique_ptr<std::istream> stream) {
   page_.assign(header_.pageSize, 0);
   stream_->clear();
   stream_->seekg(header_.pageSize, std::ios::beg);
-  std::size_t firstPage = readPage();
-  pairCount_ = firstPage == header_.pageSize ? fatDbStatedPairs(page_.data(), page_.size()) : 0;
-  if (pairCount_ > kMaxPairsFirstPage || pairCount_ > fatDbPairsThatFit(page_.size())) {
-    close();
-    return FatDbOpen::BadFirstBlock;
+  std::size_t firstPage = ReadPage();
+  pairCount_ = firstPage == header_.pageSize ? FatDbStatedPairs(page_.data(), page_.size()) : 0;
+  if (pairCount_ > kMaxPairsFirstPage || pairCount_ > FatDbPairsThatFit(page_.size())) {
+    Close();
+    return FatDbOpen::kBadFirstBlock;
   }
   if (firstPage == header_.pageSize) ++pagesRead_;
   nextPair_ = 0;
-  return FatDbOpen::Ok;
+  return FatDbOpen::kOk;
 }
 
-std::size_t FatDbReader::readPage() {
+std::size_t FatDbReader::ReadPage() {
   stream_->read(reinterpret_cast<char*>(page_.data()), static_cast<std::streamsize>(page_.size()));
   return static_cast<std::size_t>(stream_->gcount());
 }
 
-void FatDbReader::close() {
+void FatDbReader::Close() {
   stream_.reset();
   page_.clear();
   page_.shrink_to_fit();
 }
 
-FatDbStep FatDbReader::step() {
-  if (!stream_) return FatDbStep{FatDbEvent::Finished, {}};
+FatDbStep FatDbReader::Step() {
+  if (!stream_) return FatDbStep{FatDbEvent::kFinished, {}};
   while (nextPair_ >= pairCount_) {
-    std::size_t got = readPage();
+    std::size_t got = ReadPage();
     if (got < page_.size()) {
-      close();
-      return FatDbStep{got > 0 ? FatDbEvent::ShortPage : FatDbEvent::Closed, {}};
+      Close();
+      return FatDbStep{got > 0 ? FatDbEvent::kShortPage : FatDbEvent::kClosed, {}};
     }
     ++pagesRead_;
-    pairCount_ = fatDbStatedPairs(page_.data(), page_.size());
+    pairCount_ = FatDbStatedPairs(page_.data(), page_.size());
     nextPair_ = 0;
-    if (pairCount_ > kMaxPairsPerPage || pairCount_ > fatDbPairsThatFit(page_.size())) {
+    if (pairCount_ > kMaxPairsPerPage || pairCount_ > FatDbPairsThatFit(page_.size())) {
       pairCount_ = 0;
-      return FatDbStep{FatDbEvent::BadBlock, {}};
+      return FatDbStep{FatDbEvent::kBadBlock, {}};
     }
   }
-  auto record = decodeFatDbPair(page_.data(), page_.size(), nextPair_++);
-  if (!record) return FatDbStep{FatDbEvent::BadRecord, {}};
-  return FatDbStep{FatDbEvent::Record, *record};
+  auto record = DecodeFatDbPair(page_.data(), page_.size(), nextPair_++);
+  if (!record) return FatDbStep{FatDbEvent::kBadRecord, {}};
+  return FatDbStep{FatDbEvent::kRecord, *record};
 }
 
 }  // namespace ferret::readers

@@ -14,19 +14,19 @@
 
 namespace ferret::readers {
 
-enum class FatDbOpen { Ok, CannotOpen, BadHeader, BadFirstBlock };
+enum class FatDbOpen { kOk, kCannotOpen, kBadHeader, kBadFirstBlock };
 
 enum class FatDbEvent {
-  Record,     // `record` holds the pair
-  BadRecord,  // a pair whose fields leave the page or break the limits; skipped
-  BadBlock,   // a page stating more pairs than it can hold; skipped
-  ShortPage,  // the file ended inside a page; the file is closed
-  Closed,     // the file ended at a page boundary; the file is closed
-  Finished,   // the file was closed by an earlier step: loading is over
+  kRecord,     // `record` holds the pair
+  kBadRecord,  // a pair whose fields leave the page or break the limits; skipped
+  kBadBlock,   // a page stating more pairs than it can hold; skipped
+  kShortPage,  // the file ended inside a page; the file is closed
+  kClosed,     // the file ended at a page boundary; the file is closed
+  kFinished,   // the file was closed by an earlier step: loading is over
 };
 
 struct FatDbStep {
-  FatDbEvent event = FatDbEvent::Finished;
+  FatDbEvent event = FatDbEvent::kFinished;
   CacheRecordView record;  // valid until the next step
 };
 
@@ -36,23 +36,23 @@ class FatDbReader {
   static constexpr std::uint32_t kMaxPairsPerPage = 255;
   static constexpr std::uint32_t kMaxPairsFirstPage = 4096;
 
-  FatDbOpen open(const std::string& path);
+  FatDbOpen Open(const std::string& path);
   // Reads from a stream instead of a named file.
-  FatDbOpen open(std::unique_ptr<std::istream> stream);
-  bool isOpen() const { return stream_ != nullptr; }
+  FatDbOpen Open(std::unique_ptr<std::istream> stream);
+  bool IsOpen() const { return stream_ != nullptr; }
 
-  FatDbStep step();
+  FatDbStep Step();
 
-  const FatDbHeader& header() const { return header_; }
+  const FatDbHeader& Header() const { return header_; }
   // The key count the header states, also when the header is refused; nothing when the
   // file is too short to hold it.
-  std::optional<std::uint32_t> statedKeyCount() const { return statedKeyCount_; }
-  std::uint64_t fileLength() const { return fileLength_; }
-  std::uint32_t pagesRead() const { return pagesRead_; }
+  std::optional<std::uint32_t> StatedKeyCount() const { return statedKeyCount_; }
+  std::uint64_t FileLength() const { return fileLength_; }
+  std::uint32_t PagesRead() const { return pagesRead_; }
 
  private:
-  std::size_t readPage();
-  void close();
+  std::size_t ReadPage();
+  void Close();
 
   std::unique_ptr<std::istream> stream_;
   std::vector<unsigned char> page_;

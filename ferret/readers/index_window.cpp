@@ -5,14 +5,14 @@
 
 namespace ferret::readers {
 
-bool IndexWindow::open(const std::string& path) {
+bool IndexWindow::Open(const std::string& path) {
   auto file = std::make_unique<std::ifstream>(path, std::ios::binary);
   if (!*file) return false;
-  open(std::move(file));
+  Open(std::move(file));
   return true;
 }
 
-void IndexWindow::open(std::unique_ptr<std::istream> stream) {
+void IndexWindow::Open(std::unique_ptr<std::istream> stream) {
   stream_ = std::move(stream);
   stream_->seekg(0, std::ios::end);
   auto length = stream_->tellg();
@@ -21,10 +21,10 @@ void IndexWindow::open(std::unique_ptr<std::istream> stream) {
   buffer_.assign(kSize, 0);
   windowStart_ = 0;
   position_ = 0;
-  fill(0);
+  Fill(0);
 }
 
-void IndexWindow::fill(std::size_t from) {
+void IndexWindow::Fill(std::size_t from) {
   held_ = from;
   if (!stream_) return;
   stream_->read(reinterpret_cast<char*>(buffer_.data() + from),
@@ -32,16 +32,16 @@ void IndexWindow::fill(std::size_t from) {
   held_ += static_cast<std::size_t>(stream_->gcount());
 }
 
-void IndexWindow::slideIfNeeded() {
+void IndexWindow::SlideIfNeeded() {
   if (position_ < kSlideAt) return;
   std::size_t kept = position_ < held_ ? held_ - position_ : 0;
   if (kept > 0) std::memmove(buffer_.data(), buffer_.data() + position_, kept);
   windowStart_ += position_;
   position_ = 0;
-  fill(kept);
+  Fill(kept);
 }
 
-void IndexWindow::skipZeros() {
+void IndexWindow::SkipZeros() {
   while (position_ < held_ && buffer_[position_] == 0) ++position_;
 }
 

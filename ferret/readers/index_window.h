@@ -21,28 +21,28 @@ class IndexWindow {
   static constexpr std::size_t kSlideAt = 3072;
 
   // Opens the file (binary, shared with other readers and writers) and fills the window.
-  bool open(const std::string& path);
+  bool Open(const std::string& path);
   // Reads from a stream instead of a named file.
-  void open(std::unique_ptr<std::istream> stream);
-  bool isOpen() const { return stream_ != nullptr; }
-  void close() { stream_.reset(); }
+  void Open(std::unique_ptr<std::istream> stream);
+  bool IsOpen() const { return stream_ != nullptr; }
+  void Close() { stream_.reset(); }
 
-  std::uint64_t fileLength() const { return fileLength_; }
+  std::uint64_t FileLength() const { return fileLength_; }
 
   // Moves the unread bytes to the front and refills, when the position has reached 3072.
-  void slideIfNeeded();
+  void SlideIfNeeded();
 
-  BoundedBytes held() const { return BoundedBytes(buffer_.data(), held_); }
-  std::size_t position() const { return position_; }
-  bool atEnd() const { return position_ >= held_; }
-  void setPosition(std::size_t position) { position_ = position; }
+  BoundedBytes Held() const { return BoundedBytes(buffer_.data(), held_); }
+  std::size_t Position() const { return position_; }
+  bool AtEnd() const { return position_ >= held_; }
+  void SetPosition(std::size_t position) { position_ = position; }
   // Moves the position on past zero bytes held there.
-  void skipZeros();
+  void SkipZeros();
   // The file offset of the position.
-  std::uint64_t fileOffset() const { return windowStart_ + position_; }
+  std::uint64_t FileOffset() const { return windowStart_ + position_; }
 
  private:
-  void fill(std::size_t from);
+  void Fill(std::size_t from);
 
   std::unique_ptr<std::istream> stream_;
   std::vector<unsigned char> buffer_;

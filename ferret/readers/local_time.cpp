@@ -4,7 +4,7 @@
 
 namespace ferret::readers {
 
-std::uint32_t localTimeToSeconds(int year, int month, int day, int hour, int minute, int second) {
+std::uint32_t LocalTimeToSeconds(int year, int month, int day, int hour, int minute, int second) {
   std::tm local{};
   local.tm_year = year - 1900;
   local.tm_mon = month - 1;

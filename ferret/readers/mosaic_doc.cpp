@@ -1,9 +1,8 @@
 #include "readers/mosaic_doc.h"
 
+#include "base/journal.h"
 #include "framework/string_routines.h"
 #include "readers/reader_messages.h"
-#include "shell/journal.h"
-#include "tools/saved_cache_index.h"
 
 using ferret::readers::MosaicIndexReader;
 using ferret::readers::RecordOutcome;
@@ -13,33 +12,33 @@ CMosaicDoc::~CMosaicDoc() = default;
 
 bool CMosaicDoc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<MosaicIndexReader>();
-  if (!reader->open(path)) {
+  if (!reader->Open(path)) {
     JournalAndShow(CJournal::kError,
                    FormatText("Unable to open Mosaic cache file %s", path.c_str()));
     return false;
   }
-  Progress().m_nExpected = static_cast<std::uint32_t>(reader->fileLength());
+  Progress().m_nExpected = static_cast<std::uint32_t>(reader->FileLength());
   m_reader = std::move(reader);
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Mosaic");
+  OpenSavedCacheIndex("Mosaic");
   return true;
 }
 
 void CMosaicDoc::LoadStep() {
-  if (!m_reader || !m_reader->isOpen()) {
+  if (!m_reader || !m_reader->IsOpen()) {
     m_reader.reset();  // the window goes with it
     EndLoading();
     ReleaseRememberedEntries();
     return;
   }
-  auto next = m_reader->next();
-  if (next.outcome == RecordOutcome::Bad) {
-    JournalAndShow(CJournal::kInfo, "Bad data in Mosaic cache");
+  auto next = m_reader->Next();
+  if (next.outcome == RecordOutcome::kBad) {
+    ReportBadIndexData("Mosaic");
     return;
   }
-  if (next.outcome == RecordOutcome::End) return;  // the next step finishes
+  if (next.outcome == RecordOutcome::kEnd) return;  // the next step finishes
   // The steps done follow the records through the file.
-  Progress().m_nDone = static_cast<std::uint32_t>(m_reader->fileOffset());
+  Progress().m_nDone = static_cast<std::uint32_t>(m_reader->FileOffset());
   const auto& record = next.record;
   if (!FindEntry(record.url, 0)) {
     AddCacheEntry(record.url, record.contentType, record.localFile, record.modified, 0,

@@ -1,9 +1,8 @@
 #include "readers/netscape2_doc.h"
 
+#include "base/journal.h"
 #include "framework/string_routines.h"
 #include "readers/reader_messages.h"
-#include "shell/journal.h"
-#include "tools/saved_cache_index.h"
 
 using ferret::readers::FatDbEvent;
 using ferret::readers::FatDbOpen;
@@ -14,21 +13,21 @@ CNetscape2Doc::~CNetscape2Doc() = default;
 
 bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
   auto reader = std::make_unique<FatDbReader>();
-  FatDbOpen opened = reader->open(path);
-  if (auto keys = reader->statedKeyCount()) {
+  FatDbOpen opened = reader->Open(path);
+  if (auto keys = reader->StatedKeyCount()) {
     Journal().Log(CJournal::kInfo, "Fat states there are %d records", static_cast<int>(*keys));
   }
   const char* failure = nullptr;
   switch (opened) {
-    case FatDbOpen::Ok:
+    case FatDbOpen::kOk:
       break;
-    case FatDbOpen::CannotOpen:
+    case FatDbOpen::kCannotOpen:
       failure = "Unable to open Netscape cache file %s";
       break;
-    case FatDbOpen::BadHeader:
+    case FatDbOpen::kBadHeader:
       failure = "Bad header in Netscape 2.0 cache %s";
       break;
-    case FatDbOpen::BadFirstBlock:
+    case FatDbOpen::kBadFirstBlock:
       failure = "Bad block in Netscape 2.0 cache %s";
       break;
   }
@@ -37,10 +36,10 @@ bool CNetscape2Doc::OnOpenDocument(const std::string& path) {
     return false;
   }
   Progress().m_nExpected =
-      static_cast<std::uint32_t>(reader->fileLength() / reader->header().pageSize);
+      static_cast<std::uint32_t>(reader->FileLength() / reader->Header().pageSize);
   m_reader = std::move(reader);
   BeginLoading(path);
-  OpenSavedCacheIndex(*this, "Netscap2");
+  OpenSavedCacheIndex("Netscap2");
   return true;
 }
 
@@ -50,24 +49,24 @@ void CNetscape2Doc::LoadStep() {
     ReleaseRememberedEntries();
     return;
   }
-  auto step = m_reader->step();
-  Progress().m_nDone = m_reader->pagesRead();
+  auto step = m_reader->Step();
+  Progress().m_nDone = m_reader->PagesRead();
   switch (step.event) {
-    case FatDbEvent::Finished:
+    case FatDbEvent::kFinished:
       m_reader.reset();  // the page buffer goes with it
       EndLoading();
       ReleaseRememberedEntries();
       return;
-    case FatDbEvent::Closed:
+    case FatDbEvent::kClosed:
       return;
-    case FatDbEvent::ShortPage:
-    case FatDbEvent::BadBlock:
+    case FatDbEvent::kShortPage:
+    case FatDbEvent::kBadBlock:
       Journal().Log(CJournal::kInfo, "Bad block in Netscape 2.0 cache");
       return;
-    case FatDbEvent::BadRecord:
+    case FatDbEvent::kBadRecord:
       Journal().Log(CJournal::kError, "Bad record in Netscape cache");
       return;
-    case FatDbEvent::Record:
+    case FatDbEvent::kRecord:
       break;
   }
   const auto& record = step.record;

@@ -10,7 +10,7 @@ namespace {
 // The 16-bit Internet Explorer wrote its dates 8 hours ahead of UTC.
 constexpr std::uint32_t kExplorer16DateShift = 28800;
 
-std::uint32_t explorer16Date(std::string_view field) {
+std::uint32_t Explorer16Date(std::string_view field) {
   std::uint32_t stored = ParseUnsigned32(field);
   // A stored date inside the shift would come out as a date in 2106; it stands for none.
   return stored < kExplorer16DateShift ? 0 : stored - kExplorer16DateShift;
@@ -18,7 +18,7 @@ std::uint32_t explorer16Date(std::string_view field) {
 
 }  // namespace
 
-std::optional<CacheRecord> netscape1Record(std::string_view line) {
+std::optional<CacheRecord> Netscape1Record(std::string_view line) {
   CWordSplitter fields(line, CWordSplitter::Mode::kControlsOnly);
   const std::size_t n = fields.Count();
   if (n < 7) return std::nullopt;
@@ -32,14 +32,14 @@ std::optional<CacheRecord> netscape1Record(std::string_view line) {
   return record;
 }
 
-std::optional<CacheRecord> explorer16Record(std::string_view line) {
+std::optional<CacheRecord> Explorer16Record(std::string_view line) {
   CWordSplitter fields(line, CWordSplitter::Mode::kControlsOnly);
   if (fields.Count() < 8) return std::nullopt;
   CacheRecord record;
   record.url = fields.WordOrEmpty(1);
   record.size = ParseUnsigned32(fields.WordOrEmpty(2));
-  record.modified = explorer16Date(fields.WordOrEmpty(3));
-  record.accessed = explorer16Date(fields.WordOrEmpty(5));
+  record.modified = Explorer16Date(fields.WordOrEmpty(3));
+  record.accessed = Explorer16Date(fields.WordOrEmpty(5));
   record.contentType = fields.WordOrEmpty(6);
   record.localFile = UpperCased(fields.WordOrEmpty(7));
   return record;

@@ -13,10 +13,10 @@ inline constexpr std::string_view kNetscape1Magic = "MCOM-Cache-file-allocation-
 
 // A Netscape 1.x record (modified, accessed, local file, URL, ..., type, size);
 // nothing when the line has fewer than 7 fields.
-std::optional<CacheRecord> netscape1Record(std::string_view line);
+std::optional<CacheRecord> Netscape1Record(std::string_view line);
 
 // A 16-bit Internet Explorer record (URL, size, modified, accessed, type, local file);
 // nothing when the line has fewer than 8 fields. Dates are stored 8 hours ahead.
-std::optional<CacheRecord> explorer16Record(std::string_view line);
+std::optional<CacheRecord> Explorer16Record(std::string_view line);
 
 }  // namespace ferret::readers

@@ -7,58 +7,58 @@ namespace {
 // Decodes the record at the window's position with `decode`; moves past a record read
 // and closes the file at the end of the records or on bad data.
 template <typename Decode>
-WindowRecord nextRecord(IndexWindow& window, Decode decode) {
-  if (!window.isOpen()) return WindowRecord{};
-  window.slideIfNeeded();
-  WindowRecord result = window.atEnd() ? WindowRecord{} : decode(window.held(), window.position());
-  if (result.outcome == RecordOutcome::Read) {
-    window.setPosition(window.position() + result.length);
+WindowRecord NextRecord(IndexWindow& window, Decode decode) {
+  if (!window.IsOpen()) return WindowRecord{};
+  window.SlideIfNeeded();
+  WindowRecord result = window.AtEnd() ? WindowRecord{} : decode(window.Held(), window.Position());
+  if (result.outcome == RecordOutcome::kRead) {
+    window.SetPosition(window.Position() + result.length);
   } else {
-    window.close();
+    window.Close();
   }
   return result;
 }
 
 }  // namespace
 
-bool MosaicIndexReader::open(const std::string& path) {
-  if (!window_.open(path)) return false;
-  start();
+bool MosaicIndexReader::Open(const std::string& path) {
+  if (!window_.Open(path)) return false;
+  Start();
   return true;
 }
 
-void MosaicIndexReader::open(std::unique_ptr<std::istream> stream) {
-  window_.open(std::move(stream));
-  start();
+void MosaicIndexReader::Open(std::unique_ptr<std::istream> stream) {
+  window_.Open(std::move(stream));
+  Start();
 }
 
-void MosaicIndexReader::start() {
-  window_.setPosition(kMosaicHeaderSize);
-  window_.skipZeros();
+void MosaicIndexReader::Start() {
+  window_.SetPosition(kMosaicHeaderSize);
+  window_.SkipZeros();
 }
 
-WindowRecord MosaicIndexReader::next() {
-  WindowRecord result = nextRecord(window_, decodeMosaicRecord);
-  if (result.outcome == RecordOutcome::Read) window_.skipZeros();
+WindowRecord MosaicIndexReader::Next() {
+  WindowRecord result = NextRecord(window_, DecodeMosaicRecord);
+  if (result.outcome == RecordOutcome::kRead) window_.SkipZeros();
   return result;
 }
 
-bool OperaIndexReader::open(const std::string& path) {
-  if (!window_.open(path)) return false;
-  start();
+bool OperaIndexReader::Open(const std::string& path) {
+  if (!window_.Open(path)) return false;
+  Start();
   return true;
 }
 
-void OperaIndexReader::open(std::unique_ptr<std::istream> stream) {
-  window_.open(std::move(stream));
-  start();
+void OperaIndexReader::Open(std::unique_ptr<std::istream> stream) {
+  window_.Open(std::move(stream));
+  Start();
 }
 
-void OperaIndexReader::start() {
-  version_ = window_.held().u16be(0).value_or(0);
-  window_.setPosition(2);
+void OperaIndexReader::Start() {
+  version_ = window_.Held().U16be(0).value_or(0);
+  window_.SetPosition(2);
 }
 
-WindowRecord OperaIndexReader::next() { return nextRecord(window_, decodeOperaRecord); }
+WindowRecord OperaIndexReader::Next() { return NextRecord(window_, DecodeOperaRecord); }
 
 }  // namespace ferret::readers

@@ -11,10 +11,10 @@
 
 namespace ferret::readers {
 
-enum class RecordOutcome { Read, End, Bad };
+enum class RecordOutcome { kRead, kEnd, kBad };
 
 struct WindowRecord {
-  RecordOutcome outcome = RecordOutcome::End;
+  RecordOutcome outcome = RecordOutcome::kEnd;
   CacheRecordView record;   // valid until the reader moves on
   std::size_t length = 0;   // bytes of the record, for Read
   std::uint8_t status = 0;  // Opera: only status 2 makes an entry
@@ -25,13 +25,14 @@ inline constexpr std::uint16_t kOperaNameOnlyVersion = 1013;  // from here on, f
 inline constexpr std::uint8_t kOperaStatusCached = 2;
 
 // The Mosaic record at `at`: End when the mark byte there is not 1 or nothing is held there.
-WindowRecord decodeMosaicRecord(const BoundedBytes& held, std::size_t at);
+WindowRecord DecodeMosaicRecord(const BoundedBytes& held, std::size_t at);
 
 // A Mosaic date (local time, year counted from 1900) as seconds since 1970; 0 for a year
 // of 0 and for dates the clock cannot hold.
-std::uint32_t mosaicDate(int month, int day, int yearSince1900, int hour, int minute, int second);
+std::uint32_t SecondsOfMosaicDate(int month, int day, int yearSince1900, int hour, int minute,
+                                  int second);
 
 // The Opera record at `at`: End when nothing is held there or the URL length is 5 or less.
-WindowRecord decodeOperaRecord(const BoundedBytes& held, std::size_t at);
+WindowRecord DecodeOperaRecord(const BoundedBytes& held, std::size_t at);
 
 }  // namespace ferret::readers

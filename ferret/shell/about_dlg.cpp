@@ -9,40 +9,32 @@ CAboutDlg::CAboutDlg(std::string productName, std::string productVersion,
       m_strProductVersion(std::move(productVersion)),
       m_strLegalCopyright(std::move(legalCopyright)) {}
 
-CAboutDlg::~CAboutDlg() {
-  DestroyWindow();
-  if (m_hBold) DeleteObject(m_hBold);
-  if (m_hPicture) DeleteObject(m_hPicture);
-}
+CAboutDlg::~CAboutDlg() { DestroyWindow(); }
 
 bool CAboutDlg::OnInitDialog() {
   LOGFONTA font{};
   GetObjectA(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)), sizeof font, &font);
   font.lfWeight = FW_BOLD;
-  m_hBold = CreateFontIndirectA(&font);
-  SendMessageA(Item(IDC_ABOUT_PRODUCT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBold), FALSE);
+  m_hBold.Reset(CreateFontIndirectA(&font));
+  SendMessageA(Item(IDC_ABOUT_PRODUCT), WM_SETFONT, reinterpret_cast<WPARAM>(m_hBold.Get()), FALSE);
   SetItemText(IDC_ABOUT_PRODUCT, m_strProductName);
   SetItemText(IDC_ABOUT_VERSION, "Version: " + m_strProductVersion);
   SetItemText(IDC_ABOUT_COPYRIGHT, m_strLegalCopyright);
-  m_hPicture = static_cast<HBITMAP>(LoadImageA(
-      AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0));
+  m_hPicture.Reset(static_cast<HBITMAP>(LoadImageA(
+      AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0)));
   return true;
 }
 
 bool CAboutDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
   if (message != WM_PAINT) return false;
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(m_hWnd, &paint);
+  CPaintDC dc(m_hWnd);
   if (m_hPicture) {
     BITMAP size{};
-    GetObjectA(m_hPicture, sizeof size, &size);
-    HDC memory = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(memory, m_hPicture);
+    GetObjectA(m_hPicture.Get(), sizeof size, &size);
+    CCompatibleDC memory(dc);
+    CScopedSelection picture(memory, m_hPicture.Get());
     BitBlt(dc, 10, 10, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
-    SelectObject(memory, old);
-    DeleteDC(memory);
   }
-  EndPaint(m_hWnd, &paint);
   result = 0;
   return true;
 }

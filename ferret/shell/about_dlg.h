@@ -1,10 +1,11 @@
-// The About box (dialog 100): the product name in bold, "Version: " and the product version,
-// the legal notice, and the program's picture (bitmap 135) drawn at (10, 10).
+// The About box (IDD_ABOUTBOX): the product name in bold, "Version: " and the product version,
+// the legal notice, and the program's picture (IDB_PROGRAM_PICTURE) drawn at (10, 10).
 #pragma once
 
 #include <string>
 
 #include "framework/dialog.h"
+#include "framework/scoped_handles.h"
 
 class CAboutDlg : public CDialog {
  public:
@@ -19,6 +20,6 @@ class CAboutDlg : public CDialog {
   std::string m_strProductName;
   std::string m_strProductVersion;
   std::string m_strLegalCopyright;
-  HFONT m_hBold = nullptr;
-  HBITMAP m_hPicture = nullptr;
+  CScopedGdiObject<HFONT> m_hBold;
+  CScopedGdiObject<HBITMAP> m_hPicture;
 };

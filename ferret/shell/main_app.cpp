@@ -5,7 +5,12 @@
 
 #include <vector>
 
-#include "dump/dump_doc.h"
+#include "base/dpapi_password_protector.h"
+#include "base/journal.h"
+#include "base/journal_setup.h"
+#include "base/settings_store.h"
+#include "base/win32_debug_output.h"
+#include "base/win32_profile_backend.h"
 #include "dump/temp_doc.h"
 #include "entries/index_view.h"
 #include "entries/list_font.h"
@@ -13,23 +18,12 @@
 #include "framework/doc_template.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "readers/explorer16_doc.h"
-#include "readers/explorer3_doc.h"
-#include "readers/mosaic_doc.h"
-#include "readers/netscape1_doc.h"
-#include "readers/netscape2_doc.h"
-#include "readers/opera_doc.h"
+#include "readers/index_formats.h"
 #include "res/resource.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
-#include "shell/dpapi_password_protector.h"
-#include "shell/journal.h"
-#include "shell/journal_setup.h"
 #include "shell/options_sheet.h"
-#include "shell/settings_store.h"
 #include "shell/temp_directory.h"
-#include "shell/win32_debug_output.h"
-#include "shell/win32_profile_backend.h"
 #include "tools/app_dump_documents.h"
 #include "tools/document_commands.h"
 
@@ -38,19 +32,9 @@ namespace {
 CDpapiPasswordProtector gPasswordProtector;
 CWin32DebugOutput gDebugOutput;
 
-template <typename Document>
-CMultiDocTemplate::DocumentFactory Make() {
-  return [] { return std::make_unique<Document>(); };
-}
-
 std::unique_ptr<CMDIChildWnd> MakeChildFrame() { return std::make_unique<CChildFrame>(); }
 
 std::unique_ptr<CView> MakeIndexView() { return std::make_unique<CIndexView>(); }
-
-// A cache's index named "fat" or "fat." is a Netscape 1 cache.
-bool IsNetscape1Name(const std::string& name) {
-  return EqualsNoCase(name, "fat") || EqualsNoCase(name, "fat.");
-}
 
 }  // namespace
 
@@ -141,23 +125,34 @@ void CMainApp::ReadVersionStrings() {
 }
 
 void CMainApp::RegisterDocumentTypes() {
-  // In this order: the file dialog lists their filters so, and a file whose extension no
-  // type claims is tried as a dump first. A type without a document class yet is listed
-  // but opens nothing.
-  auto add = [this](UINT id, CMultiDocTemplate::DocumentFactory document,
-                    CMultiDocTemplate::ViewFactory view) {
-    return &AddDocTemplate(std::make_unique<CMultiDocTemplate>(id, std::move(document),
-                                                               MakeChildFrame, std::move(view)));
-  };
-  m_pDumpType = add(IDR_DUMPTYPE, Make<CDumpDoc>(), MakeIndexView);
-  m_pNetscape1Type = add(IDR_NETSCAPE1TYPE, Make<CNetscape1Doc>(), MakeIndexView);
-  add(IDR_NETSCAPE2TYPE, Make<CNetscape2Doc>(), MakeIndexView);
-  add(IDR_OPERATYPE, Make<COperaDoc>(), MakeIndexView);
-  add(IDR_MOSAICTYPE, Make<CMosaicDoc>(), MakeIndexView);
-  m_pExplorer3Type = add(IDR_EXPLORER3TYPE, Make<CExplorer3Doc>(), MakeIndexView);
-  m_pExplorer16Type = add(IDR_EXPLORER16TYPE, Make<CExplorer16Doc>(), MakeIndexView);
-  add(IDR_QUEUETYPE, nullptr, nullptr);
-  m_pGrabCacheType = add(IDR_GRABCACHETYPE, nullptr, MakeIndexView);
+  // One document type per index format, in the table's order. A format without a document
+  // class yet is listed (its filter and menu) but opens nothing.
+  for (const CIndexFormat& format : IndexFormats()) {
+    CMultiDocTemplate::DocumentFactory document;
+    CMultiDocTemplate::ViewFactory view;
+    if (format.make != nullptr) {
+      document = [make = format.make]() -> std::unique_ptr<CDocument> { return make(); };
+      view = MakeIndexView;
+    }
+    CMultiDocTemplate& type = AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        format.documentType, std::move(document), MakeChildFrame, std::move(view)));
+    m_typeOfFormat.emplace_back(&format, &type);
+  }
+  m_pDumpType = TypeOfResource(IDR_DUMPTYPE);
+  m_pExplorer3Type = TypeOfResource(IDR_EXPLORER3TYPE);
+  m_pGrabCacheType = TypeOfResource(IDR_GRABCACHETYPE);
+}
+
+CMultiDocTemplate* CMainApp::TypeOf(const CIndexFormat& format) const {
+  for (const auto& [registered, type] : m_typeOfFormat)
+    if (registered == &format) return type;
+  return nullptr;
+}
+
+CMultiDocTemplate* CMainApp::TypeOfResource(unsigned resourceId) const {
+  for (const auto& [format, type] : m_typeOfFormat)
+    if (format->documentType == resourceId) return type;
+  return nullptr;
 }
 
 int CMainApp::SettleBrowserType() {
@@ -204,36 +199,39 @@ int CMainApp::ExitInstance() {
 // ---- opening files ------------------------------------------------------------------------
 
 CDocument* CMainApp::OpenDocumentFile(const std::string& path) {
-  const std::string name = BaseNameOfPath(path);
-  if (EqualsNoCase(name, "fat.sac") && m_pGrabCacheType) {
+  const CIndexFormat* format = FindIndexFormat(path);
+  CMultiDocTemplate* type = format != nullptr ? TypeOf(*format) : nullptr;
+  if (type == nullptr) return DefaultOpenDocumentFile(path);
+  if (type == m_pGrabCacheType) {
+    // The grab cache is one document: shown again when it is open.
     std::vector<CDocument*> grabCache = m_pGrabCacheType->GetDocuments();
     if (!grabCache.empty()) {
       ActivateDocument(*grabCache.front());
       return grabCache.front();
     }
   }
-  if (IsNetscape1Name(name) && m_pNetscape1Type) return OpenWithType(*m_pNetscape1Type, path);
-  if (EqualsNoCase(name, "MAIN.IDX") && m_pExplorer16Type)
-    return OpenWithType(*m_pExplorer16Type, path);
-  return DefaultOpenDocumentFile(path);
+  // A whole name may belong to another kind of file too ("MAIN.IDX" can be a dump): when its
+  // type cannot open it, the framework tries the file by its extension.
+  return OpenWithType(*type, path, TakesWholeName(*format, path));
 }
 
-CDocument* CMainApp::OpenWithType(CMultiDocTemplate& type, const std::string& path) {
+CDocument* CMainApp::OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack) {
   for (CDocument* document : type.GetDocuments()) {
     if (SamePath(document->GetPathName(), path)) {
       ActivateDocument(*document);
       return document;
     }
   }
-  if (type.CanCreateDocuments())
-    if (CDocument* document = type.OpenDocumentFile(path)) return document;
-  return DefaultOpenDocumentFile(path);
+  // A type without a document class yet is the framework's to refuse.
+  if (!type.CanCreateDocuments()) return DefaultOpenDocumentFile(path);
+  if (CDocument* document = type.OpenDocumentFile(path)) return document;
+  return fallBack ? DefaultOpenDocumentFile(path) : nullptr;
 }
 
 void CMainApp::OpenBrowserCache() {
   CSettingsStore& store = Settings();
   if (store.Get(settings::kUseCacheApi)) {
-    if (m_pExplorer3Type) OpenWithType(*m_pExplorer3Type, "c:\\API");
+    if (m_pExplorer3Type) OpenWithType(*m_pExplorer3Type, "c:\\API", true);
     return;
   }
   const std::string cacheFile = store.Get(settings::kCacheFile);
@@ -242,10 +240,7 @@ void CMainApp::OpenBrowserCache() {
                      PromptButtons::kOk, PromptIcon::kWarning);
     return;
   }
-  if (IsNetscape1Name(BaseNameOfPath(cacheFile)) && m_pNetscape1Type)
-    OpenWithType(*m_pNetscape1Type, cacheFile);
-  else
-    OpenDocumentFile(cacheFile);
+  OpenDocumentFile(cacheFile);
 }
 
 // ---- commands -----------------------------------------------------------------------------

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "framework/win_app.h"
 #include "shell/main_frame.h"
@@ -14,6 +16,7 @@ class CAppDumpDocuments;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
+struct CIndexFormat;
 
 class CMainApp : public CWinApp {
  public:
@@ -23,13 +26,13 @@ class CMainApp : public CWinApp {
   bool InitInstance() override;
   int ExitInstance() override;
 
-  // Opening files: "fat.sac" shows the grab cache, "fat" and "fat." are Netscape 1 caches,
-  // "MAIN.IDX" an Explorer 16 cache; other names go by their extension. A document already
-  // open on the path is activated.
+  // Opening files: the document type of the format that takes the name (readers/
+  // index_formats.h; "fat.sac" shows the grab cache when it is open); a name no format takes
+  // goes to the framework's choice. A document already open on the path is activated.
   CDocument* OpenDocumentFile(const std::string& path) override;
-  // Opens `path` with `type` (activating a document of that type already open on it),
-  // falling back to the framework's choice when that fails.
-  CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path);
+  // Opens `path` with `type` (activating a document of that type already open on it); when
+  // that fails and `fallBack` is set, the framework chooses a type by the extension.
+  CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack);
   // The Browser cache command.
   void OpenBrowserCache();
   // The Settings command: the options sheet; a changed browser type changes the toolbar.
@@ -55,15 +58,15 @@ class CMainApp : public CWinApp {
   std::string m_strProductVersion;
   std::string m_strLegalCopyright;
 
-  // The document types opened by name.
+  // The document types the application uses by name.
   CMultiDocTemplate* m_pDumpType = nullptr;
-  CMultiDocTemplate* m_pNetscape1Type = nullptr;
   CMultiDocTemplate* m_pExplorer3Type = nullptr;
-  CMultiDocTemplate* m_pExplorer16Type = nullptr;
   CMultiDocTemplate* m_pGrabCacheType = nullptr;
 
  private:
   void RegisterDocumentTypes();
+  CMultiDocTemplate* TypeOf(const CIndexFormat& format) const;
+  CMultiDocTemplate* TypeOfResource(unsigned resourceId) const;
   int SettleBrowserType();
   void OfferBrowserCache();
 
@@ -75,4 +78,6 @@ class CMainApp : public CWinApp {
   std::unique_ptr<CTempDoc> m_pTempDoc;
   std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;
   std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
+  // The document type registered for each line of the format table.
+  std::vector<std::pair<const CIndexFormat*, CMultiDocTemplate*>> m_typeOfFormat;
 };

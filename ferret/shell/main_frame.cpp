@@ -1,8 +1,8 @@
 #include "shell/main_frame.h"
 
+#include "base/settings_store.h"
 #include "framework/prompt.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
 
 namespace {
 

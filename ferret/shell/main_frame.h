@@ -8,8 +8,8 @@
 
 #include <memory>
 
+#include "base/settings_table.h"
 #include "framework/mdi_frame.h"
-#include "shell/settings_table.h"
 #include "shell/show_frame.h"
 
 class CMainFrame : public CMDIFrameWnd {

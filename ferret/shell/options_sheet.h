@@ -25,7 +25,7 @@ class CMyPropertyPage : public CPropertyPage {
   void SetListIndex(int id, int index);
 };
 
-// Page 1 "Paths" (106).
+// Page 1 "Paths" (IDD_PAGE_PATHS).
 class CMyPropertyPage1 : public CMyPropertyPage {
  public:
   // The paths a browser of a type finds for itself; none until browser objects are
@@ -52,7 +52,7 @@ class CMyPropertyPage1 : public CMyPropertyPage {
   void RefillFor(int browserType);
 };
 
-// Page 2 "Dump parameters" (107).
+// Page 2 "Dump parameters" (IDD_PAGE_DUMP).
 class CMyPropertyPage2 : public CMyPropertyPage {
  public:
   CMyPropertyPage2();
@@ -62,7 +62,7 @@ class CMyPropertyPage2 : public CMyPropertyPage {
   void OnDefaults() override;
 };
 
-// Page 3 "Misc." (108).
+// Page 3 "Misc." (IDD_PAGE_MISC).
 class CMyPropertyPage3 : public CMyPropertyPage {
  public:
   CMyPropertyPage3();
@@ -72,7 +72,7 @@ class CMyPropertyPage3 : public CMyPropertyPage {
   void OnDefaults() override;
 };
 
-// Page 4 "Browser" (109).
+// Page 4 "Browser" (IDD_PAGE_BROWSER).
 class CMyPropertyPage4 : public CMyPropertyPage {
  public:
   CMyPropertyPage4();

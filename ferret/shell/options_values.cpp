@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "shell/journal.h"
-#include "shell/journal_setup.h"
-#include "shell/settings_store.h"
+#include "base/journal.h"
+#include "base/journal_setup.h"
+#include "base/settings_store.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/server_logins.h"
+#include "base/server_logins.h"
 
 // "Paths": the browser's files and the cache interface flag.
 struct PathsValues {

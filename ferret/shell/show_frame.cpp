@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "base/settings_store.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
 
 CShowFrame::~CShowFrame() {
   if (m_hWnd) SavePlace();

@@ -1,5 +1,5 @@
 // CShowFrame: the small floating "Next" window shown while entries are displayed in the
-// browser. Its one button (command 32807) and its close box (command 32785) go to the main
+// browser. Its one button (cmd::kNextEntry) and its close box (cmd::kEndDisplay) go to the main
 // frame as commands. It keeps its place in ("window", "showbarpos").
 #pragma once
 

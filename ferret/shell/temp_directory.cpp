@@ -1,9 +1,9 @@
 #include "shell/temp_directory.h"
 
+#include "base/settings_store.h"
 #include "framework/file_system.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "shell/settings_store.h"
 
 std::string CheckTempDirectory(const std::string& programDirectory) {
   CSettingsStore& store = Settings();

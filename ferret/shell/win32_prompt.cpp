@@ -8,6 +8,7 @@
 #include "entries/entry_dialogs.h"
 #include "framework/mdi_frame.h"
 #include "framework/win_app.h"
+#include "res/resource.h"
 #include "tools/search_dlg.h"
 
 HWND PromptOwner() {
@@ -50,7 +51,7 @@ PromptAnswer CWin32Prompt::Message(const std::string& text, PromptButtons button
       style |= MB_ICONQUESTION;
       break;
   }
-  std::string title = caption.empty() ? AfxLoadString(57344) : caption;  // the application title
+  std::string title = caption.empty() ? AfxLoadString(IDS_APP_TITLE) : caption;
   switch (MessageBoxA(PromptOwner(), text.c_str(), title.c_str(), style)) {
     case IDYES:
       return PromptAnswer::kYes;

@@ -68,7 +68,7 @@ class Folders {
 // Waits for a top-level window of the process captioned `caption`.
 HWND WaitForDialog(const testsupport::ProgramUnderTest& program, const char* caption,
                    DWORD timeoutMs) {
-  return program.waitForWindow(caption, timeoutMs);
+  return program.WaitForWindow(caption, timeoutMs);
 }
 
 int CountDocumentWindows(HWND main) {
@@ -94,10 +94,10 @@ TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
   ScratchProfile profile("[browser]\r\nbrowsertype=1\r\ncachefile=" + folders.Source() +
                          "fat.db\r\n[paths]\r\ntemp=" + folders.Source() +
                          "\r\ndump=" + folders.Target() + "\r\n[misc]\r\nloadcacheatstart=2\r\n");
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram),
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
                                        "\"" + folders.SourceIndex() + "\"");
-  ASSERT_TRUE(ferret.started()) << gProgram;
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
   ASSERT_NE(main, nullptr);
   ASSERT_TRUE(WaitFor([&] { return CountDocumentWindows(main) == 1; }, 30000));
 
@@ -140,7 +140,7 @@ TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
   EXPECT_EQ(profile.Value("paths", "dump"), folders.Target());
 
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 }  // namespace

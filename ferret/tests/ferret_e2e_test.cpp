@@ -67,17 +67,17 @@ std::string ProfileFor(const ScratchDump& dump) {
 TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings) {
   ScratchDump dump(30);
   ScratchProfile profile(ProfileFor(dump));
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram),
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
                                        "\"" + dump.IndexPath() + "\"");
-  ASSERT_TRUE(ferret.started()) << gProgram;
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, /*prefix=*/true);
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, /*prefix=*/true);
   ASSERT_NE(main, nullptr) << "no window captioned CacheFerret";
   ASSERT_GE(WaitForItems(main, dump.Pages(), 30000), 0) << "the list shows the dump's pages";
-  EXPECT_NE(testsupport::windowText(main).find("SAMPLE.IDX"), std::string::npos)
-      << testsupport::windowText(main);
+  EXPECT_NE(testsupport::WindowText(main).find("SAMPLE.IDX"), std::string::npos)
+      << testsupport::WindowText(main);
 
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
   EXPECT_EQ(profile.Value("window", "state"), "1");
   EXPECT_EQ(profile.Value("window", "position"), "20,30,820,630");
   EXPECT_EQ(profile.Value("window", "mdistate"), "3") << "document windows open maximised";
@@ -91,11 +91,11 @@ TEST(FerretProgram, OpensADumpFromItsCommandLineListsItAndKeepsItsWindowSettings
 TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
   ScratchDump dump(100000);
   ScratchProfile profile(ProfileFor(dump) + "[journal]\r\ndebug=FALSE\r\n");
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram),
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
                                        "\"" + dump.IndexPath() + "\"");
-  ASSERT_TRUE(ferret.started());
+  ASSERT_TRUE(ferret.Started());
   DWORD start = GetTickCount();
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
   ASSERT_NE(main, nullptr);
   long waited = WaitForItems(main, dump.Pages(), 60000);
   ASSERT_GE(waited, 0);
@@ -108,7 +108,7 @@ TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
   // Well under two seconds on a quiet machine; the bound leaves room for a busy one.
   EXPECT_LT(total, 8000);
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "dump/temp_doc.h"
 #include "entries/cache_doc.h"
 #include "entries/content_type.h"
+#include "entries/image_size.h"
 #include "entries/notifications.h"
 #include "framework/command_ids.h"
 #include "framework/prompt.h"
@@ -20,6 +21,10 @@ class CSummaryRun : public CIndexOperation {
  public:
   CSummaryRun(CTempDoc& temporaryDump, int type, CDocumentCommands::PageDisplay display)
       : m_temporaryDump(temporaryDump), m_type(type), m_display(std::move(display)) {}
+
+  int State() const override { return CIndexDoc::kWritingImagePages; }
+  // The pages are written in one step; there is nothing to stop.
+  bool IsCancellable() const override { return false; }
 
   void Step(CIndexDoc& cache) override {
     const char* typeName = m_type == kTypeGif ? "GIF" : "JPEG";
@@ -43,7 +48,6 @@ class CSummaryRun : public CIndexOperation {
         shown.push_back(entry);
     display(cache, shown);
   }
-  void Cancel(CIndexDoc& cache) override { cache.EndOperation(); }
 
  private:
   // The pages of an earlier summary of this type leave the temporary dump with their files.
@@ -135,12 +139,11 @@ void CDocumentCommands::ShowSummaries(CIndexDoc& document, int type) {
   auto run = std::make_unique<CSummaryRun>(*temporaryDump, type, m_display);
   const bool known = type == kTypeGif ? cache->m_bGifSizesKnown : cache->m_bJpegSizesKnown;
   if (known) {
-    cache->StartOperation(CIndexDoc::kWritingImagePages, std::move(run));
+    cache->StartOperation(std::move(run));
     return;
   }
   if (CDocumentHost* host = cache->GetHost()) host->SetStatusText("Calculating image sizes");
-  cache->StartOperation(CIndexDoc::kSizingImages, std::move(run));
-  cache->StartSizingImages(type);
+  cache->StartSizingImages(type, std::move(run));
 }
 
 void CDocumentCommands::ViewSelectedImagesEnlarged(CIndexDoc& document) {

@@ -2,14 +2,14 @@
 
 #include <ctime>
 
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "dump/dump_command.h"
 #include "entries/cache_entry.h"
 #include "entries/index_doc.h"
 #include "framework/atomic_file.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
-#include "shell/settings_store.h"
 
 namespace {
 
@@ -21,14 +21,35 @@ std::string LocalText(std::uint32_t seconds, const char* format) {
   return text;
 }
 
+// A field holding a comma, a double quote or a line break goes in double quotes, its double
+// quotes doubled; any other field as it is.
+std::string ExportField(const std::string& field) {
+  if (field.find_first_of(",\"\r\n") == std::string::npos) return field;
+  std::string quoted = "\"";
+  for (char c : field) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
 }  // namespace
 
 std::string ExportLine(const CCacheEntry& entry) {
-  return FormatText(
-      "%s,%s,%s,%s,%s,%s,%u,'%s'\r\n", entry.m_pszUrl.c_str(), entry.LocalBaseName().c_str(),
-      LocalText(entry.m_tAccessed, "%x").c_str(), LocalText(entry.m_tAccessed, "%X").c_str(),
-      LocalText(entry.m_tModified, "%x").c_str(), LocalText(entry.m_tModified, "%X").c_str(),
-      static_cast<unsigned>(entry.m_nSize), entry.m_pszTitle.c_str());
+  const std::string fields[] = {
+      entry.m_pszUrl,
+      entry.LocalBaseName(),
+      LocalText(entry.m_tAccessed, "%x"),
+      LocalText(entry.m_tAccessed, "%X"),
+      LocalText(entry.m_tModified, "%x"),
+      LocalText(entry.m_tModified, "%X"),
+      std::to_string(entry.m_nSize),
+      "'" + entry.m_pszTitle + "'",
+  };
+  std::string line;
+  for (std::size_t i = 0; i < std::size(fields); ++i)
+    line += (i == 0 ? "" : ",") + ExportField(fields[i]);
+  return line + "\r\n";
 }
 
 bool WriteExportFile(const CIndexDoc& document, const std::string& path) {

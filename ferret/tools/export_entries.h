@@ -1,7 +1,9 @@
 // Export: the entries of a cache or dump as comma-separated lines, one per entry,
 //   URL,file,accessed date,accessed time,modified date,modified time,size,'title'
-// with the dates and times in the locale's local form. Nothing is escaped: the file is read
-// by tools that expect exactly this shape.
+// with the dates and times in the locale's local form. Ordinary fields are written as they
+// are; a field holding a comma, a double quote or a line break is put in double quotes with
+// its double quotes doubled (the title keeps its single quotes inside), so every line has
+// eight fields for a spreadsheet whatever its URL and title hold.
 #pragma once
 
 #include <string>

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstring>
 
-#include "dump/html_stream.h"
 #include "framework/string_routines.h"
+#include "html/html_stream.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "tools/search_run.h"
 
+#include "base/settings_store.h"
 #include "entries/content_type.h"
 #include "entries/notifications.h"
 #include "framework/prompt.h"
-#include "shell/settings_store.h"
 
 void SearchDocuments(CIndexDoc& document) {
   CSettingsStore& settings = Settings();
@@ -24,16 +24,15 @@ void SearchDocuments(CIndexDoc& document) {
                      request->matchCase, request->wholeWord);
   document.UpdateAllViews(nullptr, notify::kDeselectAll);
   if (!search.HasWords() || document.GetEntryCount() == 0) return;
-  CSearchRun::Start(document, std::move(search));
+  document.StartOperation(std::make_unique<CSearchRun>(std::move(search)));
 }
 
-void CSearchRun::Start(CIndexDoc& document, CPageSearch search) {
+void CSearchRun::Begin(CIndexDoc& document) {
   document.UpdateAllViews(nullptr, notify::kOpenSearchProgress);
   CProgressInfo& progress = document.Progress();
   progress.Reset();
   progress.m_nExpected = static_cast<std::uint32_t>(document.GetEntryCount());
   document.RestartSteps();
-  document.StartOperation(CIndexDoc::kSearching, std::make_unique<CSearchRun>(std::move(search)));
 }
 
 void CSearchRun::Step(CIndexDoc& document) {

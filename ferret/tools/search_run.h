@@ -13,11 +13,10 @@ class CSearchRun : public CIndexOperation {
  public:
   explicit CSearchRun(CPageSearch search) : m_search(std::move(search)) {}
 
-  // Enters the searching state of `document` with "Searching documents" progress.
-  static void Start(CIndexDoc& document, CPageSearch search);
-
+  int State() const override { return CIndexDoc::kSearching; }
+  // "Searching documents" progress over every entry.
+  void Begin(CIndexDoc& document) override;
   void Step(CIndexDoc& document) override;
-  void Cancel(CIndexDoc& document) override { document.EndOperation(); }
 
  private:
   CPageSearch m_search;

@@ -25,37 +25,42 @@ constexpr char kFavouritesHint[] =
 
 }  // namespace
 
-void TFolderArea::Create(HWND parent, HFONT font, HFONT boldFont, HIMAGELIST menuImages) {
+void TFolderArea::Create(HWND parent) {
   RegisterClassOnce(kAreaClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   CreateHandle({.className = kAreaClass,
                 .style = WS_CHILD | WS_CLIPCHILDREN,
                 .parent = parent,
                 .id = IDC_FOLDER_AREA});
   pathPanel_.Create(Handle(), {.sunken = true, .pathEllipsis = true});
-  pathPanel_.SetFont(boldFont);
   pathPanel_.SetText(kNotAValidFolder);
 
-  favourites_.Create(Handle(), IDC_FAVOURITES_BUTTON, menuImages);
+  favourites_.Create(Handle(), IDC_FAVOURITES_BUTTON, nullptr);
   favourites_.AddButton(IDM_ADD_FAVOURITE, kFavouriteImage, TButtonKind::DropDown, kFavouritesHint);
-  SendMessageA(favourites_.Handle(), TB_AUTOSIZE, 0, 0);
 
   tree_.Create(Handle(), IDC_FOLDER_TREE, kFolderChanged);
-  SendMessageA(tree_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
   DWORD check = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX;
-  searchSubFolders_ = CreateButton("&Search Sub Folders", check, IDC_SEARCH_SUB_FOLDERS, font);
-  autoRetrieve_ = CreateButton("&AutoRetrieve Font Names", check, IDC_AUTO_RETRIEVE, font);
-  includeOpenType_ = CreateButton("Include &OpenType files", check, IDC_INCLUDE_OPENTYPE, font);
+  searchSubFolders_ = CreateButton("&Search Sub Folders", check, IDC_SEARCH_SUB_FOLDERS);
+  autoRetrieve_ = CreateButton("&AutoRetrieve Font Names", check, IDC_AUTO_RETRIEVE);
+  includeOpenType_ = CreateButton("Include &OpenType files", check, IDC_INCLUDE_OPENTYPE);
   refresh_ = CreateButton("&Refresh", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON,
-                          IDC_FOLDER_REFRESH, font);
+                          IDC_FOLDER_REFRESH);
   SetChecks(false, true, true);
 }
 
-HWND TFolderArea::CreateButton(const char* caption, DWORD style, int id, HFONT font) {
-  HWND button = CreateControl(
+HWND TFolderArea::CreateButton(const char* caption, DWORD style, int id) {
+  return CreateControl(
       {.className = "BUTTON", .style = style, .caption = caption, .parent = Handle(), .id = id});
-  SendMessageA(button, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  return button;
+}
+
+void TFolderArea::SetLook(HFONT font, HFONT boldFont, HIMAGELIST menuImages) {
+  pathPanel_.SetFont(boldFont);
+  for (HWND control :
+       {tree_.Handle(), searchSubFolders_, autoRetrieve_, includeOpenType_, refresh_})
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  favourites_.SetImageList(menuImages);
+  SendMessageA(favourites_.Handle(), TB_AUTOSIZE, 0, 0);
+  Layout();
 }
 
 void TFolderArea::SetChecks(bool searchSubFolders, bool autoRetrieve, bool includeOpenType) {

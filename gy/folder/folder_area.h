@@ -21,9 +21,10 @@ class TFolderArea : public gy::forms::TWindow {
  public:
   explicit TFolderArea(gy::forms::TAsker& asker) : asker_(asker) {}
 
+  void Create(HWND parent);
   // `font` for the controls, `boldFont` for the path panel; `menuImages` holds the
-  // favourite-folder image (30).
-  void Create(HWND parent, HFONT font, HFONT boldFont, HIMAGELIST menuImages);
+  // favourite-folder image (30). Given again whenever the window's DPI changes.
+  void SetLook(HFONT font, HFONT boldFont, HIMAGELIST menuImages);
   void SetBounds(int x, int y, int width, int height);
 
   // The path panel: a folder with a trailing backslash, or "Not a valid Folder".
@@ -64,7 +65,7 @@ class TFolderArea : public gy::forms::TWindow {
 
  private:
   static bool Checked(HWND box) { return SendMessageA(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
-  HWND CreateButton(const char* caption, DWORD style, int id, HFONT font);
+  HWND CreateButton(const char* caption, DWORD style, int id);
   void Layout();
   LRESULT OnNotify(const NMHDR& header);
   std::string HintOf(HWND control) const;

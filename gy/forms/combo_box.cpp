@@ -39,6 +39,11 @@ LRESULT CALLBACK TComboBox::EditProc(HWND edit, UINT message, WPARAM wParam, LPA
   return DefSubclassProc(edit, message, wParam, lParam);
 }
 
+void TComboBox::SetBounds(const RECT& bounds) {
+  MoveWindow(handle_, bounds.left, bounds.top, bounds.right - bounds.left,
+             bounds.bottom - bounds.top, TRUE);
+}
+
 void TComboBox::SetFont(HFONT font) {
   SendMessageA(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
 }

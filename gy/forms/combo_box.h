@@ -18,6 +18,8 @@ class TComboBox : public TNotifiedControl {
   // list together.
   void Create(HWND parent, int id, const RECT& bounds);
   HWND Handle() const { return handle_; }
+  // Moves the control; `bounds` as for Create.
+  void SetBounds(const RECT& bounds);
   void SetFont(HFONT font);
 
   // Items.

@@ -89,14 +89,26 @@ void TDock::Arrange() {
       ++row;
     }
     SIZE size = bar->SizeFor(vertical);
+    int extent = vertical ? size.cy : size.cx;
     int position = std::max(bar->position_, along);
+    // A toolbar that would run past the dock's end moves back as far as those before it in
+    // its row allow, and to a row of its own below them when even that is not enough.
+    if (length_ > 0 && position + extent > length_) {
+      position = std::max(along, length_ - extent);
+      if (position + extent > length_ && along > 0) {
+        across += rowThickness;
+        rowThickness = 0;
+        position = 0;
+        ++row;
+      }
+    }
     bar->row_ = row;
     bar->position_ = position;
     if (vertical)
       MoveWindow(bar->Handle(), across, position, size.cx, size.cy, TRUE);
     else
       MoveWindow(bar->Handle(), position, across, size.cx, size.cy, TRUE);
-    along = position + (vertical ? size.cy : size.cx);
+    along = position + extent;
     rowThickness = std::max<int>(rowThickness, vertical ? size.cx : size.cy);
   }
   int thickness = across + rowThickness;
@@ -239,16 +251,29 @@ void TDockableToolbar::Float(POINT screen) {
   floatPosition_ = screen;
   MoveTo(frame_);
   Orient(false);
+  FitFloatingWindow();
+  ShowHolder();
+  if (old) old->Remove(this);
+  if (AfterRebuild) AfterRebuild();
+}
+
+void TDockableToolbar::FitFloatingWindow() {
   SIZE size = SizeFor(false);
   MoveWindow(Handle(), 0, 0, size.cx, size.cy, TRUE);
   RECT frame{0, 0, size.cx, size.cy};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(frame_, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongA(frame_, GWL_EXSTYLE)));
-  SetWindowPos(frame_, nullptr, screen.x, screen.y, frame.right - frame.left,
+  SetWindowPos(frame_, nullptr, floatPosition_.x, floatPosition_.y, frame.right - frame.left,
                frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE);
-  ShowHolder();
-  if (old) old->Remove(this);
-  if (AfterRebuild) AfterRebuild();
+}
+
+void TDockableToolbar::Refit() {
+  if (!content_) return;
+  Orient(vertical_);
+  if (Floating())
+    FitFloatingWindow();
+  else
+    dock_->Arrange();
 }
 
 void TDockableToolbar::Raise() const {

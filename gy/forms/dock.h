@@ -83,6 +83,8 @@ class TDockableToolbar : public TWindow {
   void Raise() const;
   // The holder's size for an orientation: the grip and the toolbar.
   SIZE SizeFor(bool vertical) const;
+  // Sizes the toolbar and its place again after its buttons, images or gaps changed size.
+  void Refit();
 
   // Around every change of place (the toolbar may change its orientation).
   std::function<void()> BeforeRebuild;
@@ -106,6 +108,7 @@ class TDockableToolbar : public TWindow {
   friend class TDock;
   static LRESULT CALLBACK FrameProc(HWND frame, UINT message, WPARAM wParam, LPARAM lParam);
   void Orient(bool vertical);
+  void FitFloatingWindow();
   void MoveTo(HWND parent);
   void ShowHolder();
   void DrawDragFrame(POINT screen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "forms/dpi.h"
 #include "forms/scoped_handles.h"
 #include "forms/window.h"
 
@@ -12,7 +13,7 @@ void TListView::Create(HWND parent, int id) {
   handle_ = CreateControl({.className = WC_LISTVIEWA,
                            .exStyle = WS_EX_CLIENTEDGE,
                            .style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT |
-                                    LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                    LVS_SHOWSELALWAYS | LVS_NOSORTHEADER | LVS_SHAREIMAGELISTS,
                            .parent = parent,
                            .id = id});
   ListView_SetExtendedListViewStyle(handle_, LVS_EX_FULLROWSELECT);
@@ -32,7 +33,7 @@ void TListView::SetColumns(const std::vector<std::string>& captions) {
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
     column.pszText = const_cast<char*>(captions[i].c_str());
-    column.cx = 120;
+    column.cx = Scale(handle_, 120);
     SendMessageA(handle_, LVM_INSERTCOLUMNA, i, reinterpret_cast<LPARAM>(&column));
   }
 }
@@ -62,6 +63,12 @@ void TListView::SetColumnWidth(int column, int width) {
 
 int TListView::ColumnWidth(int column) const { return ListView_GetColumnWidth(handle_, column); }
 
+void TListView::ScaleColumnWidths(UINT fromDpi, UINT toDpi) {
+  for (int column = 0; column < ColumnCount(); ++column)
+    SetColumnWidth(column,
+                   MulDiv(ColumnWidth(column), static_cast<int>(toDpi), static_cast<int>(fromDpi)));
+}
+
 int TListView::CaptionWidth(int column) const {
   HWND header = ListView_GetHeader(handle_);
   std::string caption = ColumnCaption(column);
@@ -70,7 +77,7 @@ int TListView::CaptionWidth(int column) const {
   SIZE size{};
   GetTextExtentPoint32A(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
   constexpr int kCaptionMargins = 16;
-  return size.cx + kCaptionMargins;
+  return size.cx + Scale(handle_, kCaptionMargins);
 }
 
 void TListView::SizeColumnsToContents() {

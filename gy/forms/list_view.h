@@ -1,7 +1,7 @@
 // A report-style list view: multi-select, whole-row selection, read-only captions, columns
 // that ignore clicks, and entries kept sorted by caption with lstrcmpA (locale-aware,
 // case-sensitive). Each entry has a caption, sub-items, an image and a data pointer that
-// the list's user owns.
+// the list's user owns; the image list is the user's too.
 #pragma once
 
 #include <windows.h>
@@ -27,6 +27,8 @@ class TListView {
   void DeleteColumnsAfterFirst();
   void SetColumnWidth(int column, int width);
   int ColumnWidth(int column) const;
+  // Keeps every column's width when the list moves to a screen of another DPI.
+  void ScaleColumnWidths(UINT fromDpi, UINT toDpi);
   // Sizes every column to its entries, keeping its caption readable.
   void SizeColumnsToContents();
 

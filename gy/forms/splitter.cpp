@@ -10,12 +10,12 @@ void TSplitter::Create(HWND parent) {
   RegisterClassOnce("TSplitter", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
   CreateHandle({.className = "TSplitter",
                 .style = WS_CHILD | WS_VISIBLE,
-                .width = kWidth,
+                .width = Scale(parent, kWidth),
                 .parent = parent});
 }
 
 int TSplitter::ClampedWidth(int x, int parentWidth) const {
-  int widest = parentWidth - kWidth - minSize_;
+  int widest = parentWidth - Width() - minSize_;
   return std::max(minSize_, std::min(x, widest));
 }
 

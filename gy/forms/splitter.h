@@ -4,15 +4,19 @@
 
 #include <functional>
 
+#include "forms/dpi.h"
 #include "forms/window.h"
 
 namespace gy::forms {
 
 class TSplitter : public TWindow {
  public:
+  // The bar's width at 96 DPI.
   static constexpr int kWidth = 5;
 
   void Create(HWND parent);
+  // The bar's width at its window's DPI.
+  int Width() const { return Scale(Handle(), kWidth); }
   void SetMinSize(int minSize) { minSize_ = minSize; }
   int MinSize() const { return minSize_; }
   // Called with the left pane's new width while the bar is dragged.

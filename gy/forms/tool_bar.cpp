@@ -1,5 +1,6 @@
 #include "forms/tool_bar.h"
 
+#include "forms/dpi.h"
 #include "forms/hint.h"
 #include "forms/window.h"
 
@@ -14,7 +15,15 @@ void TToolBar::Create(HWND parent, int id, HIMAGELIST images) {
                      .id = id});
   SendMessageA(handle_, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
   SendMessageA(handle_, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
+  SetImageList(images);
+}
+
+void TToolBar::SetImageList(HIMAGELIST images) {
   SendMessageA(handle_, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+  int width = 0, height = 0;
+  if (images && ImageList_GetIconSize(images, &width, &height))
+    SendMessageA(handle_, TB_SETBITMAPSIZE, 0, MAKELPARAM(width, height));
+  SendMessageA(handle_, TB_AUTOSIZE, 0, 0);
 }
 
 void TToolBar::AddButton(int command, int image, TButtonKind kind, const std::string& hint) {
@@ -51,15 +60,28 @@ void TToolBar::AddSeparator() {
   SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
 }
 
-RECT TToolBar::AddGap(int width) {
+int TToolBar::AddGap(int width) {
   TBBUTTON button{};
   button.iBitmap = width;
   button.fsStyle = BTNS_SEP;
   button.iString = -1;
   SendMessageA(handle_, TB_ADDBUTTONSA, 1, reinterpret_cast<LPARAM>(&button));
+  return static_cast<int>(SendMessageA(handle_, TB_BUTTONCOUNT, 0, 0)) - 1;
+}
+
+void TToolBar::SetGapWidth(int index, int width) {
+  // A separator's width is its image number as well as its size.
+  TBBUTTONINFOA info{};
+  info.cbSize = sizeof info;
+  info.dwMask = TBIF_BYINDEX | TBIF_SIZE | TBIF_IMAGE;
+  info.cx = static_cast<WORD>(width);
+  info.iImage = width;
+  SendMessageA(handle_, TB_SETBUTTONINFOA, index, reinterpret_cast<LPARAM>(&info));
+}
+
+RECT TToolBar::ItemRect(int index) const {
   RECT rect{};
-  int last = static_cast<int>(SendMessageA(handle_, TB_BUTTONCOUNT, 0, 0)) - 1;
-  SendMessageA(handle_, TB_GETITEMRECT, last, reinterpret_cast<LPARAM>(&rect));
+  SendMessageA(handle_, TB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&rect));
   return rect;
 }
 
@@ -132,18 +154,35 @@ void TReBar::Create(HWND parent, int id) {
                            .id = id});
 }
 
+namespace {
+
+// The band's child size and the band's width: the child's and room for the gripper.
+void SetBandSize(REBARBANDINFOA& band, HWND rebar, SIZE size) {
+  band.fMask |= RBBIM_CHILDSIZE | RBBIM_SIZE;
+  band.cxMinChild = static_cast<UINT>(size.cx);
+  band.cyMinChild = static_cast<UINT>(size.cy);
+  band.cx = static_cast<UINT>(size.cx + Scale(rebar, 16));
+}
+
+}  // namespace
+
 int TReBar::AddBand(HWND child, SIZE size) {
   REBARBANDINFOA band{};
   band.cbSize = REBARBANDINFOA_V6_SIZE;
-  band.fMask = RBBIM_CHILD | RBBIM_CHILDSIZE | RBBIM_STYLE | RBBIM_ID | RBBIM_SIZE;
+  band.fMask = RBBIM_CHILD | RBBIM_STYLE | RBBIM_ID;
   band.fStyle = RBBS_CHILDEDGE | RBBS_GRIPPERALWAYS | RBBS_BREAK;
   band.hwndChild = child;
-  band.cxMinChild = size.cx;
-  band.cyMinChild = size.cy;
-  band.cx = size.cx + 16;
   band.wID = static_cast<UINT>(nextId_);
+  SetBandSize(band, handle_, size);
   SendMessageA(handle_, RB_INSERTBANDA, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&band));
   return nextId_++;
+}
+
+void TReBar::SetBandChildSize(int bandId, SIZE size) {
+  REBARBANDINFOA band{};
+  band.cbSize = REBARBANDINFOA_V6_SIZE;
+  SetBandSize(band, handle_, size);
+  SendMessageA(handle_, RB_SETBANDINFOA, BandIndex(bandId), reinterpret_cast<LPARAM>(&band));
 }
 
 int TReBar::BandIndex(int bandId) const {

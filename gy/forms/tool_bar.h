@@ -16,11 +16,16 @@ class TToolBar {
  public:
   void Create(HWND parent, int id, HIMAGELIST images);
   HWND Handle() const { return handle_; }
+  // The buttons' images; the buttons take the images' size. The caller keeps the list.
+  void SetImageList(HIMAGELIST images);
 
   void AddButton(int command, int image, TButtonKind kind, const std::string& hint);
   void AddSeparator();
-  // A gap of `width` pixels for a control placed over it; returns the gap's rectangle.
-  RECT AddGap(int width);
+  // A gap of `width` pixels for a control placed over it; returns the gap's index.
+  int AddGap(int width);
+  void SetGapWidth(int index, int width);
+  // The rectangle of the button, separator or gap at `index`.
+  RECT ItemRect(int index) const;
   // Registers the hint of a control lying on the toolbar (a tool tip of its own).
   void AddControlHint(HWND control, const std::string& hint);
 
@@ -50,6 +55,8 @@ class TReBar {
   HWND Handle() const { return handle_; }
   // Adds `child` as a band on its own row and returns the band's identifier.
   int AddBand(HWND child, SIZE size);
+  // The size the band's child needs, when it changes.
+  void SetBandChildSize(int bandId, SIZE size);
   void ShowBand(int bandId, bool visible);
   bool BandVisible(int bandId) const;
   int Height() const;

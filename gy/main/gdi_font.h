@@ -13,7 +13,9 @@
 // system colour by its low byte.
 COLORREF ColorOf(std::int32_t color);
 
-// A font of `points` points on the screen.
-gy::forms::TFontHandle MakeFont(const std::string& face, int points, TFontStyles style = {});
+// A font of `points` points on a device of `dpi` dots per inch: a window's DPI for the
+// screen, the DPI a bitmap is rendered at.
+gy::forms::TFontHandle MakeFont(const std::string& face, int points, UINT dpi,
+                                TFontStyles style = {});
 // The height of `text` drawn in `font` on the screen.
 int TextHeight(HFONT font, const std::string& text);

@@ -2,11 +2,14 @@
 // message loop; the splash closes half a second after the main window is first shown.
 #include <windows.h>
 
+#include "forms/dpi.h"
 #include "forms/win_asker.h"
 #include "main/main_form.h"
 #include "settings/registry_values.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  // Before the first window: the system then draws no window of the program stretched.
+  gy::forms::MakeProcessDpiAware();
   TfmSplash splash;
   splash.ShowNow();
 

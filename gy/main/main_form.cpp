@@ -20,9 +20,14 @@ constexpr UINT kRaiseFloatingToolbars = WM_APP + 10;
 const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                          "20", "22", "24", "26", "28", "36", "48", "72"};
 
-TImageList LoadImageStrip(int resource) {
-  return TImageList(ImageList_LoadImageA(ModuleInstance(), MAKEINTRESOURCEA(resource), 16, 0,
-                                         RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
+// The designed place and size of the window and the font list's width are lengths at 96 DPI;
+// stored values replace them as they were stored, in pixels of the screen they were taken on.
+TMainSettings DesignedSettingsAt(UINT dpi) {
+  TMainSettings settings;
+  for (int* length :
+       {&settings.Left, &settings.Top, &settings.Width, &settings.Height, &settings.FontListWidth})
+    *length = ScaleTo(dpi, *length);
+  return settings;
 }
 
 bool IsStyleCommand(int command) {
@@ -42,6 +47,9 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
     : asker_(asker), store_(store), splash_(splash) {
   INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES | ICC_COOL_CLASSES | ICC_BAR_CLASSES};
   InitCommonControlsEx(&init);
+  // The window is not there yet: the designed sizes are for the screen's DPI.
+  dpi_ = WindowDpi(nullptr);
+  settings_ = DesignedSettingsAt(dpi_);
   store_.Read(settings_);
 
   RegisterClassOnce(kMainClass, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1),
@@ -57,8 +65,7 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
                 .menu = menu});
   accelerators_ = LoadAcceleratorsA(ModuleInstance(), MAKEINTRESOURCEA(IDR_ACCELERATORS));
 
-  // Tahoma is the window's font when that TrueType font is installed.
-  if (IsTrueTypeFontInstalled("Tahoma")) windowFont_ = MakeFont("Tahoma", 8);
+  ChooseFontFaces();
   helpFile_ = ProgramFolder() + "\\gy.hlp";
   TSampleText designed = SampleTextOf(DefaultSampleText());
   sampleLine_ = designed.Line;
@@ -66,11 +73,10 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
   fontsFolder_ = ReadFontsFolder();
 
   CreateControls();
+  ApplyDpi(WindowDpi(Handle()));
   ConnectSampleControls();
-  splitter_.SetMinSize(3 * GetSystemMetrics(SM_CXVSCROLL));
   created_ = true;
   ApplySettings();
-  ChooseFontListFont();
   FillDefaultText();
   Layout();
 
@@ -95,19 +101,11 @@ TMainForm::~TMainForm() {
   DestroyHandle();
 }
 
+// The controls are made here; their fonts, images and sizes follow the DPI (ApplyDpi).
 void TMainForm::CreateControls() {
-  HFONT font = ControlFont();
-  auto setFont = [font](HWND control) {
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-  };
-  toolbarImages_ = LoadImageStrip(IDB_TOOLBAR);
-  menuImages_ = LoadImageStrip(IDB_MENU_IMAGES);
-  symbolImages_ = LoadImageStrip(IDB_SYMBOLS);
-
   CreateToolbars();
 
   fonts_.View().Create(Handle(), IDC_FONT_LIST);
-  fonts_.View().SetImageList(symbolImages_.Get());
   fonts_.View().SetColumns({"Font Name"});
 
   splitter_.Create(Handle());
@@ -115,18 +113,11 @@ void TMainForm::CreateControls() {
 
   editArea_.Create(Handle(), IDC_EDIT_AREA, settings_.WordWrap);
   compareList_.Create(Handle(), IDC_COMPARE_LIST);
-  setFont(compareList_.Handle());
 
-  LOGFONTA bold{};
-  GetObjectA(font, sizeof bold, &bold);
-  bold.lfWeight = FW_BOLD;
-  folderPathFont_.Reset(CreateFontIndirectA(&bold));
-  boldStatusFont_.Reset(CreateFontIndirectA(&bold));
-  CreateFolderArea(font);
+  CreateFolderArea();
 
   statusBar_.Create(Handle(), IDC_STATUS_BAR);
-  setFont(statusBar_.Handle());
-  statusBar_.SetPanelWidths({0, 140, 21, 100, GetSystemMetrics(SM_CXHTHUMB) + 2});
+  statusBar_.SetPanelWidths({0, 0, 0, 0, 0});
   statusBar_.SetCentred(1);
   statusBar_.SetOwnerDraw(2);
   statusBar_.SetOwnerDraw(3);
@@ -140,7 +131,7 @@ void TMainForm::CreateToolbars() {
   operationHolder_.Create(Handle(), "Operation Toolbar");
   textHolder_.Create(Handle(), "Text Toolbar");
 
-  operationToolbar_.Create(operationHolder_.Handle(), IDC_OPERATION_TOOLBAR, toolbarImages_.Get());
+  operationToolbar_.Create(operationHolder_.Handle(), IDC_OPERATION_TOOLBAR, nullptr);
   auto& ops = operationToolbar_;
   ops.AddButton(IDM_REFRESH, 0, TButtonKind::Plain, ToolbarHint(IDM_REFRESH));
   ops.AddSeparator();
@@ -158,16 +149,12 @@ void TMainForm::CreateToolbars() {
   ops.AddSeparator();
   ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown,
                 ToolbarHint(IDM_VIEW_TYPES));
-  SendMessageA(ops.Handle(), TB_AUTOSIZE, 0, 0);
   operationHolder_.SetContent(ops.Handle());
 
-  textToolbar_.Create(textHolder_.Handle(), IDC_TEXT_TOOLBAR, toolbarImages_.Get());
+  textToolbar_.Create(textHolder_.Handle(), IDC_TEXT_TOOLBAR, nullptr);
   auto& text = textToolbar_;
-  RECT gap = text.AddGap(48);
-  constexpr int kDroppedHeight = 200;
-  sizeBox_.Create(text.Handle(), IDC_SIZE_BOX,
-                  {gap.left + 2, gap.top, gap.right - 2, gap.top + kDroppedHeight});
-  sizeBox_.SetFont(ControlFont());
+  sizeBoxGap_ = text.AddGap(0);
+  sizeBox_.Create(text.Handle(), IDC_SIZE_BOX, {});
   sizeBox_.SetItems(kSizes);
   sizeBox_.SetMaxLength(3);
   sizeBox_.SetDropDownCount(5);
@@ -177,7 +164,6 @@ void TMainForm::CreateToolbars() {
   text.AddButton(IDM_BOLD, 10, TButtonKind::Check, ToolbarHint(IDM_BOLD));
   text.AddButton(IDM_ITALIC, 11, TButtonKind::Check, ToolbarHint(IDM_ITALIC));
   text.AddButton(IDM_UNDERLINE, 12, TButtonKind::Check, ToolbarHint(IDM_UNDERLINE));
-  SendMessageA(text.Handle(), TB_AUTOSIZE, 0, 0);
   textHolder_.SetContent(text.Handle());
 
   for (TDockableToolbar* holder : {&operationHolder_, &textHolder_})
@@ -190,7 +176,7 @@ void TMainForm::CreateToolbars() {
   textHolder_.AfterRebuild = [this] {
     sizeBox_.SetItems(kSizes);
     sizeBox_.SetText(sizeBeforeRebuild_);
-    TextToolbarRebuilt();
+    PlaceSizeBox();
   };
   operationHolder_.OnClosed = [this] {
     SetCommandChecked(IDM_OPERATION_TOOLBAR, false);
@@ -217,18 +203,18 @@ TToolbarPlacement TMainForm::PlacementOf(const TDockableToolbar& holder) const {
           floating.x,       floating.y};
 }
 
-void TMainForm::TextToolbarRebuilt() {
-  // The size box lies over the gap left for it, wherever the toolbar's layout put it.
-  RECT gap{};
-  SendMessageA(textToolbar_.Handle(), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&gap));
-  RECT box{};
-  GetWindowRect(sizeBox_.Handle(), &box);
-  SetWindowPos(sizeBox_.Handle(), nullptr, gap.left + 2, gap.top, gap.right - gap.left - 4,
-               box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-HFONT TMainForm::ControlFont() const {
-  return windowFont_ ? windowFont_.Get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+void TMainForm::ChooseFontFaces() {
+  // Tahoma is the window's font when that TrueType font is installed.
+  if (IsTrueTypeFontInstalled("Tahoma")) {
+    controlFontFace_ = "Tahoma";
+  } else {
+    LOGFONTA gui{};
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof gui, &gui);
+    controlFontFace_ = gui.lfFaceName;
+  }
+  listFontFace_ = IsTrueTypeFontInstalled("Tahoma")  ? "Tahoma"
+                  : IsTrueTypeFontInstalled("Arial") ? "Arial"
+                                                     : "MS Sans Serif";
 }
 
 void TMainForm::ApplySettings() {
@@ -271,14 +257,6 @@ void TMainForm::ApplySettings() {
     ViewCompareMode();
   else
     ViewEditMode();
-}
-
-void TMainForm::ChooseFontListFont() {
-  listFontFace_ = IsTrueTypeFontInstalled("Tahoma")  ? "Tahoma"
-                  : IsTrueTypeFontInstalled("Arial") ? "Arial"
-                                                     : "MS Sans Serif";
-  listFont_ = MakeFont(listFontFace_, 8);
-  fonts_.View().SetFont(listFont_.Get());
 }
 
 void TMainForm::FillDefaultText() {
@@ -335,8 +313,8 @@ void TMainForm::Layout() {
   if (fontListVisible_) {
     int width = splitter_.ClampedWidth(fontListWidth_, client.right - left);
     MoveWindow(fonts_.View().Handle(), left, top, width, height, TRUE);
-    MoveWindow(splitter_.Handle(), left + width, top, TSplitter::kWidth, height, TRUE);
-    right = left + width + TSplitter::kWidth;
+    MoveWindow(splitter_.Handle(), left + width, top, splitter_.Width(), height, TRUE);
+    right = left + width + splitter_.Width();
   }
   int width = std::max(0, static_cast<int>(client.right) - right);
   MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
@@ -350,7 +328,8 @@ void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
   FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
   int viewType = static_cast<int>(viewType_);
   if (item.itemID == 2) {
-    ImageList_Draw(menuImages_.Get(), viewType, dc, rect.left, rect.top - 1, ILD_TRANSPARENT);
+    ImageList_Draw(menuImages_.Get(), viewType, dc, rect.left, rect.top - Scaled(1),
+                   ILD_TRANSPARENT);
     return;
   }
   {
@@ -358,10 +337,11 @@ void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
     std::string name = ViewTypeStatusName(viewType_);
-    TextOutA(dc, rect.left + 2, rect.top + 1, name.c_str(), static_cast<int>(name.size()));
+    TextOutA(dc, rect.left + Scaled(2), rect.top + Scaled(1), name.c_str(),
+             static_cast<int>(name.size()));
   }
   RECT bar = rect;
-  InflateRect(&bar, 1, 1);
+  InflateRect(&bar, Scaled(1), Scaled(1));
   // Moving the bar repaints the panel under it: move it only when the panel has moved.
   RECT current{};
   GetWindowRect(progress_.Handle(), &current);
@@ -388,9 +368,12 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Layout();
       return 0;
+    case kDpiChangedMessage:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_GETMINMAXINFO: {
       auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-      info->ptMinTrackSize = {320, 240};
+      info->ptMinTrackSize = {Scaled(320), Scaled(240)};
       return 0;
     }
     case WM_SHOWWINDOW:
@@ -405,7 +388,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       if (item->CtlID == IDC_COMPARE_LIST) {
         // The real height is set once the item knows its font (AddCompareItem).
-        item->itemHeight = static_cast<UINT>(TextHeight(listFont_.Get(), "Ag") + 8);
+        item->itemHeight = static_cast<UINT>(TextHeight(listFont_.Get(), "Ag") + Scaled(8));
         return TRUE;
       }
       break;

@@ -13,6 +13,7 @@
 #include "forms/asker.h"
 #include "forms/combo_box.h"
 #include "forms/dock.h"
+#include "forms/dpi.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/memo.h"
@@ -156,6 +157,10 @@ class TMainForm : public gy::forms::TWindow {
   void PrepareFontListPopup();
   void PrepareComparePopup();
 
+  // The DPI the window lays itself out for: its screen's, and after a move to a screen of
+  // another scaling, the one the system announced.
+  UINT Dpi() const { return dpi_; }
+
   // The height of a compare-list item: its label and its sample line, plus 8 pixels.
   int CompareItemHeight(const std::string& text, int fontIndex) const;
   // Measures every compare-list item again (after a change of sample size or style).
@@ -171,16 +176,23 @@ class TMainForm : public gy::forms::TWindow {
   // Creation.
   void CreateControls();
   void CreateToolbars();
-  void CreateFolderArea(HFONT font);
+  void CreateFolderArea();
+  void DrawFavouriteBitmap(int imageSize);
   void ConnectSampleControls();
   void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
   TToolbarPlacement PlacementOf(const gy::forms::TDockableToolbar& holder) const;
-  void TextToolbarRebuilt();
   void ApplySettings();
-  void ChooseFontListFont();
-  // The window's font for its controls: Tahoma when installed, else the GUI font.
-  HFONT ControlFont() const;
+  void ChooseFontFaces();
   void FillDefaultText();
+
+  // What depends on the screen's scaling (main_form_dpi.cpp).
+  int Scaled(int length) const { return gy::forms::ScaleTo(dpi_, length); }
+  void ApplyDpi(UINT dpi);
+  void CreateFonts();
+  void LoadImages();
+  void SizeToolbars();
+  void PlaceSizeBox();
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
 
   // Layout and drawing.
   void Layout();
@@ -244,6 +256,7 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TToolBar operationToolbar_;
   gy::forms::TToolBar textToolbar_;
   std::string sizeBeforeRebuild_;
+  int sizeBoxGap_ = -1;
   gy::forms::TComboBox sizeBox_;
   TFolderArea folderArea_{asker_};
   gy::forms::TSplitter splitter_;
@@ -264,12 +277,16 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TFontHandle listFont_;
   gy::forms::TFontHandle folderPathFont_;
   gy::forms::TFontHandle sampleFont_;
+  // The window's font for its controls: Tahoma when installed, else the GUI font's face.
+  std::string controlFontFace_;
   std::string listFontFace_;
   std::string appliedFace_;
   TFontStyles appliedStyle_;
   int appliedSize_ = 0;
+  UINT appliedDpi_ = 0;
   gy::forms::TBrushHandle backgroundBrush_;
 
+  UINT dpi_ = gy::forms::kDesignDpi;
   TViewType viewType_ = TViewType::Screen;
   bool compareMode_ = false;
   bool stopped_ = true;

@@ -275,7 +275,7 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
   if (screen.x == -1 && screen.y == -1) {  // from the keyboard: at the control's corner
     RECT rect{};
     GetWindowRect(control, &rect);
-    screen = {rect.left + 8, rect.top + 8};
+    screen = {rect.left + Scaled(8), rect.top + Scaled(8)};
   }
   if (control == fonts_.View().Handle()) {
     PrepareFontListPopup();

@@ -55,8 +55,8 @@ std::string Counted(size_t count, const char* text) { return std::to_string(coun
 
 }  // namespace
 
-void TMainForm::CreateFolderArea(HFONT font) {
-  folderArea_.Create(Handle(), font, folderPathFont_.Get(), menuImages_.Get());
+void TMainForm::CreateFolderArea() {
+  folderArea_.Create(Handle());
   folderArea_.OnReadFolder = [this](const std::string& folder) { ReadFolderFonts(folder); };
   folderArea_.OnAddFavourite = [this] { AddFolderToFavourites(); };
   folderArea_.OnFavouritesMenu = [this](POINT corner) {
@@ -64,16 +64,18 @@ void TMainForm::CreateFolderArea(HFONT font) {
   };
   folderArea_.OnHint = [this](const std::string& hint) { ShowMyHint(hint); };
   SetMenuDefaultItem(FavouritesPopup(), IDM_ADD_FAVOURITE, FALSE);
-  // The favourite-folder image beside each favourite, on the menu's own colour.
+}
+
+// The favourite-folder image beside each favourite, on the menu's own colour, at the size of
+// the window's art set.
+void TMainForm::DrawFavouriteBitmap(int imageSize) {
   TWindowDC screen(nullptr);
   TCreatedDC memory(CreateCompatibleDC(screen.Get()));
-  favouriteBitmap_.Reset(CreateCompatibleBitmap(screen.Get(), 16, 16));
-  {
-    TSelectedObject selected(memory.Get(), favouriteBitmap_.Get());
-    RECT square{0, 0, 16, 16};
-    FillRect(memory.Get(), &square, GetSysColorBrush(COLOR_MENU));
-    ImageList_Draw(menuImages_.Get(), kFavouriteImage, memory.Get(), 0, 0, ILD_TRANSPARENT);
-  }
+  favouriteBitmap_.Reset(CreateCompatibleBitmap(screen.Get(), imageSize, imageSize));
+  TSelectedObject selected(memory.Get(), favouriteBitmap_.Get());
+  RECT square{0, 0, imageSize, imageSize};
+  FillRect(memory.Get(), &square, GetSysColorBrush(COLOR_MENU));
+  ImageList_Draw(menuImages_.Get(), kFavouriteImage, memory.Get(), 0, 0, ILD_TRANSPARENT);
 }
 
 void TMainForm::ProcessMessages() {

@@ -155,8 +155,10 @@ void TMainForm::ExportSampleAsBitmap() {
                          .confirmOverwrite = true});
   if (!path) return;
   TSampleFace sample = fonts_.SampleFace(index);
-  TFontHandle font =
-      MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24), sample.Style);
+  // The bitmap is drawn for a 96-DPI screen whatever the window's scaling.
+  constexpr UINT kBitmapDpi = 96;
+  TFontHandle font = MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24),
+                              kBitmapDpi, sample.Style);
   if (!font) {
     asker_.ShowMessage("Failed to generate bitmap of selected font");
     return;

@@ -174,7 +174,7 @@ void TMainForm::SetFolderViewType() {
     EmptyFontList();
   }
   fonts_.View().DeleteColumnsAfterFirst();
-  fonts_.View().SetColumnWidth(0, 120);
+  fonts_.View().SetColumnWidth(0, Scaled(120));
   folderArea_.FocusTree();
   statusBar_.SetText(1, SelectedText(0, 0));
 }
@@ -286,15 +286,17 @@ void TMainForm::ApplySampleFont(int index) {
 }
 
 void TMainForm::SetSampleFont(const std::string& face, TFontStyles style) {
-  if (sampleFont_ && face == appliedFace_ && style == appliedStyle_ && sampleSize_ == appliedSize_)
+  if (sampleFont_ && face == appliedFace_ && style == appliedStyle_ &&
+      sampleSize_ == appliedSize_ && dpi_ == appliedDpi_)
     return;
-  TFontHandle font = MakeFont(face, sampleSize_, style);
-  if (!font) font = MakeFont("MS Sans Serif", sampleSize_, {});
+  TFontHandle font = MakeFont(face, sampleSize_, dpi_, style);
+  if (!font) font = MakeFont("MS Sans Serif", sampleSize_, dpi_, {});
   editArea_.SetFont(font.Get());
   sampleFont_ = std::move(font);  // the old font is freed once the edit area lets go of it
   appliedFace_ = face;
   appliedStyle_ = style;
   appliedSize_ = sampleSize_;
+  appliedDpi_ = dpi_;
 }
 
 void TMainForm::EditTextChanged() {
@@ -308,9 +310,9 @@ int TMainForm::CompareItemHeight(const std::string& text, int fontIndex) const {
   TSampleFace sample = viewType_ == TViewType::Screen || viewType_ == TViewType::Printer
                            ? TSampleFace{text, {}}
                            : fonts_.SampleFace(fontIndex);
-  TFontHandle font = MakeFont(sample.Face, sampleSize_, Joined(sample.Style, styleSet_));
+  TFontHandle font = MakeFont(sample.Face, sampleSize_, dpi_, Joined(sample.Style, styleSet_));
   int sampleHeight = TextHeight(font.Get(), sampleLine_);
-  return labelHeight + sampleHeight + 8;
+  return labelHeight + sampleHeight + Scaled(8);
 }
 
 void TMainForm::RefreshCompareList() {
@@ -334,20 +336,20 @@ void TMainForm::DrawCompareItem(const DRAWITEMSTRUCT& item) {
                            : fonts_.SampleFace(static_cast<int>(compareList_.Object(index)));
   SetBkMode(dc, TRANSPARENT);
 
-  TFontHandle font = MakeFont(sample.Face, sampleSize_, Joined(sample.Style, styleSet_));
-  TPenHandle pen(CreatePen(PS_SOLID, 1, GetSysColor(COLOR_BTNFACE)));
+  TFontHandle font = MakeFont(sample.Face, sampleSize_, dpi_, Joined(sample.Style, styleSet_));
   {
     TSelectedObject selected(dc, listFont_.Get());
     SetTextColor(dc, RGB(0, 0, 128));
-    TextOutA(dc, rect.left + 2, rect.top + 2, text.c_str(), static_cast<int>(text.size()));
+    TextOutA(dc, rect.left + Scaled(2), rect.top + Scaled(2), text.c_str(),
+             static_cast<int>(text.size()));
     int labelHeight = TextHeight(listFont_.Get(), text);
 
     selected.Select(font.Get());
     SetTextColor(dc, ColorOf(settings_.FontColor));
-    TextOutA(dc, rect.left + 2, rect.top + labelHeight + 2, sampleLine_.c_str(),
+    TextOutA(dc, rect.left + Scaled(2), rect.top + labelHeight + Scaled(2), sampleLine_.c_str(),
              static_cast<int>(sampleLine_.size()));
   }
-  TSelectedObject selectedPen(dc, pen.Get());
-  MoveToEx(dc, rect.left, rect.bottom - 1, nullptr);
-  LineTo(dc, rect.right, rect.bottom - 1);
+  // The separator: the item's last row of pixels, as many rows as one pixel scales to.
+  RECT separator{rect.left, rect.bottom - Scaled(1), rect.right, rect.bottom};
+  FillRect(dc, &separator, GetSysColorBrush(COLOR_BTNFACE));
 }

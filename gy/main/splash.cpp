@@ -18,17 +18,18 @@ TFontHandle MakeFont(const char* face, int height, int weight, bool italic) {
 
 }  // namespace
 
-TfmSplash::TfmSplash() {
+// Centred on the primary screen, whose scaling is the screen's DPI.
+TfmSplash::TfmSplash() : dpi_(WindowDpi(nullptr)) {
   RegisterClassOnce("TfmSplash", 0, nullptr);
-  int left = (GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2;
-  int top = (GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2;
+  int width = Scaled(kWidth);
+  int height = Scaled(kHeight);
   CreateHandle({.className = "TfmSplash",
                 .exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW,
                 .style = WS_POPUP,
-                .x = left,
-                .y = top,
-                .width = kWidth,
-                .height = kHeight});
+                .x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                .y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
+                .width = width,
+                .height = height});
 }
 
 void TfmSplash::ShowNow() {
@@ -73,43 +74,45 @@ void TfmSplash::Paint(HDC dc) const {
   }
   SetBkMode(dc, TRANSPARENT);
 
-  TFontHandle title = MakeFont("Times New Roman", 64, FW_BOLD, true);
+  TFontHandle title = MakeFont("Times New Roman", Scaled(64), FW_BOLD, true);
   TSelectedObject selected(dc, title.Get());
   SetTextColor(dc, RGB(20, 30, 70));
-  TextOutA(dc, 26, 18, "Glyphary", 8);
+  TextOutA(dc, Scaled(26), Scaled(18), "Glyphary", 8);
   SetTextColor(dc, RGB(255, 255, 255));
-  TextOutA(dc, 24, 16, "Glyphary", 8);
+  TextOutA(dc, Scaled(24), Scaled(16), "Glyphary", 8);
 
   const char* faces[] = {"Times New Roman", "Arial", "Courier New", "Tahoma", "Georgia"};
-  int x = 28;
+  int x = Scaled(28);
   for (const char* face : faces) {
-    TFontHandle letter = MakeFont(face, 30, FW_NORMAL, false);
+    TFontHandle letter = MakeFont(face, Scaled(30), FW_NORMAL, false);
     TSelectedObject letterSelected(dc, letter.Get());
     SetTextColor(dc, RGB(31, 63, 143));
-    TextOutA(dc, x, 104, "Aa", 2);
+    TextOutA(dc, x, Scaled(104), "Aa", 2);
     SIZE size{};
     GetTextExtentPoint32A(dc, "Aa", 2, &size);
-    x += size.cx + 18;
+    x += size.cx + Scaled(18);
   }
 
-  TFontHandle small = MakeFont("Tahoma", 12, FW_NORMAL, false);
+  TFontHandle small = MakeFont("Tahoma", Scaled(12), FW_NORMAL, false);
   TSelectedObject smallSelected(dc, small.Get());
   SetTextColor(dc, RGB(60, 60, 60));
   const char line[] = "Font manager  -  loading your fonts...";
-  TextOutA(dc, 28, 152, line, sizeof line - 1);
+  TextOutA(dc, Scaled(28), Scaled(152), line, sizeof line - 1);
 }
 
 TfmRetrievingFonts::TfmRetrievingFonts(const RECT& splash, int max) {
   RegisterClassOnce("TfmRetrievingFonts", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  // A 20-pixel bar under a tool-window caption.
-  RECT frame{0, 0, 0, 20};
-  AdjustWindowRectEx(&frame, WS_POPUP | WS_CAPTION, FALSE, WS_EX_TOOLWINDOW | WS_EX_TOPMOST);
+  constexpr DWORD kStyle = WS_POPUP | WS_CAPTION;
+  constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+  // A 20-pixel bar under a tool-window caption, on the splash's screen.
+  UINT dpi = WindowDpi(nullptr);
+  RECT frame = WindowRectForClient({0, 0, 0, ScaleTo(dpi, 20)}, kStyle, kExStyle, dpi);
   CreateHandle({.className = "TfmRetrievingFonts",
-                .exStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST,
-                .style = WS_POPUP | WS_CAPTION,
+                .exStyle = kExStyle,
+                .style = kStyle,
                 .caption = "Retrieving Fonts...",
                 .x = splash.left,
-                .y = splash.bottom + 2,
+                .y = splash.bottom + ScaleTo(dpi, 2),
                 .width = splash.right - splash.left,
                 .height = frame.bottom - frame.top});
   progress_.Create(Handle(), true);

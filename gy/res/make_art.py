@@ -7,7 +7,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'scripts'))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pixelart import Canvas, rgb, strip, write_bmp, write_ico  # noqa: E402
+from pixelart import Canvas, rgb, scaled, strip, write_bmp, write_ico  # noqa: E402
 import art_glyphs as g  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -106,29 +106,38 @@ VIEW_TYPES = [g.SCREEN_VIEW, g.PRINTER, g.FOLDER, g.FONTS_FOLDER]  # Screen, Pri
 
 def toolbar():
     """Operation and Text toolbar glyphs, then the four view-type glyphs (13 + view type)."""
-    return strip([glyph(p) for p in [
+    return [glyph(p) for p in [
         g.REFRESH, g.PREVIEW, g.PRINTER, g.EDIT_MODE, g.COMPARE_MODE, g.ANSI_TABLE,
         g.PROPERTIES, g.INSTALL, g.DELETE, g.TEXT_SAMPLES, g.BOLD, g.ITALIC, g.UNDERLINE,
-    ] + VIEW_TYPES])
+    ] + VIEW_TYPES]
 
 
 def menu_images():
     """0-3 the view types, 30 the favourite folder; the places between stay empty."""
     images = [glyph(p) for p in VIEW_TYPES] + [Canvas(16, 16) for _ in range(26)]
-    return strip(images + [glyph(g.FAVOURITE_FOLDER)])
+    return images + [glyph(g.FAVOURITE_FOLDER)]
 
 
 def symbols():
     """0 TrueType, 1 raster, 2 vector, 4 a folder font the font table refused, 5 installed."""
-    return strip([glyph(g.TRUETYPE), glyph(g.RASTER), glyph(g.VECTOR), Canvas(16, 16),
-                  marked(g.TRUETYPE, g.REFUSED_MARK), marked(g.TRUETYPE, g.INSTALLED_MARK)])
+    return [glyph(g.TRUETYPE), glyph(g.RASTER), glyph(g.VECTOR), Canvas(16, 16),
+            marked(g.TRUETYPE, g.REFUSED_MARK), marked(g.TRUETYPE, g.INSTALLED_MARK)]
+
+
+# Every image strip is written for screens at 100%, 150% and 200% (16, 24 and 32 pixels per
+# image): the 16-pixel glyphs are the drawings, the larger sets are enlarged from them.
+SCALINGS = {'': (1, 1), '_150': (3, 2), '_200': (2, 1)}
 
 
 def main():
-    write_ico(os.path.join(HERE, 'gy.ico'), [icon32(), icon16()])
-    write_bmp(os.path.join(HERE, 'toolbar.bmp'), toolbar(), MASK)
-    write_bmp(os.path.join(HERE, 'menu_images.bmp'), menu_images(), MASK)
-    write_bmp(os.path.join(HERE, 'symbols.bmp'), symbols(), MASK)
+    write_ico(os.path.join(HERE, 'gy.ico'),
+              [scaled(icon32(), 2), scaled(icon32(), 3, 2), icon32(), scaled(icon16(), 3, 2),
+               icon16()])
+    for suffix, (numerator, denominator) in SCALINGS.items():
+        for name, images in [('toolbar', toolbar()), ('menu_images', menu_images()),
+                             ('symbols', symbols())]:
+            enlarged = [scaled(image, numerator, denominator) for image in images]
+            write_bmp(os.path.join(HERE, name + suffix + '.bmp'), strip(enlarged), MASK)
 
 
 if __name__ == '__main__':

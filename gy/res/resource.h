@@ -12,10 +12,17 @@
 #define IDR_COMPARE_POPUP 105
 #define IDR_ACCELERATORS 110
 
-// Image strips: toolbar glyphs, the menu image list, the symbol image list.
+// Image strips: toolbar glyphs, the menu image list, the symbol image list; each for screens
+// at 100% (16-pixel images), 150% (24) and 200% (32).
 #define IDB_TOOLBAR 120
 #define IDB_MENU_IMAGES 121
 #define IDB_SYMBOLS 122
+#define IDB_TOOLBAR_150 123
+#define IDB_MENU_IMAGES_150 124
+#define IDB_SYMBOLS_150 125
+#define IDB_TOOLBAR_200 126
+#define IDB_MENU_IMAGES_200 127
+#define IDB_SYMBOLS_200 128
 
 #define IDD_ABOUT 130
 

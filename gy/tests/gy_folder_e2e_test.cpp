@@ -61,7 +61,7 @@ void SelectOnly(DWORD processId, HWND list, int index) {
   CloseHandle(process);
 }
 
-std::string Win(const fs::path& path) { return testsupport::windowsPath(path.string()); }
+std::string Win(const fs::path& path) { return testsupport::WindowsPath(path.string()); }
 
 bool Registered(const std::string& valueName) {
   HKEY key = nullptr;
@@ -112,9 +112,9 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
   TScopedRegistryValue installed(HKEY_LOCAL_MACHINE, kInstalledFonts, valueName, std::nullopt);
   if (!installed.Applied()) GTEST_SKIP() << "no right to write the installed-fonts key";
 
-  testsupport::ProgramUnderTest gy(testsupport::windowsPath(gProgram), "");
-  ASSERT_TRUE(gy.started());
-  HWND main = gy.waitForWindow("Glyphary", 30000);
+  testsupport::ProgramUnderTest gy(testsupport::WindowsPath(gProgram), "");
+  ASSERT_TRUE(gy.Started());
+  HWND main = gy.WaitForWindow("Glyphary", 30000);
   ASSERT_NE(main, nullptr);
   HWND list = FindWindowExA(main, nullptr, "SysListView32", nullptr);
   ASSERT_NE(list, nullptr);
@@ -126,10 +126,10 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
 
   // Install DejaVu Sans (after the two Cantarell faces, before the two WenQuanYi ones): the
   // summary comes up, the Fonts folder and the registry hold it.
-  SelectOnly(gy.processId(), list, 2);
+  SelectOnly(gy.ProcessId(), list, 2);
   EXPECT_EQ(SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0), 1);
   PostMessageA(main, WM_COMMAND, IDM_INSTALL, 0);
-  HWND summary = gy.waitForWindow("Status for Installation", 30000);
+  HWND summary = gy.WaitForWindow("Status for Installation", 30000);
   ASSERT_NE(summary, nullptr);
   PostMessageA(summary, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(summary) || !IsWindowVisible(summary); }));
@@ -143,7 +143,7 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
   // Where the system has the same face from elsewhere (Wine reads the machine's own fonts),
   // the file stays in the font table: the messenger says so and the deletion goes on.
   EXPECT_TRUE(WaitFor([&] {
-    if (HWND messenger = gy.waitForWindow("Glyphary Messenger", 0))
+    if (HWND messenger = gy.WaitForWindow("Glyphary Messenger", 0))
       PostMessageA(messenger, WM_COMMAND, IDCANCEL, 0);
     return ItemCount(list) == 0;
   }));
@@ -151,7 +151,7 @@ TEST(GyFolderView, ListsDebianFontsInstallsOneAndDeletesIt) {
   EXPECT_FALSE(Registered(valueName));
 
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(gy.waitForExit(30000), 0);
+  EXPECT_EQ(gy.WaitForExit(30000), 0);
 }
 
 }  // namespace

@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <memory>
 
+#include "base/settings_store.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
-#include "dump/open_index.h"
 #include "entries/content_type.h"
 #include "entries/notifications.h"
 #include "ferret-cli/cli_prompt.h"
 #include "framework/string_routines.h"
-#include "shell/settings_store.h"
+#include "readers/index_formats.h"
 #include "tools/export_entries.h"
 #include "tools/search_run.h"
 
@@ -60,8 +60,14 @@ void RunUntilIdle(CIndexDoc& document) {
 
 // Opens PATH; an open that fails says why.
 std::unique_ptr<CIndexDoc> Open(const std::string& path, std::FILE* err) {
-  if (!IsKnownIndexName(path)) {
+  const CIndexFormat* format = FindIndexFormat(path);
+  if (format == nullptr) {
     std::fprintf(err, "ferret-cli: %s is not an index FERRET can open\n", path.c_str());
+    return nullptr;
+  }
+  if (format->make == nullptr) {
+    std::fprintf(err, "ferret-cli: %s: a %s cannot be read here\n", path.c_str(),
+                 format->displayName);
     return nullptr;
   }
   std::unique_ptr<CIndexDoc> document = OpenIndexDocument(path);

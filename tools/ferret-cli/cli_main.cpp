@@ -6,12 +6,13 @@
 
 #include "ferret-cli/cli_main.h"
 
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "dump/relink_settings.h"
 #include "ferret-cli/cli_commands.h"
 #include "ferret-cli/memory_settings.h"
 #include "framework/string_routines.h"
-#include "shell/journal.h"
-#include "shell/settings_store.h"
+#include "readers/index_formats.h"
 
 namespace {
 
@@ -25,9 +26,8 @@ constexpr const char* kUsage =
     "  ferret-cli search PATH [--all] [--case] [--whole] WORD...\n"
     "  ferret-cli export PATH FILE [--yes]\n"
     "\n"
-    "PATH is any index Cache Ferret opens: a dump (.idx), the grab cache (fat.sac) or a browser\n"
-    "cache (fat or fat. of Netscape 1.x, fat.db of Netscape 2/3, MAIN.IDX or .ndx of the 16-bit\n"
-    "Internet Explorer, DCACHE.URL of Opera, mosaic.csh of NCSA Mosaic).\n"
+    "PATH is any index Cache Ferret opens, by its file name:\n"
+    "%s"
     "\n"
     "  list     one line per entry, tab-separated: URL, content type, local file, modified,\n"
     "           accessed, size, width, height, title (dates in seconds since 1970)\n"
@@ -57,9 +57,23 @@ constexpr const char* kUsage =
     "\n"
     "Exit status: 0 done, 1 no page matched (search), 2 refused or failed.\n";
 
+// One line per format that opens here: its names, then what it is.
+std::string FormatLines() {
+  std::string lines;
+  for (const CIndexFormat& format : IndexFormats()) {
+    if (format.make == nullptr) continue;
+    std::string names;
+    for (const char* name : format.names)
+      if (name != nullptr)
+        names += (names.empty() ? "" : " ") + std::string(name[0] == '.' ? "*" : "") + name;
+    lines += FormatText("  %-22s %s\n", names.c_str(), format.displayName);
+  }
+  return lines;
+}
+
 int Usage(const char* problem, std::FILE* out, std::FILE* err) {
   if (problem != nullptr) std::fprintf(err, "ferret-cli: %s\n\n", problem);
-  std::fputs(kUsage, problem != nullptr ? err : out);
+  std::fprintf(problem != nullptr ? err : out, kUsage, FormatLines().c_str());
   return problem != nullptr ? kExitFailed : kExitDone;
 }
 

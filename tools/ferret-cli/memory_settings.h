@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "shell/settings_backend.h"
+#include "base/settings_backend.h"
 
 class CMemorySettingsBackend : public CSettingsBackend {
  public:

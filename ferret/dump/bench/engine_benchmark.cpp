@@ -16,14 +16,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "base/settings_store.h"
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
-#include "dump/html_stream.h"
 #include "dump/relinker.h"
 #include "dump/tests/html_corpus.h"
 #include "entries/cache_doc.h"
-#include "shell/settings_store.h"
+#include "html/html_stream.h"
 #include "tools/page_search.h"
 
 namespace fs = std::filesystem;

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "dump/html_stream.h"
 #include "dump/relinker.h"
+#include "html/html_stream.h"
 
 namespace {
 

@@ -8,7 +8,8 @@
 
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
-#include "dump/html_stream.h"
+#include "dump/dump_run.h"
+#include "dump/temp_doc.h"
 #include "dump/tests/generated_cache.h"
 #include "entries/content_type.h"
 #include "entries/index_file.h"
@@ -17,6 +18,7 @@
 #include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
 #include "framework/string_routines.h"
+#include "html/html_stream.h"
 
 namespace {
 
@@ -388,6 +390,33 @@ TEST_F(DumpCommandQuestions, AppendingCanBeDeclined) {
   EXPECT_FALSE(DumpEntries(cache.document, nullptr, dumpDir.Path("MYDUMP.IDX"), *docs));
   EXPECT_EQ(docs->opened, 0);
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+}
+
+TEST_F(DumpEndToEnd, ADisplayRunCopiesThePagesToShowIntoTheTemporaryDump) {
+  ScratchDirectory temp;
+  CTempDoc temporary(temp.Directory());
+  RecordingListView view;
+  cache.document.AddView(&view);
+  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(3), 0);
+  std::optional<bool> ended;
+  MarkForDisplay(cache.document, temporary, {page},
+                 [&ended](bool completed) { ended = completed; });
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kCopyingForDisplay);
+  // A display run has no progress dialog to stop it.
+  cache.document.OnCommand(cmd::kProgressCancel);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kCopyingForDisplay);
+
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(ended, std::optional<bool>(true));
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  const CCacheEntry* copy = temporary.FindEntry(page->m_pszUrl, 0);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(DirectoryOfPath(copy->m_pszLocalFile), temp.Directory());
+  EXPECT_TRUE(PathIsFile(copy->m_pszLocalFile));
+  // The image the page shows came along.
+  EXPECT_NE(temporary.FindEntry(GeneratedCache::GifUrl(3), 0), nullptr);
+  const std::vector<int> hints = view.Hints();
+  EXPECT_EQ(std::count(hints.begin(), hints.end(), notify::kOpenDumpingProgress), 0);
 }
 
 }  // namespace

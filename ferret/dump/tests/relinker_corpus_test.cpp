@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "dump/html_stream.h"
 #include "dump/relinker.h"
 #include "dump/tests/html_corpus.h"
 #include "framework/string_routines.h"
 #include "framework/tests/scratch_directory.h"
+#include "html/html_stream.h"
 
 namespace {
 

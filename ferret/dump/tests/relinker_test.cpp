@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "dump/html_stream.h"
+#include "html/html_stream.h"
 
 namespace {
 

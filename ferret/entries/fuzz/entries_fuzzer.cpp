@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "dump/html_entities.h"
 #include "entries/image_size.h"
 #include "entries/index_file.h"
 #include "entries/line_reader.h"
 #include "entries/page_title.h"
+#include "html/html_entities.h"
 
 namespace {
 

@@ -78,7 +78,8 @@ TEST_F(CommandsTest, RemovalsAreRefusedWhileTheDocumentIsBusy) {
   CCmdUI ui(cmd::kRemoveSelected);
   EXPECT_TRUE(document.OnUpdateCommand(cmd::kRemoveSelected, ui));
   EXPECT_TRUE(ui.m_bEnabled);
-  document.SetState(CIndexDoc::kDumping);
+  RecordingOperation::Log log;
+  document.StartOperation(std::make_unique<RecordingOperation>(log, CIndexDoc::kDumping));
   CCmdUI busy(cmd::kRemoveSelected);
   document.OnUpdateCommand(cmd::kRemoveSelected, busy);
   EXPECT_FALSE(busy.m_bEnabled);
@@ -255,7 +256,9 @@ TEST_F(CommandsTest, SizingImagesMeasuresOneImageOfTheChosenTypePerStep) {
   known->m_nWidth = 9;
   CCacheEntry* unreadable = Add("http://host/3.gif", kTypeGif, gif);
   RemoveFileAt(unreadable->m_pszLocalFile);
-  document.StartSizingImages(kTypeGif);
+  RecordingOperation::Log pages;
+  document.StartSizingImages(
+      kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
   EXPECT_EQ(document.GetState(), CIndexDoc::kSizingImages);
   EXPECT_TRUE(document.IdleStep());
   EXPECT_EQ(first->m_nWidth, 5);
@@ -264,20 +267,35 @@ TEST_F(CommandsTest, SizingImagesMeasuresOneImageOfTheChosenTypePerStep) {
   document.IdleStep();  // the unreadable one
   EXPECT_EQ(unreadable->m_nWidth, -1);
   EXPECT_EQ(document.Progress().m_nDone, 4u);
-  document.IdleStep();  // the end
+  document.IdleStep();  // the end hands over to the pages
   EXPECT_TRUE(document.m_bGifSizesKnown);
   EXPECT_FALSE(document.m_bJpegSizesKnown);
   EXPECT_EQ(document.GetState(), CIndexDoc::kWritingImagePages);
-  EXPECT_EQ(view.Hints(), (std::vector<int>{14, 3, 3, 3, 5}));
+  EXPECT_EQ(pages.begun, 1);
+  EXPECT_EQ(view.Hints(),
+            (std::vector<int>{notify::kOpenSizingProgress, notify::kProgress, notify::kProgress,
+                              notify::kProgress, notify::kCloseProgress}));
 }
 
-TEST_F(CommandsTest, CancelWhileSizingReturnsToIdle) {
+TEST_F(CommandsTest, CancelWhileSizingEndsTheSizingAndWhatWasToFollowIt) {
   Add("http://host/1.gif", kTypeGif);
-  document.StartSizingImages(kTypeGif);
+  Add("http://host/2.gif", kTypeGif);
+  RecordingOperation::Log pages;
+  document.StartSizingImages(
+      kTypeGif, std::make_unique<RecordingOperation>(pages, CIndexDoc::kWritingImagePages));
+  document.IdleStep();
   document.OnCommand(cmd::kProgressCancel);
   EXPECT_EQ(document.GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(document.GetOperation(), nullptr);
   EXPECT_EQ(view.Hints().back(), notify::kCloseProgress);
+  EXPECT_FALSE(document.IdleStep());  // nothing runs on
+  EXPECT_EQ(pages.begun, 0);
+  EXPECT_EQ(pages.destroyed, 1);
+  EXPECT_FALSE(document.m_bGifSizesKnown);
   EXPECT_EQ(host.closed, 0);
+  CCmdUI removeAll(cmd::kRemoveAllCache);
+  document.OnUpdateCommand(cmd::kRemoveAllCache, removeAll);
+  EXPECT_TRUE(removeAll.m_bEnabled);  // the document is idle for the user's commands again
 }
 
 }  // namespace

@@ -1,19 +1,20 @@
 // Stand-ins for the Win32 edge in document tests: a list view that records notifications
-// and offers a selection, a host that records what documents ask of the application, and
-// a journal captured in a scratch file.
+// and offers a selection, a host that records what documents ask of the application, a
+// journal captured in a scratch file, and an operation that records how it is driven.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "entries/cache_entry.h"
 #include "entries/entry_view.h"
+#include "entries/index_doc.h"
 #include "entries/notifications.h"
 #include "entries/progress_info.h"
 #include "framework/document.h"
 #include "framework/tests/scratch_directory.h"
-#include "shell/journal.h"
-#include "shell/settings_store.h"
 
 class RecordingListView : public CViewObserver, public CEntryView {
  public:
@@ -45,6 +46,37 @@ class RecordingListView : public CViewObserver, public CEntryView {
   std::vector<std::string> shown;
   std::vector<CCacheEntry*> selected;
   int filterMode = kListAll;
+};
+
+// An operation that counts what the document calls and ends itself after `stepsToEnd` steps.
+// What it counts lives in a log of the test, so it can be read after the operation is gone.
+class RecordingOperation : public CIndexOperation {
+ public:
+  struct Log {
+    int begun = 0;
+    int steps = 0;
+    int cancelled = 0;
+    int destroyed = 0;
+  };
+
+  RecordingOperation(Log& log, int state, int stepsToEnd = 1000, bool cancellable = true)
+      : m_log(log), m_nState(state), m_nStepsToEnd(stepsToEnd), m_bCancellable(cancellable) {}
+  ~RecordingOperation() override { ++m_log.destroyed; }
+
+  int State() const override { return m_nState; }
+  void Begin(CIndexDoc&) override { ++m_log.begun; }
+  void Step(CIndexDoc& document) override {
+    if (m_log.steps + 1 == m_nStepsToEnd) document.EndOperation();
+    ++m_log.steps;  // an operation that ended itself lives until its step returns
+  }
+  bool IsCancellable() const override { return m_bCancellable; }
+  void Cancel(CIndexDoc&) override { ++m_log.cancelled; }
+
+ private:
+  Log& m_log;
+  int m_nState;
+  int m_nStepsToEnd;
+  bool m_bCancellable;
 };
 
 class RecordingHost : public CDocumentHost {

@@ -76,15 +76,27 @@ TEST(GifSize, FindsTheFirstImageDescriptor) {
             (Size{640, 480}));
 }
 
-TEST(GifSize, HeaderOnlyMeasuresZeroAndOtherBytesStayUnmeasured) {
-  EXPECT_EQ(Gif(GifHeader(true)), (Size{0, 0}));
-  EXPECT_EQ(Gif(Join({GifHeader(false), Bytes{';'}, Bytes(12, 0)})), (Size{0, 0}));
-  EXPECT_EQ(Gif(Join({GifHeader(false), Bytes(12, 'x')})), (Size{-1, -1}));
-  EXPECT_EQ(Gif(Bytes{'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), (Size{-1, -1}));
-  EXPECT_EQ(Gif(Bytes{'G', 'I'}), (Size{-1, -1}));
-  // An extension whose sub-blocks claim more bytes than there are.
-  EXPECT_EQ(Gif(Join({GifHeader(false), Bytes{'!', 0xFE, 250, 1, 2, 3, 4, 5, 6, 7, 8, 9}})),
-            (Size{0, 0}));
+TEST(GifSize, OnlyTheTrailerMeasuresZeroAndBytesRunningOutLeaveTheSizeUnknown) {
+  const struct {
+    const char* what;
+    Bytes bytes;
+    Size size;
+  } cases[] = {
+      {"the trailer: no image in the file",
+       Join({GifHeader(false), Bytes{';'}, Bytes(12, 0)}),
+       {0, 0}},
+      {"the header and colour table only", GifHeader(true), {-1, -1}},
+      {"fewer than 11 bytes after the header",
+       Join({GifHeader(false), Bytes{'!', 0xF9, 4, 1, 0}}),
+       {-1, -1}},
+      {"a comment running past the bytes read",
+       Join({GifHeader(false), Bytes{'!', 0xFE, 250, 1, 2, 3, 4, 5, 6, 7, 8, 9}}),
+       {-1, -1}},
+      {"an unknown block", Join({GifHeader(false), Bytes(12, 'x')}), {-1, -1}},
+      {"not a GIF", Bytes{'P', 'N', 'G', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {-1, -1}},
+      {"too short to say", Bytes{'G', 'I'}, {-1, -1}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Gif(c.bytes), c.size) << c.what;
 }
 
 TEST(JpegSize, ReadsTheFirstFrameHeader) {

@@ -4,6 +4,7 @@
 
 #include "entries/content_type.h"
 #include "entries/tests/document_fixtures.h"
+#include "framework/command_ids.h"
 
 namespace {
 
@@ -93,60 +94,75 @@ TEST(IndexDoc, RemovingAnEntryOfAnotherDocumentDoesNothing) {
   EXPECT_EQ(second.GetEntryCount(), 1u);
 }
 
-// Records which step each state runs.
-class StepRecordingDoc : public CIndexDoc {
+TEST(IndexDoc, TheRunningOperationGivesTheStateAndGetsTheIdleSteps) {
+  CIndexDoc document;
+  RecordingOperation::Log log;
+  EXPECT_FALSE(document.IdleStep());  // idle: nothing to do
+  document.StartOperation(std::make_unique<RecordingOperation>(log, CIndexDoc::kSearching, 3));
+  EXPECT_EQ(log.begun, 1);
+  EXPECT_EQ(document.GetState(), CIndexDoc::kSearching);
+  EXPECT_TRUE(document.IdleStep());
+  EXPECT_TRUE(document.IdleStep());
+  EXPECT_FALSE(document.IdleStep());  // the third step ends it
+  EXPECT_EQ(log.steps, 3);
+  EXPECT_EQ(log.destroyed, 1);
+  EXPECT_EQ(document.GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(document.GetOperation(), nullptr);
+  EXPECT_FALSE(document.IdleStep());
+  EXPECT_EQ(log.steps, 3);
+}
+
+// Hands over to the next operation from its step, as sizing images hands over to the pages.
+class HandingOverOperation : public CIndexOperation {
  public:
-  void LoadStep() override { steps.push_back("load"); }
-  void DumpStep() override { steps.push_back("dump"); }
-  bool RelinkStep() override {
-    steps.push_back("relink");
-    return true;
+  explicit HandingOverOperation(std::unique_ptr<CIndexOperation> next) : m_next(std::move(next)) {}
+  int State() const override { return CIndexDoc::kSizingImages; }
+  void Step(CIndexDoc& document) override {
+    document.StartOperation(std::move(m_next));
+    m_next = nullptr;  // still alive until this step returns
   }
-  void SearchStep() override { steps.push_back("search"); }
-  void SizeImagesStep() override { steps.push_back("size"); }
-  void ImagePagesStep() override { steps.push_back("pages"); }
-  void DisplayCheckStep() override { steps.push_back("check"); }
-  void BrowserStartStep() override { steps.push_back("start"); }
-  void DisplayCopyStep() override { steps.push_back("copy"); }
-  void BrowserWaitStep() override { steps.push_back("wait"); }
-  std::vector<std::string> steps;
+
+ private:
+  std::unique_ptr<CIndexOperation> m_next;
 };
 
-TEST(IndexDoc, IdleStepRunsTheStepOfTheStateAndWantsMoreWhileBusy) {
-  const struct {
-    int state;
-    std::vector<std::string> steps;
-    bool wantsMore;
-  } cases[] = {
-      {CIndexDoc::kIdle, {}, false},
-      {CIndexDoc::kLoading, {"load", "load"}, true},
-      {CIndexDoc::kDumping, {"dump"}, true},
-      {CIndexDoc::kCheckingBrowser, {"check"}, true},
-      {CIndexDoc::kStartingBrowser, {"start"}, true},
-      {CIndexDoc::kCopyingForDisplay, {"copy"}, true},
-      {CIndexDoc::kShown, {}, false},
-      {CIndexDoc::kRelinking, {"relink"}, true},
-      {CIndexDoc::kSearching, {"search"}, true},
-      {CIndexDoc::kSizingImages, {"size"}, true},
-      {CIndexDoc::kWritingImagePages, {"pages"}, true},
-      {CIndexDoc::kWaitingForBrowser, {"wait"}, true},
-  };
-  for (const auto& c : cases) {
-    StepRecordingDoc document;
-    document.SetState(c.state);
-    EXPECT_EQ(document.IdleStep(), c.wantsMore) << c.state;
-    EXPECT_EQ(document.steps, c.steps) << c.state;
+TEST(IndexDoc, AnOperationCanHandOverToTheNextOne) {
+  CIndexDoc document;
+  RecordingOperation::Log log;
+  document.StartOperation(std::make_unique<HandingOverOperation>(
+      std::make_unique<RecordingOperation>(log, CIndexDoc::kWritingImagePages, 1)));
+  EXPECT_EQ(log.begun, 0);
+  EXPECT_TRUE(document.IdleStep());
+  EXPECT_EQ(log.begun, 1);
+  EXPECT_EQ(document.GetState(), CIndexDoc::kWritingImagePages);
+  EXPECT_FALSE(document.IdleStep());
+  EXPECT_EQ(log.destroyed, 1);
+}
+
+TEST(IndexDoc, CancelEndsTheOperationUnlessItRunsToItsEnd) {
+  for (bool cancellable : {true, false}) {
+    CIndexDoc document;
+    RecordingListView view;
+    document.AddView(&view);
+    RecordingOperation::Log log;
+    document.StartOperation(
+        std::make_unique<RecordingOperation>(log, CIndexDoc::kRelinking, 1000, cancellable));
+    document.IdleStep();
+    document.OnCommand(cmd::kProgressCancel);
+    EXPECT_EQ(view.Hints(), std::vector<int>{notify::kCloseProgress}) << cancellable;
+    EXPECT_EQ(log.cancelled, cancellable ? 1 : 0);
+    EXPECT_EQ(document.GetState(), cancellable ? CIndexDoc::kIdle : CIndexDoc::kRelinking);
+    EXPECT_EQ(document.IdleStep(), !cancellable);
+    EXPECT_EQ(log.steps, cancellable ? 1 : 2);
   }
 }
 
-TEST(IndexDoc, DefaultStepsReturnToIdle) {
-  for (int state = CIndexDoc::kLoading; state <= CIndexDoc::kWaitingForBrowser; ++state) {
-    if (state == CIndexDoc::kShown) continue;
-    CIndexDoc document;
-    document.SetState(state);
-    EXPECT_FALSE(document.IdleStep()) << state;
-    EXPECT_EQ(document.GetState(), CIndexDoc::kIdle) << state;
-  }
+TEST(IndexDoc, WithoutAReaderLoadingEndsAtTheFirstStep) {
+  CIndexDoc document;
+  document.BeginLoading();
+  EXPECT_EQ(document.GetState(), CIndexDoc::kLoading);
+  EXPECT_FALSE(document.IdleStep());
+  EXPECT_EQ(document.GetState(), CIndexDoc::kIdle);
 }
 
 }  // namespace

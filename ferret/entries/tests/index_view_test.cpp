@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "entries/cache_doc.h"
 #include "entries/cache_entry.h"
@@ -27,7 +28,6 @@
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
 #include "shell/win32_prompt.h"
 
 namespace {

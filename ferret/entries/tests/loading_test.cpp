@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "entries/cache_doc.h"
 #include "entries/content_type.h"
 #include "entries/tests/document_fixtures.h"
 #include "entries/tests/scripted_reader.h"
 #include "framework/command_ids.h"
+#include "framework/file_system.h"
 
 namespace {
 
@@ -126,6 +129,76 @@ TEST_F(LoadingTest, RememberedEntriesGiveTitleAndSizeWhenTheDateIsUnchanged) {
   EXPECT_EQ(picture->m_nHeight, 32);
   EXPECT_EQ(document.FindEntry("http://host/blank", 0)->m_pszTitle, "No title");
   EXPECT_EQ(document.GetRememberedCount(), 0u);  // released when loading ended
+}
+
+TEST_F(LoadingTest, TheSavedCacheIndexCarriesTitlesFromOneVisitToTheNext) {
+  ScratchDirectory temp;
+  Settings().Write(settings::kTempPath, temp.Directory());
+  EXPECT_EQ(SavedCacheIndexPath("Netscap2"), temp.Path("Netscap2.cah"));
+  const std::vector<ScriptedReaderDoc::Record> records = {
+      {"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}};
+  state.scratch.Write("PAGE.HTM", "<title>Worked out once</title>");
+
+  // The first visit finds no saved index (journal only) and writes one when it closes.
+  {
+    ScriptedReaderDoc first(records);
+    first.OnOpenDocument(Dir() + "fat.db");
+    first.OpenSavedCacheIndex("Netscap2");
+    EXPECT_EQ(first.GetSavedIndexPath(), temp.Path("Netscap2.cah"));
+    EXPECT_TRUE(
+        state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("Netscap2.cah")));
+    first.RunIdle();
+    first.OnCloseDocument();
+  }
+  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("Netscap2.cah"))
+                  .starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
+
+  // The next visit remembers the page in the cache directory and keeps its title.
+  state.scratch.Write("PAGE.HTM", "<title>Not read again</title>");
+  ScriptedReaderDoc second(records);
+  second.OnOpenDocument(Dir() + "fat.db");
+  second.OpenSavedCacheIndex("Netscap2");
+  ASSERT_EQ(second.GetRememberedCount(), 1u);
+  EXPECT_EQ(second.FindRememberedEntry("http://host/page")->m_pszLocalFile, Dir() + "PAGE.HTM");
+  second.RunIdle();
+  EXPECT_EQ(second.FindEntry("http://host/page", 0)->m_pszTitle, "Worked out once");
+
+  // A foreign file is journalled; bad lines are journalled and skipped.
+  temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
+  ScriptedReaderDoc foreign({});
+  foreign.OpenSavedCacheIndex("other");
+  EXPECT_TRUE(
+      state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
+  EXPECT_EQ(foreign.GetRememberedCount(), 0u);
+  temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
+                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" +
+                            std::string(3000, 'z') + "\r\n");
+  ScriptedReaderDoc bad({});
+  bad.SetPathName(Dir() + "fat.db", false);
+  bad.OpenSavedCacheIndex("bad");
+  EXPECT_EQ(bad.GetRememberedCount(), 1u);
+  EXPECT_TRUE(state.JournalHas(" ERROR: Bad entry in dump file " + Dir() + "fat.db"));
+}
+
+TEST_F(LoadingTest, WithoutATemporaryDirectoryNoSavedIndexIsReadOrWritten) {
+  // The program runs in a folder of its own; nothing may land there.
+  ScratchDirectory working;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(working.Root());
+  Settings().Write(settings::kTempPath, "");
+  EXPECT_EQ(SavedCacheIndexPath("Netscap2"), "");
+  state.scratch.Write("PAGE.HTM", "<title>Read from the page</title>");
+  ScriptedReaderDoc document({{"http://host/page", "text/html", "PAGE.HTM", 100, 1, 1}});
+  document.OnOpenDocument(Dir() + "fat.db");
+  document.OpenSavedCacheIndex("Netscap2");
+  EXPECT_EQ(document.GetSavedIndexPath(), "");
+  EXPECT_FALSE(state.JournalHas(" ERROR: Unable to open cache cache Netscap2.cah"));
+  document.RunIdle();
+  document.OnCloseDocument();
+  std::filesystem::current_path(previous);
+  EXPECT_TRUE(ListFilesInDirectory(working.Directory()).empty());
+  for (const std::string& name : ListFilesInDirectory(Dir()))
+    EXPECT_FALSE(name.ends_with(".cah")) << name;
 }
 
 TEST_F(LoadingTest, DuringADemonstrationTheEndClosesTheProgressAndMovesOn) {

@@ -221,6 +221,16 @@ TEST_F(FrameworkTest, WithoutDocumentsTheMainMenuShowsAndOnlyAvailableCommandsAr
   EXPECT_FALSE(Enabled(file, ID_FILE_MRU_FILE1));
 }
 
+TEST_F(FrameworkTest, TheOpenFilterListsEachTypesFilterOnceAlsoWhenTypesShareTheirResources) {
+  auto factory = [] { return std::make_unique<TestDocument>(); };
+  auto frame = [] { return std::make_unique<CMDIChildWnd>(); };
+  auto view = [] { return std::make_unique<TestView>(); };
+  app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_NETSCAPE2TYPE, factory, frame, view));
+  app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(IDR_DUMPTYPE, factory, frame, view));
+  EXPECT_EQ(app.BuildOpenFilter(),
+            "Cache Ferret dump (*.idx)|*.idx|Netscape cache (fat.db)|*.db|All Files (*.*)|*.*||");
+}
+
 TEST_F(FrameworkTest, RecentFilesShowInTheFileMenuAndLiveInTheProfile) {
   app.AddToRecentFileList("C:\\Dumps\\first.idx");
   app.AddToRecentFileList("C:\\Dumps\\second.idx");

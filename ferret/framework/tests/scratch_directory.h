@@ -1,4 +1,5 @@
-// A fresh directory for one test, removed with everything in it afterwards.
+// A fresh directory for one test, removed with everything in it afterwards. Every FERRET test
+// that needs files of its own takes one.
 #pragma once
 
 #include <atomic>
@@ -20,20 +21,21 @@ class ScratchDirectory {
  public:
   ScratchDirectory() {
     static std::atomic<int> counter{0};
-    m_path = std::filesystem::temp_directory_path() /
-             ("ferret-test-" + std::to_string(FERRET_TEST_PID) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(m_path);
-    std::filesystem::create_directories(m_path);
+    path_ = std::filesystem::temp_directory_path() /
+            ("ferret-test-" + std::to_string(FERRET_TEST_PID) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
   }
   ~ScratchDirectory() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(path_, ignored);
   }
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
 
+  const std::filesystem::path& Root() const { return path_; }
   // The directory with its trailing separator, as FERRET keeps directories.
-  std::string Directory() const { return m_path.string() + Separator(); }
+  std::string Directory() const { return path_.string() + Separator(); }
   std::string Path(std::string_view name) const { return Directory() + std::string(name); }
 
   static char Separator() {
@@ -58,5 +60,5 @@ class ScratchDirectory {
   }
 
  private:
-  std::filesystem::path m_path;
+  std::filesystem::path path_;
 };

@@ -14,6 +14,7 @@
 
 #include "entries/line_reader.h"
 #include "readers/explorer16_doc.h"
+#include "readers/fat_db_library/fat_db_writer.h"
 #include "readers/fat_db_reader.h"
 #include "readers/mosaic_doc.h"
 #include "readers/netscape1_doc.h"
@@ -21,7 +22,6 @@
 #include "readers/opera_doc.h"
 #include "readers/tests/cache_index_builders.h"
 #include "readers/text_index_records.h"
-#include "readers/tools/fat_db_writer.h"
 #include "readers/window_index_readers.h"
 
 namespace {
@@ -42,12 +42,12 @@ struct Caches {
         std::filesystem::temp_directory_path() / ("ferret-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(directory);
     auto path = [&](const char* name) { return (directory / name).string(); };
-    auto records = syntheticRecords(kRecords, 200);
+    auto records = SyntheticRecords(kRecords, 200);
     std::string error;
     fatDb4096 = path("fat.db");
     fatDb512 = path("fat512.db");
-    if (!tools::writeNetscapeFatDb(fatDb4096, 4096, records, error) ||
-        !tools::writeNetscapeFatDb(fatDb512, 512, records, error)) {
+    if (!tools::WriteNetscapeFatDb(fatDb4096, 4096, records, error) ||
+        !tools::WriteNetscapeFatDb(fatDb512, 512, records, error)) {
       throw std::runtime_error(error);
     }
     std::string netscape1Text = "MCOM-Cache-file-allocation-table-format-1\n";
@@ -56,16 +56,16 @@ struct Caches {
     OperaIndexBuilder operaBuilder(1013);
     for (std::size_t i = 0; i < records.size(); ++i) {
       const CacheRecord& record = records[i];
-      netscape1Text += netscape1Line(record);
-      explorer16Text += explorer16Line(record);
+      netscape1Text += Netscape1Line(record);
+      explorer16Text += Explorer16Line(record);
       // Dates spread over years, as a real cache's are.
       auto date =
           MosaicDate{static_cast<std::int8_t>(1 + i % 12), static_cast<std::int8_t>(1 + i % 28),
                      static_cast<std::int8_t>(94 + i % 6), static_cast<std::int8_t>(i % 24),
                      static_cast<std::int8_t>(i % 60),     static_cast<std::int8_t>(i % 60)};
-      mosaicBuilder.record(record, date);
-      operaBuilder.record(record);
-      writeFile(path(record.localFile.c_str()),
+      mosaicBuilder.Record(record, date);
+      operaBuilder.Record(record);
+      WriteFile(path(record.localFile.c_str()),
                 record.contentType == "text/html" ? "<html><head><title>Page " + record.localFile +
                                                         "</title></head><body>text</body></html>"
                                                   : record.url);
@@ -74,10 +74,10 @@ struct Caches {
     explorer16 = path("MAIN.IDX");
     mosaic = path("mosaic.csh");
     opera = path("DCACHE.URL");
-    writeFile(netscape1, netscape1Text);
-    writeFile(explorer16, explorer16Text);
-    writeFile(mosaic, mosaicBuilder.bytes());
-    writeFile(opera, operaBuilder.bytes());
+    WriteFile(netscape1, netscape1Text);
+    WriteFile(explorer16, explorer16Text);
+    WriteFile(mosaic, mosaicBuilder.Content());
+    WriteFile(opera, operaBuilder.Content());
   }
   ~Caches() {
     std::error_code ignored;
@@ -92,13 +92,14 @@ const Caches& caches() {
 
 // --- the index decoders --------------------------------------------------------------
 
-void readFatDb(benchmark::State& state, const std::string& path) {
+void ReadFatDb(benchmark::State& state, const std::string& path) {
   std::size_t records = 0;
   for (auto _ : state) {
     FatDbReader reader;
-    if (reader.open(path) != FatDbOpen::Ok) state.SkipWithError("cannot open");
-    for (FatDbStep step = reader.step(); step.event != FatDbEvent::Finished; step = reader.step()) {
-      if (step.event == FatDbEvent::Record) {
+    if (reader.Open(path) != FatDbOpen::kOk) state.SkipWithError("cannot open");
+    for (FatDbStep step = reader.Step(); step.event != FatDbEvent::kFinished;
+         step = reader.Step()) {
+      if (step.event == FatDbEvent::kRecord) {
         benchmark::DoNotOptimize(step.record.url.data());
         ++records;
       }
@@ -107,10 +108,10 @@ void readFatDb(benchmark::State& state, const std::string& path) {
   state.SetItemsProcessed(static_cast<std::int64_t>(records));
 }
 
-void libraryFatDb(benchmark::State& state, const std::string& path) {
+void LibraryFatDb(benchmark::State& state, const std::string& path) {
   std::size_t records = 0;
   for (auto _ : state) {
-    long pairs = tools::forEachLibraryPair(
+    long pairs = tools::ForEachLibraryPair(
         path, [](const unsigned char* key, std::size_t, const unsigned char*, std::size_t) {
           benchmark::DoNotOptimize(key);
         });
@@ -121,7 +122,7 @@ void libraryFatDb(benchmark::State& state, const std::string& path) {
 }
 
 template <typename Decode>
-void readTextIndex(benchmark::State& state, const std::string& path, Decode decode) {
+void ReadTextIndex(benchmark::State& state, const std::string& path, Decode decode) {
   std::size_t records = 0;
   for (auto _ : state) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -139,13 +140,13 @@ void readTextIndex(benchmark::State& state, const std::string& path, Decode deco
 }
 
 template <typename Reader>
-void readWindowIndex(benchmark::State& state, const std::string& path) {
+void ReadWindowIndex(benchmark::State& state, const std::string& path) {
   std::size_t records = 0;
   for (auto _ : state) {
     Reader reader;
-    if (!reader.open(path)) state.SkipWithError("cannot open");
-    for (WindowRecord next = reader.next(); next.outcome == RecordOutcome::Read;
-         next = reader.next()) {
+    if (!reader.Open(path)) state.SkipWithError("cannot open");
+    for (WindowRecord next = reader.Next(); next.outcome == RecordOutcome::kRead;
+         next = reader.Next()) {
       benchmark::DoNotOptimize(next.record.url.data());
       ++records;
     }
@@ -154,28 +155,28 @@ void readWindowIndex(benchmark::State& state, const std::string& path) {
 }
 
 void Format_Netscape2_OurReader_Page4096(benchmark::State& state) {
-  readFatDb(state, caches().fatDb4096);
+  ReadFatDb(state, caches().fatDb4096);
 }
 void Format_Netscape2_BerkeleyDb185_Page4096(benchmark::State& state) {
-  libraryFatDb(state, caches().fatDb4096);
+  LibraryFatDb(state, caches().fatDb4096);
 }
 void Format_Netscape2_OurReader_Page512(benchmark::State& state) {
-  readFatDb(state, caches().fatDb512);
+  ReadFatDb(state, caches().fatDb512);
 }
 void Format_Netscape2_BerkeleyDb185_Page512(benchmark::State& state) {
-  libraryFatDb(state, caches().fatDb512);
+  LibraryFatDb(state, caches().fatDb512);
 }
 void Format_Netscape1(benchmark::State& state) {
-  readTextIndex(state, caches().netscape1, netscape1Record);
+  ReadTextIndex(state, caches().netscape1, Netscape1Record);
 }
 void Format_Explorer16(benchmark::State& state) {
-  readTextIndex(state, caches().explorer16, explorer16Record);
+  ReadTextIndex(state, caches().explorer16, Explorer16Record);
 }
 void Format_Mosaic(benchmark::State& state) {
-  readWindowIndex<MosaicIndexReader>(state, caches().mosaic);
+  ReadWindowIndex<MosaicIndexReader>(state, caches().mosaic);
 }
 void Format_Opera(benchmark::State& state) {
-  readWindowIndex<OperaIndexReader>(state, caches().opera);
+  ReadWindowIndex<OperaIndexReader>(state, caches().opera);
 }
 
 BENCHMARK(Format_Netscape2_OurReader_Page4096)->Unit(benchmark::kMillisecond);
@@ -190,7 +191,7 @@ BENCHMARK(Format_Opera)->Unit(benchmark::kMillisecond);
 // --- the reader documents ------------------------------------------------------------
 
 template <typename Doc>
-void loadDocument(benchmark::State& state, const std::string& path) {
+void LoadDocument(benchmark::State& state, const std::string& path) {
   std::size_t entries = 0;
   for (auto _ : state) {
     Doc doc;
@@ -203,16 +204,16 @@ void loadDocument(benchmark::State& state, const std::string& path) {
 }
 
 void Load_Netscape2(benchmark::State& state) {
-  loadDocument<CNetscape2Doc>(state, caches().fatDb4096);
+  LoadDocument<CNetscape2Doc>(state, caches().fatDb4096);
 }
 void Load_Netscape1(benchmark::State& state) {
-  loadDocument<CNetscape1Doc>(state, caches().netscape1);
+  LoadDocument<CNetscape1Doc>(state, caches().netscape1);
 }
 void Load_Explorer16(benchmark::State& state) {
-  loadDocument<CExplorer16Doc>(state, caches().explorer16);
+  LoadDocument<CExplorer16Doc>(state, caches().explorer16);
 }
-void Load_Mosaic(benchmark::State& state) { loadDocument<CMosaicDoc>(state, caches().mosaic); }
-void Load_Opera(benchmark::State& state) { loadDocument<COperaDoc>(state, caches().opera); }
+void Load_Mosaic(benchmark::State& state) { LoadDocument<CMosaicDoc>(state, caches().mosaic); }
+void Load_Opera(benchmark::State& state) { LoadDocument<COperaDoc>(state, caches().opera); }
 
 BENCHMARK(Load_Netscape2)->Unit(benchmark::kMillisecond);
 BENCHMARK(Load_Netscape1)->Unit(benchmark::kMillisecond);

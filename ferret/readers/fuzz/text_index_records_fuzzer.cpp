@@ -11,10 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!input.empty()) {
     std::size_t end = input.find('\n');
     std::string_view line = input.substr(0, end);
-    if (auto record = ferret::readers::netscape1Record(line)) {
+    if (auto record = ferret::readers::Netscape1Record(line)) {
       if (record->url.size() > line.size()) __builtin_trap();
     }
-    if (auto record = ferret::readers::explorer16Record(line)) {
+    if (auto record = ferret::readers::Explorer16Record(line)) {
       if (record->localFile.size() > line.size()) __builtin_trap();
     }
     if (end == std::string_view::npos) break;

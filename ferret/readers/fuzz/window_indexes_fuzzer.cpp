@@ -10,11 +10,11 @@
 namespace {
 
 template <typename Reader>
-void readToTheEnd(Reader& reader, std::size_t size) {
+void ReadToTheEnd(Reader& reader, std::size_t size) {
   // Every record read takes at least one byte, so the input's size bounds the records.
   for (std::size_t records = 0;; ++records) {
-    auto next = reader.next();
-    if (next.outcome != ferret::readers::RecordOutcome::Read) break;
+    auto next = reader.Next();
+    if (next.outcome != ferret::readers::RecordOutcome::kRead) break;
     if (next.length == 0 || records > size) __builtin_trap();
   }
 }
@@ -28,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   if (data[0] & 1) {
     OperaIndexReader reader;
-    reader.open(std::move(stream));
-    readToTheEnd(reader, size);
+    reader.Open(std::move(stream));
+    ReadToTheEnd(reader, size);
   } else {
     MosaicIndexReader reader;
-    reader.open(std::move(stream));
-    readToTheEnd(reader, size);
+    reader.Open(std::move(stream));
+    ReadToTheEnd(reader, size);
   }
   return 0;
 }

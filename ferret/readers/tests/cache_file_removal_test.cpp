@@ -45,14 +45,14 @@ using ReaderDocs =
 TYPED_TEST_SUITE(ReaderRemoval, ReaderDocs);
 
 TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
-  testing::ScratchDirectory elsewhere;
-  const std::string outside = elsewhere.file("precious.txt");
-  testing::writeFile(outside, std::string("keep me"));
-  this->cacheFile("M1.HTM");
-  const std::string inside = this->cacheDirectory() + "M1.HTM";
+  ScratchDirectory elsewhere;
+  const std::string outside = elsewhere.Path("precious.txt");
+  testing::WriteFile(outside, std::string("keep me"));
+  this->CacheFile("M1.HTM");
+  const std::string inside = this->CacheDirectory() + "M1.HTM";
 
   TypeParam doc;
-  doc.SetCacheDirectory(this->cacheDirectory());
+  doc.SetCacheDirectory(this->CacheDirectory());
   CCacheEntry* cached =
       doc.AddEntry(std::make_unique<CCacheEntry>("http://in/", "text/html", inside, 1, 2, 3));
   CCacheEntry* stray =
@@ -61,8 +61,8 @@ TYPED_TEST(ReaderRemoval, RemoveDeletesOnlyFilesInTheCacheFolder) {
   EXPECT_FALSE(doc.RemoveEntryFile(*stray));
   EXPECT_FALSE(std::filesystem::exists(inside));
   EXPECT_TRUE(std::filesystem::exists(outside));
-  EXPECT_TRUE(this->journalHas(" ERROR: Not deleting " + outside +
-                               ": it lies outside the cache directory " + this->cacheDirectory()));
+  EXPECT_TRUE(this->JournalHas(" ERROR: Not deleting " + outside +
+                               ": it lies outside the cache directory " + this->CacheDirectory()));
 
   // Remove selected goes through the same door: the entry leaves the list, the file stays.
   doc.RemoveEntries({stray});

@@ -38,7 +38,7 @@ class UrlCacheEntries {
   }
   // Puts `body` into the cache under `url` with the entry kind and header block given;
   // the local file the system chose, or "" on failure.
-  std::string put(const std::string& url, const std::string& body, DWORD kind,
+  std::string Put(const std::string& url, const std::string& body, DWORD kind,
                   const std::string& header) {
     char file[MAX_PATH] = "";
     if (!CreateUrlCacheEntryA(url.c_str(), static_cast<DWORD>(body.size()), "htm", file, 0))
@@ -89,13 +89,13 @@ class Explorer3DocTest : public ::testing::Test, protected testing::ReaderFixtur
 TEST_F(Explorer3DocTest, ListsPagesAndRejectsCookiesAndHistory) {
   UrlCacheEntries entries;
   const std::string page =
-      entries.put("http://ferret.test/index.html", "<title>System cache page</title>",
+      entries.Put("http://ferret.test/index.html", "<title>System cache page</title>",
                   NORMAL_CACHE_ENTRY, kHtmlHeader);
   ASSERT_FALSE(page.empty());
   ASSERT_FALSE(
-      entries.put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
-  ASSERT_FALSE(entries.put("http://ferret.test/cookie", "id=1", COOKIE_CACHE_ENTRY, "").empty());
-  ASSERT_FALSE(entries.put("http://ferret.test/visited", "", URLHISTORY_CACHE_ENTRY, "").empty());
+      entries.Put("http://ferret.test/plain.txt", "no header", NORMAL_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(entries.Put("http://ferret.test/cookie", "id=1", COOKIE_CACHE_ENTRY, "").empty());
+  ASSERT_FALSE(entries.Put("http://ferret.test/visited", "", URLHISTORY_CACHE_ENTRY, "").empty());
 
   CExplorer3Doc doc;
   ASSERT_TRUE(doc.OnOpenDocument("c:\\API"));
@@ -114,8 +114,8 @@ TEST_F(Explorer3DocTest, ListsPagesAndRejectsCookiesAndHistory) {
   EXPECT_EQ(plain->m_nType, 3);  // no header: text/plain
   EXPECT_EQ(doc.FindEntry("http://ferret.test/cookie", 0), nullptr);
   EXPECT_EQ(doc.FindEntry("http://ferret.test/visited", 0), nullptr);
-  EXPECT_TRUE(journalHas(" INFO: Cache entry http://ferret.test/cookie rejected"));
-  EXPECT_TRUE(journalHas(" INFO: Cache entry http://ferret.test/visited rejected"));
+  EXPECT_TRUE(JournalHas(" INFO: Cache entry http://ferret.test/cookie rejected"));
+  EXPECT_TRUE(JournalHas(" INFO: Cache entry http://ferret.test/visited rejected"));
   EXPECT_TRUE(prompt.MessageTexts().empty());
   EXPECT_EQ(doc.Progress().m_nExpected, SystemCacheUrls().size());
 
@@ -131,13 +131,13 @@ TEST_F(Explorer3DocTest, EntryTooBigForTheBufferEndsBothPasses) {
   UrlCacheEntries entries;
   for (int i = 0; i < 8; ++i) {
     std::string url = "http://ferret.test/small" + std::to_string(i) + ".html";
-    ASSERT_FALSE(entries.put(url, "small", NORMAL_CACHE_ENTRY, kHtmlHeader).empty());
+    ASSERT_FALSE(entries.Put(url, "small", NORMAL_CACHE_ENTRY, kHtmlHeader).empty());
   }
   std::string bigHeader =
       "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\nX-Padding: " + std::string(5000, 'p') +
       "\r\n\r\n";
   const std::string big = "http://ferret.test/big.html";
-  ASSERT_FALSE(entries.put(big, "big", NORMAL_CACHE_ENTRY, bigHeader).empty());
+  ASSERT_FALSE(entries.Put(big, "big", NORMAL_CACHE_ENTRY, bigHeader).empty());
   const auto order = SystemCacheUrls();
   const auto bigAt = std::find(order.begin(), order.end(), big);
   ASSERT_NE(bigAt, order.end());
@@ -151,8 +151,8 @@ TEST_F(Explorer3DocTest, EntryTooBigForTheBufferEndsBothPasses) {
   }
   ASSERT_TRUE(doc.OnOpenDocument("c:\\API"));
   testing::LoadToTheEnd(doc);
-  EXPECT_TRUE(journalHas(" ERROR: Error 122 on counting cache"));
-  EXPECT_TRUE(journalHas(" ERROR: Error 122 on reading cache"));
+  EXPECT_TRUE(JournalHas(" ERROR: Error 122 on counting cache"));
+  EXPECT_TRUE(JournalHas(" ERROR: Error 122 on reading cache"));
   EXPECT_EQ(doc.Progress().m_nExpected, static_cast<std::uint32_t>(bigAt - order.begin()));
   for (auto url = order.begin(); url != order.end(); ++url) {
     bool listed = doc.FindEntry(*url, 0) != nullptr;
@@ -169,7 +169,7 @@ TEST_F(Explorer3DocTest, EmptySystemCacheIsShown) {
   CExplorer3Doc doc;
   EXPECT_FALSE(doc.OnOpenDocument("c:\\API"));
   EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Unable to open Explorer cache - "});
-  EXPECT_TRUE(journalHas(" ERROR: Unable to open Explorer cache - "));
+  EXPECT_TRUE(JournalHas(" ERROR: Unable to open Explorer cache - "));
 }
 
 }  // namespace

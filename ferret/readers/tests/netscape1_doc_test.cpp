@@ -12,12 +12,12 @@ using testing::LoadToTheEnd;
 
 class Netscape1DocTest : public ::testing::Test, protected testing::ReaderFixture {
  protected:
-  std::string writeIndex(const std::string& text) {
-    std::string index = path("fat.");
-    testing::writeFile(index, text);
+  std::string WriteIndex(const std::string& text) {
+    std::string index = Path("fat.");
+    testing::WriteFile(index, text);
     return index;
   }
-  bool open(CNetscape1Doc& doc, const std::string& index) {
+  bool OpenIndex(CNetscape1Doc& doc, const std::string& index) {
     if (!doc.OnOpenDocument(index)) return false;
     doc.SetPathName(index);
     return true;
@@ -27,10 +27,10 @@ class Netscape1DocTest : public ::testing::Test, protected testing::ReaderFixtur
 const std::string kMagic = testing::kNetscape1MagicLine;
 
 TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
-  cacheFile("M0000001.HTM", "<html><title>First page</title></html>");
-  cacheFile("M0000002.GIF");
-  cacheFile("M0000004.TXT");
-  std::string index = writeIndex(
+  CacheFile("M0000001.HTM", "<html><title>First page</title></html>");
+  CacheFile("M0000002.GIF");
+  CacheFile("M0000004.TXT");
+  std::string index = WriteIndex(
       kMagic +
       "1\t812000000\t813000000\tC:\\NETSCAPE\\CACHE\\M0000001.HTM\thttp://a.example/\ttext/"
       "html\t40\n"
@@ -41,7 +41,7 @@ TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
   CNetscape1Doc doc;
   testing::RecordingView view;
   doc.AddView(&view);
-  ASSERT_TRUE(open(doc, index));
+  ASSERT_TRUE(OpenIndex(doc, index));
   EXPECT_EQ(doc.Progress().m_nExpected, std::filesystem::file_size(index));
   LoadToTheEnd(doc);
 
@@ -49,7 +49,7 @@ TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
   ASSERT_EQ(doc.GetEntryCount(), 3u);
   CCacheEntry* page = doc.FindEntry("http://a.example/", 0);
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->m_pszLocalFile, cacheDirectory() + "M0000001.HTM");
+  EXPECT_EQ(page->m_pszLocalFile, CacheDirectory() + "M0000001.HTM");
   EXPECT_EQ(page->m_pszTitle, "First page");
   EXPECT_EQ(page->m_tModified, 812000000u);
   EXPECT_EQ(page->m_tAccessed, 813000000u);
@@ -60,8 +60,8 @@ TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
   EXPECT_EQ(image->m_nSize, 9u);
   EXPECT_NE(doc.FindEntry("http://a.example/c.txt", 0), nullptr);
 
-  EXPECT_TRUE(journalHas(" ERROR: Bad entry in cache file " + index));
-  EXPECT_TRUE(journalHas(" INFO: Cache file missing for http://a.example/missing"));
+  EXPECT_TRUE(JournalHas(" ERROR: Bad entry in cache file " + index));
+  EXPECT_TRUE(JournalHas(" INFO: Cache file missing for http://a.example/missing"));
   EXPECT_TRUE(prompt.MessageTexts().empty());
   EXPECT_EQ(doc.GetState(), CIndexDoc::kIdle);
   ASSERT_GE(view.hints.size(), 3u);
@@ -73,14 +73,14 @@ TEST_F(Netscape1DocTest, LoadsEveryGoodRecordAndReportsTheOthers) {
 
 TEST_F(Netscape1DocTest, OpenFailuresAreShown) {
   CNetscape1Doc missing;
-  EXPECT_FALSE(missing.OnOpenDocument(path("absent.")));
+  EXPECT_FALSE(missing.OnOpenDocument(Path("absent.")));
   CNetscape1Doc foreign;
-  std::string index = writeIndex("MCOM-Cache-file-allocation-table-format-2\n");
+  std::string index = WriteIndex("MCOM-Cache-file-allocation-table-format-2\n");
   EXPECT_FALSE(foreign.OnOpenDocument(index));
   EXPECT_EQ(prompt.MessageTexts(),
-            (std::vector<std::string>{"Unable to open cache index " + path("absent."),
+            (std::vector<std::string>{"Unable to open cache index " + Path("absent."),
                                       index + " is not a recognised Netscape cache"}));
-  EXPECT_TRUE(journalHas(" ERROR: " + index + " is not a recognised Netscape cache"));
+  EXPECT_TRUE(JournalHas(" ERROR: " + index + " is not a recognised Netscape cache"));
 }
 
 // The index cut after every byte: the records whose line ended before the cut load, and
@@ -90,15 +90,15 @@ TEST_F(Netscape1DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
   std::vector<std::size_t> lineEnds;
   for (int i = 0; i < 3; ++i) {
     std::string name = "F" + std::to_string(i) + ".TXT";
-    cacheFile(name);
-    full += testing::netscape1Line(
+    CacheFile(name);
+    full += testing::Netscape1Line(
         CacheRecord{"http://t/" + std::to_string(i), "text/plain", name, 1, 2, 3});
     lineEnds.push_back(full.size());
   }
   for (std::size_t cut = 0; cut <= full.size(); ++cut) {
-    std::string index = writeIndex(full.substr(0, cut));
+    std::string index = WriteIndex(full.substr(0, cut));
     CNetscape1Doc doc;
-    if (!open(doc, index)) {
+    if (!OpenIndex(doc, index)) {
       EXPECT_LT(cut, kMagic.size()) << cut;
       continue;
     }
@@ -110,15 +110,15 @@ TEST_F(Netscape1DocTest, TruncationAtEveryByteKeepsTheRecordsBeforeTheCut) {
 }
 
 TEST_F(Netscape1DocTest, LongLinesContinueAsTheNextPiece) {
-  cacheFile("LONG.HTM");
+  CacheFile("LONG.HTM");
   std::string url = "http://long.example/" + std::string(1100, 'x');
-  std::string index = writeIndex(kMagic + "1\t1\t2\tLONG.HTM\t" + url + "\ttext/html\t5\n");
+  std::string index = WriteIndex(kMagic + "1\t1\t2\tLONG.HTM\t" + url + "\ttext/html\t5\n");
   CNetscape1Doc doc;
-  ASSERT_TRUE(open(doc, index));
+  ASSERT_TRUE(OpenIndex(doc, index));
   LoadToTheEnd(doc);
   // The first 1023 characters hold five fields only; the rest is a piece of its own.
   EXPECT_EQ(doc.GetEntryCount(), 0u);
-  auto lines = journalLines();
+  auto lines = JournalLines();
   EXPECT_EQ(std::count(lines.begin(), lines.end(), " ERROR: Bad entry in cache file " + index), 2);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "base/journal.h"
 #include "readers/tests/cache_index_builders.h"
-#include "shell/journal.h"
 
 namespace ferret::readers::testing {
 
@@ -17,16 +17,16 @@ int LoadToTheEnd(CIndexDoc& document) {
   return steps;
 }
 
-ReaderFixture::ReaderFixture() { Journal().Open(journalFolder_.file("journal.txt")); }
+ReaderFixture::ReaderFixture() { Journal().Open(journalFolder_.Path("journal.txt")); }
 
 ReaderFixture::~ReaderFixture() { Journal().Close(); }
 
-void ReaderFixture::cacheFile(const std::string& name, const std::string& content) const {
-  writeFile(scratch_.file(name), content);
+void ReaderFixture::CacheFile(const std::string& name, const std::string& content) const {
+  WriteFile(scratch_.Path(name), content);
 }
 
-std::vector<std::string> ReaderFixture::journalLines() {
-  const std::string file = journalFolder_.file("journal.txt");
+std::vector<std::string> ReaderFixture::JournalLines() {
+  const std::string file = journalFolder_.Path("journal.txt");
   Journal().Close();
   {
     std::ifstream in(file, std::ios::binary);
@@ -39,8 +39,8 @@ std::vector<std::string> ReaderFixture::journalLines() {
   return journal_;
 }
 
-bool ReaderFixture::journalHas(const std::string& line) {
-  auto lines = journalLines();
+bool ReaderFixture::JournalHas(const std::string& line) {
+  auto lines = JournalLines();
   return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 

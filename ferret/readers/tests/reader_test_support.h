@@ -8,7 +8,7 @@
 #include "entries/cache_doc.h"
 #include "framework/document.h"
 #include "framework/scripted_prompt.h"
-#include "readers/tests/scratch_directory.h"
+#include "framework/tests/scratch_directory.h"
 
 namespace ferret::readers::testing {
 
@@ -28,14 +28,14 @@ class ReaderFixture {
   ~ReaderFixture();
 
   // The cache folder, with its trailing separator.
-  std::string cacheDirectory() const { return scratch_.directory(); }
-  std::string path(const std::string& name) const { return scratch_.file(name); }
+  std::string CacheDirectory() const { return scratch_.Directory(); }
+  std::string Path(const std::string& name) const { return scratch_.Path(name); }
   // Creates a cache file in the cache folder.
-  void cacheFile(const std::string& name, const std::string& content = "cached bytes") const;
+  void CacheFile(const std::string& name, const std::string& content = "cached bytes") const;
   // The journal's message lines so far, without its opening and closing lines.
-  std::vector<std::string> journalLines();
+  std::vector<std::string> JournalLines();
   // True when some journal line is exactly `line`.
-  bool journalHas(const std::string& line);
+  bool JournalHas(const std::string& line);
 
   CScriptedPrompt prompt;
 

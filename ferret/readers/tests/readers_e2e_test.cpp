@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "framework/tests/scratch_directory.h"
 #include "readers/tests/cache_index_builders.h"
-#include "readers/tests/scratch_directory.h"
 #include "tests/ferret_under_test.h"
 #include "testsupport/program_under_test.h"
 
@@ -34,14 +34,14 @@ std::string ProfileFor(const std::string& cacheFile, const std::string& tempFold
 // Starts ferret.exe on `index`, waits for its list of `pages` items and the caption naming
 // `title`, and closes it again.
 void ExpectProgramLists(const std::string& index, int pages, const std::string& title) {
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
-  ASSERT_TRUE(ferret.started()) << gProgram;
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, /*prefix=*/true);
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, /*prefix=*/true);
   ASSERT_NE(main, nullptr) << index;
   EXPECT_GE(WaitForItems(main, pages, 30000), 0) << index << " lists " << pages << " pages";
-  EXPECT_EQ(testsupport::windowText(main), "CacheFerret - [" + title + "]") << index;
+  EXPECT_EQ(testsupport::WindowText(main), "CacheFerret - [" + title + "]") << index;
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 const CacheRecord kPage{
@@ -62,45 +62,45 @@ TEST(ReadersProgram, OpensEveryCacheByItsName) {
   const CacheKind kinds[] = {
       {"fat", "fat", "Netscape 1.xx cache",
        [] {
-         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage) +
-                     testing::netscape1Line(kImage));
+         return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage) +
+                     testing::Netscape1Line(kImage));
        }},
       {"fat.", "fat", "Netscape 1.xx cache",
        [] {
-         return text(std::string(testing::kNetscape1MagicLine) + testing::netscape1Line(kPage));
+         return text(std::string(testing::kNetscape1MagicLine) + testing::Netscape1Line(kPage));
        }},
       {"fat.db", "fat.db", "Netscape cache",
        [] {
          testing::FatDbPageBuilder page(4096);
-         page.add(testing::netscapeKey(kPage.url), testing::netscapeData(kPage));
-         page.add(testing::netscapeKey(kImage.url), testing::netscapeData(kImage));
-         return testing::fatDbFile(4096, 2, {page.bytes()});
+         page.Add(testing::NetscapeKey(kPage.url), testing::NetscapeData(kPage));
+         page.Add(testing::NetscapeKey(kImage.url), testing::NetscapeData(kImage));
+         return testing::FatDbFile(4096, 2, {page.Content()});
        }},
       {"MAIN.IDX", "MAIN.IDX", "Internet Explorer cache",
-       [] { return text(testing::explorer16Line(kPage) + testing::explorer16Line(kImage)); }},
+       [] { return text(testing::Explorer16Line(kPage) + testing::Explorer16Line(kImage)); }},
       {"CACHE.NDX", "CACHE.NDX", "Internet Explorer cache",
-       [] { return text(testing::explorer16Line(kPage)); }},
+       [] { return text(testing::Explorer16Line(kPage)); }},
       {"DCACHE.URL", "DCACHE.URL", "Opera cache",
-       [] { return testing::OperaIndexBuilder(1013).record(kPage).record(kImage).bytes(); }},
+       [] { return testing::OperaIndexBuilder(1013).Record(kPage).Record(kImage).Content(); }},
       {"mosaic.csh", "mosaic.csh", "NCSA Mosaic cache",
-       [] { return testing::MosaicIndexBuilder().record(kPage).record(kImage).bytes(); }},
+       [] { return testing::MosaicIndexBuilder().Record(kPage).Record(kImage).Content(); }},
   };
   for (const CacheKind& kind : kinds) {
-    testing::ScratchDirectory cache;
-    testing::writeFile(cache.file(kPage.localFile), std::string("<title>Home</title>"));
-    testing::writeFile(cache.file(kImage.localFile), std::string("GIF89a"));
-    testing::writeFile(cache.file(kind.fileName), kind.build());
-    const std::string index = cache.directory() + kind.indexName;
-    ScratchProfile profile(ProfileFor(index, cache.directory()));
+    ScratchDirectory cache;
+    testing::WriteFile(cache.Path(kPage.localFile), std::string("<title>Home</title>"));
+    testing::WriteFile(cache.Path(kImage.localFile), std::string("GIF89a"));
+    testing::WriteFile(cache.Path(kind.fileName), kind.build());
+    const std::string index = cache.Directory() + kind.indexName;
+    ScratchProfile profile(ProfileFor(index, cache.Directory()));
     ExpectProgramLists(index, 1, kind.title);
   }
 }
 
 TEST(ReadersProgram, OpensTheSampleCache) {
   const std::string sample =
-      testsupport::windowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
-  testing::ScratchDirectory temp;
-  ScratchProfile profile(ProfileFor(sample, temp.directory()));
+      testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
+  ScratchDirectory temp;
+  ScratchProfile profile(ProfileFor(sample, temp.Directory()));
   ExpectProgramLists(sample, 31, "Netscape cache");
 }
 
@@ -110,30 +110,30 @@ TEST(ReadersProgram, OpensTheSampleCache) {
 // writes the index naming them.
 TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
   if (gTimingCache.empty()) GTEST_SKIP() << "no folder of timing cache files given";
-  const std::string directory = testsupport::windowsPath(gTimingCache) + "\\";
-  const auto records = testing::syntheticRecords(16384, 160);
+  const std::string directory = testsupport::WindowsPath(gTimingCache) + "\\";
+  const auto records = testing::SyntheticRecords(16384, 160);
   std::vector<Bytes> pages;
   testing::FatDbPageBuilder page(4096);
   int htmlPages = 0;
   for (const CacheRecord& record : records) {
-    auto key = testing::netscapeKey(record.url);
-    auto data = testing::netscapeData(record);
-    if (!page.add(key, data)) {
-      pages.push_back(page.bytes());
+    auto key = testing::NetscapeKey(record.url);
+    auto data = testing::NetscapeData(record);
+    if (!page.Add(key, data)) {
+      pages.push_back(page.Content());
       page = testing::FatDbPageBuilder(4096);
-      ASSERT_TRUE(page.add(key, data));
+      ASSERT_TRUE(page.Add(key, data));
     }
     htmlPages += record.contentType == "text/html";
   }
-  pages.push_back(page.bytes());
+  pages.push_back(page.Content());
   const std::string index = directory + "fat.db";
-  testing::writeFile(index, testing::fatDbFile(4096, 16384, pages));
+  testing::WriteFile(index, testing::FatDbFile(4096, 16384, pages));
   ScratchProfile profile(ProfileFor(index, directory));
 
-  testsupport::ProgramUnderTest ferret(testsupport::windowsPath(gProgram), "\"" + index + "\"");
-  ASSERT_TRUE(ferret.started());
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram), "\"" + index + "\"");
+  ASSERT_TRUE(ferret.Started());
   DWORD start = GetTickCount();
-  HWND main = ferret.waitForWindow("CacheFerret", 30000, true);
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
   ASSERT_NE(main, nullptr);
   long waited = WaitForItems(main, htmlPages, 120000);
   ASSERT_GE(waited, 0) << "the list shows the cache's " << htmlPages << " pages";
@@ -144,7 +144,7 @@ TEST(ReadersProgram, FillsTheListOfA16384RecordNetscapeCache) {
       total - waited, htmlPages, waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
   PostMessageA(main, WM_CLOSE, 0, 0);
-  EXPECT_EQ(ferret.waitForExit(30000), 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
 }  // namespace

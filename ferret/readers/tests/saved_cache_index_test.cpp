@@ -1,10 +1,10 @@
 // The readers reload the saved cache index under their own names.
 #include <gtest/gtest.h>
 
+#include "base/settings_store.h"
 #include "readers/opera_doc.h"
 #include "readers/tests/cache_index_builders.h"
 #include "readers/tests/reader_test_support.h"
-#include "shell/settings_store.h"
 
 namespace ferret::readers {
 namespace {
@@ -28,46 +28,46 @@ class TemporaryFolderSetting {
 
 class SavedCacheIndexTest : public ::testing::Test, protected testing::ReaderFixture {
  protected:
-  std::string loadOpera(COperaDoc& doc) {
+  std::string LoadOpera(COperaDoc& doc) {
     OperaIndexBuilder builder(1013);
-    builder.record(CacheRecord{"http://s.example/", "text/html", "opr1.htm", 0, 900000000, 10});
-    std::string index = path("DCACHE.URL");
-    testing::writeFile(index, builder.bytes());
+    builder.Record(CacheRecord{"http://s.example/", "text/html", "opr1.htm", 0, 900000000, 10});
+    std::string index = Path("DCACHE.URL");
+    testing::WriteFile(index, builder.Content());
     EXPECT_TRUE(doc.OnOpenDocument(index));
     doc.SetPathName(index);
     LoadToTheEnd(doc);
     return index;
   }
-  testing::ScratchDirectory temp_;
+  ScratchDirectory temp_;
 };
 
 TEST_F(SavedCacheIndexTest, UnchangedPagesTakeTheirTitleFromTheLastVisit) {
-  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
-  cacheFile("opr1.htm", "<title>Old title</title>");
+  TemporaryFolderSetting setting(temp_.Path("FERRET.INI"), temp_.Directory());
+  CacheFile("opr1.htm", "<title>Old title</title>");
   {
     COperaDoc first;
-    loadOpera(first);
-    EXPECT_EQ(first.GetSavedIndexPath(), temp_.directory() + "Opera.cah");
+    LoadOpera(first);
+    EXPECT_EQ(first.GetSavedIndexPath(), temp_.Directory() + "Opera.cah");
     EXPECT_TRUE(
-        journalHas(" ERROR: Unable to open cache cache " + temp_.directory() + "Opera.cah"));
+        JournalHas(" ERROR: Unable to open cache cache " + temp_.Directory() + "Opera.cah"));
     ASSERT_EQ(first.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
     first.OnCloseDocument();  // writes the saved index
   }
-  cacheFile("opr1.htm", "<title>New title</title>");
+  CacheFile("opr1.htm", "<title>New title</title>");
   COperaDoc second;
-  loadOpera(second);
+  LoadOpera(second);
   EXPECT_EQ(second.FindEntry("http://s.example/", 0)->m_pszTitle, "Old title");
   EXPECT_EQ(second.GetRememberedCount(), 0u);  // released when loading ended
 }
 
 TEST_F(SavedCacheIndexTest, ForeignFileIsJournalledAndIgnored) {
-  TemporaryFolderSetting setting(temp_.file("FERRET.INI"), temp_.directory());
-  testing::writeFile(temp_.file("Opera.cah"), std::string("Something else\n"));
-  cacheFile("opr1.htm", "<title>Read from the page</title>");
+  TemporaryFolderSetting setting(temp_.Path("FERRET.INI"), temp_.Directory());
+  testing::WriteFile(temp_.Path("Opera.cah"), std::string("Something else\n"));
+  CacheFile("opr1.htm", "<title>Read from the page</title>");
   COperaDoc doc;
-  loadOpera(doc);
+  LoadOpera(doc);
   EXPECT_TRUE(
-      journalHas(" ERROR: " + temp_.directory() + "Opera.cah is not a recognised CF cache"));
+      JournalHas(" ERROR: " + temp_.Directory() + "Opera.cah is not a recognised CF cache"));
   EXPECT_EQ(doc.FindEntry("http://s.example/", 0)->m_pszTitle, "Read from the page");
 }
 

@@ -25,7 +25,7 @@ TEST(Netscape1Record, ReadsFieldsCountingTypeAndSizeFromTheEnd) {
       {"0\t1\t2\tM3\thttp://d.example/\ttext/html", std::nullopt},  // six fields
       {"", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(netscape1Record(c.line), c.expected) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(Netscape1Record(c.line), c.expected) << c.line;
 }
 
 TEST(Explorer16Record, ShiftsDatesBackEightHoursAndUpperCasesTheFileName) {
@@ -42,18 +42,18 @@ TEST(Explorer16Record, ShiftsDatesBackEightHoursAndUpperCasesTheFileName) {
        CacheRecord{"http://b.example/", "image/gif", "B.GIF", 0, 1, 5}},
       {"1\thttp://c.example/\t5\t0\tx\t0\timage/gif", std::nullopt},  // seven fields
   };
-  for (const auto& c : cases) EXPECT_EQ(explorer16Record(c.line), c.expected) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(Explorer16Record(c.line), c.expected) << c.line;
 }
 
 TEST(TextIndexBuilders, WriteLinesTheRecordReadersReadBack) {
   CacheRecord record{
       "http://e.example/page.html", "text/html", "M00000AB.HTM", 850000000, 860000000, 4321};
-  std::string netscape = testing::netscape1Line(record);
+  std::string netscape = testing::Netscape1Line(record);
   netscape.pop_back();
-  EXPECT_EQ(netscape1Record(netscape), record);
-  std::string explorer = testing::explorer16Line(record);
+  EXPECT_EQ(Netscape1Record(netscape), record);
+  std::string explorer = testing::Explorer16Line(record);
   explorer.pop_back();
-  EXPECT_EQ(explorer16Record(explorer), record);
+  EXPECT_EQ(Explorer16Record(explorer), record);
 }
 
 }  // namespace

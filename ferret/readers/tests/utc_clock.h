@@ -7,7 +7,7 @@
 
 namespace ferret::readers::testing {
 
-inline void useUtcAsLocalTime() {
+inline void UseUtcAsLocalTime() {
 #ifdef _WIN32
   _putenv("TZ=UTC0");
   _tzset();

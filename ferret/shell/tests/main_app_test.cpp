@@ -10,16 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "base/journal.h"
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
+#include "readers/index_cache_doc.h"
+#include "readers/index_formats.h"
 #include "res/resource.h"
-#include "shell/journal.h"
 #include "shell/main_app.h"
-#include "shell/settings_store.h"
 #include "shell/show_frame.h"
 
 namespace {
@@ -77,9 +79,10 @@ class MainAppTest : public testing::Test {
 
 TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
   ASSERT_TRUE(Start(""));
-  EXPECT_EQ(app->GetDocTemplates().size(), 9u);
+  EXPECT_EQ(app->GetDocTemplates().size(), IndexFormats().size());  // one type per index format
   std::vector<UINT> order;
   for (const auto& type : app->GetDocTemplates()) order.push_back(type->GetResourceId());
+  order.resize(9);
   EXPECT_EQ(order, (std::vector<UINT>{129, 134, 131, 138, 139, 130, 132, 137, 141}));
   EXPECT_EQ(Value("browser", "browsertype"), "1") << "no browser found: Netscape is written";
   EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
@@ -166,6 +169,20 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
       << "a Netscape 1 name without its reader is tried as a dump";
   EXPECT_EQ(prompt.MessageTexts().back().rfind(scratch.Path("fat"), 0), 0u);
   EXPECT_NE(prompt.MessageTexts().back().find(" is not a recognised CF dump"), std::string::npos);
+
+  // A type found by extension is tried once; a type without a document class is refused.
+  prompt.Clear();
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("bad.db", "short")), nullptr);
+  EXPECT_EQ(prompt.MessageTexts(),
+            std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
+  prompt.Clear();
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")), nullptr);
+  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Failed to open document."});
+  // The grab cache is one document, shown again when it is asked for again.
+  CDocument* grabCache =
+      app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
+  EXPECT_NE(dynamic_cast<CIndexCacheDoc*>(grabCache), nullptr);
+  EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {

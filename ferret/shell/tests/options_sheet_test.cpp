@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "base/dpapi_password_protector.h"
+#include "base/settings_store.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
-#include "shell/dpapi_password_protector.h"
 #include "shell/options_sheet.h"
-#include "shell/settings_store.h"
 
 namespace {
 

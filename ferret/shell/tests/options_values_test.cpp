@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <string>
 
+#include "base/settings_store.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "shell/options_values.h"
-#include "shell/settings_store.h"
 #include "shell/temp_directory.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "dump/html_stream.h"
 #include "framework/tests/scratch_directory.h"
+#include "html/html_stream.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Search, export, the saved cache index and the document commands on a generated cache.
+// Search, export and the document commands on a generated cache.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -13,7 +13,6 @@
 #include "framework/string_routines.h"
 #include "tools/document_commands.h"
 #include "tools/export_entries.h"
-#include "tools/saved_cache_index.h"
 #include "tools/search_run.h"
 
 namespace {
@@ -95,18 +94,33 @@ TEST_F(ToolsTest, SearchWithoutWordsOrCancelledDoesNothing) {
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
 }
 
-TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
-  CCacheEntry entry("http://h.com/a,b.htm", "4", "C:\\DUMP\\A$B.HTM", 0, 0, 123);
-  entry.m_tAccessed = 0;
-  entry.m_pszTitle = "Commas, kept";
+TEST_F(ToolsTest, ExportWritesOneLinePerEntryQuotingOnlyTheFieldsThatNeedIt) {
   std::time_t zero = 0;
   char date[64];
   char time[64];
   std::strftime(date, sizeof date, "%x", std::localtime(&zero));
   std::strftime(time, sizeof time, "%X", std::localtime(&zero));
   const std::string epoch = std::string(date) + "," + time;
-  EXPECT_EQ(ExportLine(entry),
-            "http://h.com/a,b.htm,A$B.HTM," + epoch + "," + epoch + ",123,'Commas, kept'\r\n");
+  const std::string middle = ",A$B.HTM," + epoch + "," + epoch + ",123,";
+  const struct {
+    const char* url;
+    const char* title;
+    std::string line;
+  } cases[] = {
+      {"http://h.com/a.htm", "Plain", "http://h.com/a.htm" + middle + "'Plain'\r\n"},
+      {"http://c.example/a,b.html?x=1,2", "Plain",
+       "\"http://c.example/a,b.html?x=1,2\"" + middle + "'Plain'\r\n"},
+      {"http://h.com/a.htm", "Commas, kept",
+       "http://h.com/a.htm" + middle + "\"'Commas, kept'\"\r\n"},
+      {"http://h.com/q\"x\".htm", "Say \"hi\"",
+       "\"http://h.com/q\"\"x\"\".htm\"" + middle + "\"'Say \"\"hi\"\"'\"\r\n"},
+  };
+  for (const auto& c : cases) {
+    CCacheEntry entry(c.url, "4", "C:\\DUMP\\A$B.HTM", 0, 0, 123);
+    entry.m_tAccessed = 0;
+    entry.m_pszTitle = c.title;
+    EXPECT_EQ(ExportLine(entry), c.line) << c.url << " " << c.title;
+  }
 
   const std::string path = temp.Path("out") + ScratchDirectory::Separator() + "EXPORT.TXT";
   prompt.QueueChoice(path);
@@ -124,55 +138,6 @@ TEST_F(ToolsTest, ExportWritesOneLinePerEntryInLocalTime) {
       WriteExportFile(cache.document, temp.Path("no") + ScratchDirectory::Separator() + "X.TXT"));
   EXPECT_TRUE(state.JournalHas(" ERROR: Unable to create export file " + temp.Path("no") +
                                ScratchDirectory::Separator() + "X.TXT"));
-}
-
-TEST_F(ToolsTest, TheSavedCacheIndexRemembersTitlesAndSizes) {
-  Settings().Write(settings::kTempPath, temp.Directory());
-  EXPECT_EQ(SavedCacheIndexPath("netscape"), temp.Path("netscape.cah"));
-
-  // The first time there is no saved index: journal only.
-  CCacheDoc first;
-  first.SetPathName(cache.scratch.Path("fat.db"), false);
-  OpenSavedCacheIndex(first, "netscape");
-  EXPECT_EQ(first.GetSavedIndexPath(), temp.Path("netscape.cah"));
-  EXPECT_EQ(first.GetRememberedCount(), 0u);
-  EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache cache " + temp.Path("netscape.cah")));
-  EXPECT_TRUE(prompt.Questions().empty());
-
-  // Closing the cache writes it; the next open remembers every entry.
-  cache.document.SetSavedIndexPath(temp.Path("netscape.cah"));
-  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(2), 0);
-  page->SetTitle("A title worked out once");
-  ASSERT_TRUE(cache.document.WriteSavedIndex());
-  EXPECT_TRUE(ScratchDirectory::Read(temp.Path("netscape.cah"))
-                  .starts_with("Cache-Ferret-save-cache-index-format-1\r\n"));
-  CCacheDoc second;
-  second.SetPathName(cache.scratch.Path("fat.db"), false);
-  OpenSavedCacheIndex(second, "netscape");
-  EXPECT_EQ(second.GetRememberedCount(), cache.document.GetEntryCount());
-  const CCacheEntry* remembered = second.FindRememberedEntry(GeneratedCache::PageUrl(2));
-  ASSERT_NE(remembered, nullptr);
-  EXPECT_EQ(remembered->m_pszLocalFile, page->m_pszLocalFile);
-  // An unchanged entry takes its title from the saved index instead of its file.
-  CCacheEntry* added = second.AddCacheEntry(page->m_pszUrl, "text/html", page->m_pszLocalFile,
-                                            page->m_tModified, 0, 0);
-  ASSERT_NE(added, nullptr);
-  EXPECT_EQ(added->m_pszTitle, "A title worked out once");
-
-  // A foreign file and bad lines.
-  temp.Write("other.cah", "Cache-Ferret-dump-index-format-3\r\n");
-  CCacheDoc foreign;
-  OpenSavedCacheIndex(foreign, "other");
-  EXPECT_TRUE(
-      state.JournalHas(" ERROR: " + temp.Path("other.cah") + " is not a recognised CF cache"));
-  temp.Write("bad.cah", std::string("Cache-Ferret-save-cache-index-format-1\r\n0\t4\tX.HTM\r\n") +
-                            "0\t4\tY.HTM\thttp://y/\t1\t2\t3\t-1\t-1\tY\r\n" +
-                            std::string(3000, 'z') + "\r\n");
-  CCacheDoc bad;
-  bad.SetPathName(cache.scratch.Path("fat.db"), false);
-  OpenSavedCacheIndex(bad, "bad");
-  EXPECT_EQ(bad.GetRememberedCount(), 1u);
-  EXPECT_TRUE(state.JournalHas(" ERROR: Bad entry in dump file " + cache.scratch.Path("fat.db")));
 }
 
 TEST_F(ToolsTest, SummaryPagesOfACacheGoIntoTheTemporaryDump) {

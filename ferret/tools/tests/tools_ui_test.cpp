@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <thread>
 
+#include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "entries/index_file.h"
 #include "entries/index_view.h"
@@ -20,7 +21,6 @@
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/win_app.h"
 #include "res/resource.h"
-#include "shell/settings_store.h"
 #include "shell/win32_prompt.h"
 #include "tools/app_dump_documents.h"
 #include "tools/document_commands.h"

@@ -39,13 +39,14 @@ class FolderArea : public testing::Test {
     // Left from the test before (the tree watches its folder until the area goes).
     fs::remove_all(folder.parent_path());
     fs::create_directories(folder / "Sub");
-    area.Create(host.Handle(), HFONT(GetStockObject(DEFAULT_GUI_FONT)),
-                HFONT(GetStockObject(DEFAULT_GUI_FONT)), nullptr);
+    area.Create(host.Handle());
+    area.SetLook(HFONT(GetStockObject(DEFAULT_GUI_FONT)), HFONT(GetStockObject(DEFAULT_GUI_FONT)),
+                 nullptr);
     area.SetBounds(0, 0, 380, 360);
     area.Show();
     area.OnReadFolder = [this](const std::string& path) { read.push_back(path); };
   }
-  std::string Windows() const { return testsupport::windowsPath(folder.string()) + "\\"; }
+  std::string Windows() const { return testsupport::WindowsPath(folder.string()) + "\\"; }
   int ChildCount(HTREEITEM item) {
     int count = 0;
     for (HTREEITEM child = TreeView_GetChild(area.Tree().Handle(), item); child;

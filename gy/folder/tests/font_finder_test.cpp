@@ -32,7 +32,7 @@ class FontFinder : public testing::Test {
     fs::remove_all(root);
   }
   static std::string Windows(const fs::path& path) {
-    return testsupport::windowsPath(path.string());
+    return testsupport::WindowsPath(path.string());
   }
   // The names found below the root, sorted, with forward slashes.
   std::vector<std::string> Relative(const std::vector<std::string>& found) const {

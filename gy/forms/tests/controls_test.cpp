@@ -71,6 +71,20 @@ TEST_F(Controls, ListViewKeepsCaptionsInLstrcmpOrderWithSubItemsAndData) {
   EXPECT_EQ(list.LastAddedCaption(), "");
 }
 
+// The image list belongs to whoever gave it: the list view leaves it when it goes.
+TEST_F(Controls, ListViewLeavesItsImageListToItsOwner) {
+  TImageList images(ImageList_Create(16, 16, ILC_COLOR24, 1, 0));
+  ASSERT_TRUE(images);
+  ImageList_SetImageCount(images.Get(), 2);
+  {
+    THost other;
+    TListView list;
+    list.Create(other.Handle(), 1);
+    list.SetImageList(images.Get());
+  }
+  EXPECT_EQ(ImageList_GetImageCount(images.Get()), 2);
+}
+
 TEST_F(Controls, ListViewSelectsInvertsAndCounts) {
   TListView list;
   list.Create(host.Handle(), 1);
@@ -129,7 +143,7 @@ TEST_F(Controls, SplitterKeepsBothPanesAtLeastMinSizeWide) {
   splitter.SetMinSize(48);
   EXPECT_EQ(splitter.ClampedWidth(10, 500), 48);
   EXPECT_EQ(splitter.ClampedWidth(200, 500), 200);
-  EXPECT_EQ(splitter.ClampedWidth(490, 500), 500 - TSplitter::kWidth - 48);
+  EXPECT_EQ(splitter.ClampedWidth(490, 500), 500 - splitter.Width() - 48);
 }
 
 TEST_F(Controls, ToolBarButtonsKeepStatesAndTwoPartHints) {

@@ -109,6 +109,26 @@ TEST_F(Docking, DocksInRowsAndColumnsAndFloats) {
   EXPECT_FALSE(IsWindowVisible(holders[1].FloatingWindow()));
 }
 
+// A dock narrower than its row (a small window, or places stored at another scaling) never
+// cuts a toolbar off: it moves back, and to a row of its own when that is not enough.
+TEST_F(Docking, AToolbarThatRunsPastTheEndMovesBackOrToTheNextRow) {
+  int width = holders[0].SizeFor(false).cx;
+  holders[0].DockTo(&top, 0, 0);
+  holders[1].DockTo(&top, 0, 3 * width);
+  top.Place(0, 0, 3 * width);
+  RECT dock = Bounds(top.Handle()), second = Bounds(holders[1].Handle());
+  EXPECT_EQ(second.right, dock.right);
+  EXPECT_EQ(holders[1].Row(), 0);
+
+  top.Place(0, 0, width + width / 2);
+  RECT first = Bounds(holders[0].Handle());
+  second = Bounds(holders[1].Handle());
+  EXPECT_EQ(holders[1].Row(), 1);
+  EXPECT_EQ(second.top, first.bottom);
+  EXPECT_EQ(second.left, first.left);
+  EXPECT_EQ(top.Thickness(), 2 * (first.bottom - first.top));
+}
+
 TEST_F(Docking, ADragDropsIntoTheDockUnderThePointerOrFloats) {
   holders[0].DockTo(&top, 0, 0);
   holders[1].DockTo(&top, 0, 0);

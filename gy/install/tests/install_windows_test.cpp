@@ -43,7 +43,7 @@ void Write(const fs::path& file, const Bytes& bytes) {
              static_cast<std::streamsize>(bytes.size()));
 }
 
-std::string Win(const fs::path& path) { return testsupport::windowsPath(path.string()); }
+std::string Win(const fs::path& path) { return testsupport::WindowsPath(path.string()); }
 
 // What the error messenger showed, page by page.
 struct TShownError {

@@ -48,10 +48,10 @@ inline fs::path FreshFolder(const std::string& name) {
 
 // The Windows path of a folder with its trailing backslash, or of a file.
 inline std::string WindowsFolder(const fs::path& folder) {
-  return testsupport::windowsPath(folder.string()) + "\\";
+  return testsupport::WindowsPath(folder.string()) + "\\";
 }
 inline std::string WindowsFile(const fs::path& file) {
-  return testsupport::windowsPath(file.string());
+  return testsupport::WindowsPath(file.string());
 }
 
 inline void WriteBytes(const fs::path& file, const Bytes& bytes) {

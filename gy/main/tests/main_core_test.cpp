@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "main/art_sets.h"
 #include "main/sample_rules.h"
 #include "main/sample_text.h"
 #include "main/view_type.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -87,6 +89,17 @@ TEST(SampleRules, TheFontViewerGetsThePathAsOneArgument) {
   EXPECT_EQ(WindowsSampleCommandLine("C:\\My Fonts\\Gy Sans.ttf"),
             "FONTVIEW.EXE \"C:\\My Fonts\\Gy Sans.ttf\"");
   EXPECT_EQ(WindowsSampleCommandLine("C:\\a\" /s \"b.ttf"), "FONTVIEW.EXE \"C:\\a /s b.ttf\"");
+}
+
+// A window shows the smallest set whose images are no smaller than 16 pixels at its DPI, and
+// the largest set above 200%.
+TEST(ArtSets, AWindowShowsTheSmallestSetThatNeedsNoEnlarging) {
+  const std::pair<unsigned, int> cases[] = {{72, 16},  {96, 16},  {97, 24},  {120, 24}, {144, 24},
+                                            {145, 32}, {168, 32}, {192, 32}, {288, 32}};
+  for (auto [dpi, imageSize] : cases) EXPECT_EQ(ArtSetFor(dpi).imageSize, imageSize) << dpi;
+  EXPECT_EQ(ArtSetFor(96).toolbar, IDB_TOOLBAR);
+  EXPECT_EQ(ArtSetFor(144).symbols, IDB_SYMBOLS_150);
+  EXPECT_EQ(ArtSetFor(192).menuImages, IDB_MENU_IMAGES_200);
 }
 
 }  // namespace

@@ -15,13 +15,16 @@
 
 #include "fontproc/win/font_enum.h"
 #include "fontproc/win/tests/system_fonts.h"
+#include "forms/dpi.h"
 #include "forms/scoped_handles.h"
 #include "forms/scripted_asker.h"
 #include "forms/tests/registry_value.h"
 #include "install/error_messenger.h"
+#include "main/art_sets.h"
 #include "main/fonts_folder.h"
 #include "main/main_form.h"
 #include "testsupport/program_under_test.h"
+#include "testsupport/screen_dpi.h"
 #include "ttf/tests/ttf_builder.h"
 
 namespace {
@@ -29,6 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using gy::forms::TScopedRegistryValue;
 using gy::forms::TScriptedAsker;
+using testsupport::AtDpi;
 
 constexpr char kShellFolders[] =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
@@ -68,7 +72,7 @@ fs::path FreshFolder(const std::string& name) {
 }
 
 std::string WindowsFolder(const fs::path& folder) {
-  return testsupport::windowsPath(folder.string()) + "\\";
+  return testsupport::WindowsPath(folder.string()) + "\\";
 }
 
 std::u16string Utf16(const std::string& ascii) {
@@ -91,6 +95,59 @@ void WriteFont(const fs::path& folder, const std::string& fileName, const std::s
 
 void WriteText(const fs::path& file, const std::string& text) {
   std::ofstream(file, std::ios::binary) << text;
+}
+
+// The screen's DPI as this process sees it: the one the window lays itself out for.
+UINT ScreenDpi() {
+  gy::forms::TWindowDC screen(nullptr);
+  return static_cast<UINT>(GetDeviceCaps(screen.Get(), LOGPIXELSX));
+}
+
+// The widths of a status bar's panels as the control has them, the last one up to the
+// bar's right edge.
+std::vector<int> PanelWidths(HWND statusBar) {
+  int edges[16] = {};
+  int count =
+      static_cast<int>(SendMessageA(statusBar, SB_GETPARTS, 16, reinterpret_cast<LPARAM>(edges)));
+  RECT client{};
+  GetClientRect(statusBar, &client);
+  std::vector<int> widths;
+  for (int i = 0, left = 0; i < count; left = edges[i++])
+    widths.push_back((i + 1 == count ? client.right : edges[i]) - left);
+  return widths;
+}
+
+// The metrics of the font a window draws its text in.
+TEXTMETRICA MetricsOfFont(HWND window) {
+  gy::forms::TWindowDC screen(nullptr);
+  gy::forms::TSelectedObject font(screen.Get(),
+                                  reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)));
+  TEXTMETRICA metrics{};
+  GetTextMetricsA(screen.Get(), &metrics);
+  return metrics;
+}
+
+// The height of a font's em square in pixels: its character height without internal leading.
+int EmHeight(const TEXTMETRICA& metrics) { return metrics.tmHeight - metrics.tmInternalLeading; }
+
+// The em height a window's font was made for. A raster face (MS Sans Serif where Tahoma and
+// Arial are missing) is drawn at the nearest size it has, so the realised height may differ.
+int FontEmHeight(HWND window) {
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof font, &font);
+  return std::abs(static_cast<int>(font.lfHeight));
+}
+
+// The image size of the art drawn for `dpi`: the smallest of 16, 24 and 32 pixels that is not
+// smaller than 16 pixels at that DPI, 32 above.
+int DrawnImageSize(UINT dpi) { return dpi <= 96 ? 16 : dpi <= 144 ? 24 : 32; }
+
+// The width and height of one image of an image list.
+int ImageSize(HIMAGELIST images) {
+  int width = 0, height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  EXPECT_EQ(width, height);
+  return width;
 }
 
 // How many faces GDI reports for the default printer; none without a printer.
@@ -284,7 +341,7 @@ TEST_F(MainForm, TheFolderViewShowsTheFolderPanelWithOneColumn) {
   EXPECT_EQ(form->ViewType(), TViewType::Folder);
   EXPECT_EQ(form->Fonts().View().Count(), 0);
   EXPECT_EQ(form->Fonts().View().ColumnCount(), 1);
-  EXPECT_EQ(form->Fonts().View().ColumnWidth(0), 120);
+  EXPECT_NEAR(form->Fonts().View().ColumnWidth(0), AtDpi(120, ScreenDpi()), 1.0);
   EXPECT_TRUE(IsWindowVisible(form->FolderArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->EditArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->CompareList().Handle()));
@@ -504,27 +561,131 @@ TEST_F(MainForm, HintsReachPanelZero) {
   EXPECT_EQ(form->StatusBar().Text(0), "Move to adjust width of windows.");
 }
 
+// Panels 1 to 4 have their widths at the screen's DPI, and panel 0 takes the rest of the bar
+// (the last panel ends at the bar's edge), also after a resize.
 TEST_F(MainForm, StatusBarPanelsHaveTheirWidths) {
   auto form = Create();
-  auto& bar = form->StatusBar();
-  EXPECT_EQ(bar.PanelWidth(1), 140);
-  EXPECT_EQ(bar.PanelWidth(2), 21);
-  EXPECT_EQ(bar.PanelWidth(3), 100);
-  EXPECT_EQ(bar.PanelWidth(4), GetSystemMetrics(SM_CXHTHUMB) + 2);
-  RECT client{};
-  GetClientRect(bar.Handle(), &client);
-  EXPECT_EQ(bar.PanelWidth(0), client.right - (140 + 21 + 100 + bar.PanelWidth(4)));
-  SetWindowPos(form->Handle(), nullptr, 0, 0, 700, 400, SWP_NOMOVE | SWP_NOZORDER);
-  GetClientRect(bar.Handle(), &client);
-  EXPECT_EQ(bar.PanelWidth(0), client.right - (140 + 21 + 100 + bar.PanelWidth(4)));
+  UINT dpi = ScreenDpi();
+  HWND bar = form->StatusBar().Handle();
+  for (int width : {0, 700}) {
+    if (width) SetWindowPos(form->Handle(), nullptr, 0, 0, width, 400, SWP_NOMOVE | SWP_NOZORDER);
+    std::vector<int> widths = PanelWidths(bar);
+    ASSERT_EQ(widths.size(), 5u);
+    EXPECT_NEAR(widths[1], AtDpi(140, dpi), 1.0) << width;
+    EXPECT_NEAR(widths[2], AtDpi(21, dpi), 1.0) << width;
+    EXPECT_NEAR(widths[3], AtDpi(100, dpi), 1.0) << width;
+    EXPECT_NEAR(widths[4], GetSystemMetrics(SM_CXHTHUMB) + AtDpi(2, dpi), 1.0) << width;
+  }
 }
 
 TEST_F(MainForm, KeepsTheMinimumWindowSize) {
   auto form = Create();
   MINMAXINFO info{};
   SendMessageA(form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
-  EXPECT_EQ(info.ptMinTrackSize.x, 320);
-  EXPECT_EQ(info.ptMinTrackSize.y, 240);
+  EXPECT_NEAR(info.ptMinTrackSize.x, AtDpi(320, ScreenDpi()), 1.0);
+  EXPECT_NEAR(info.ptMinTrackSize.y, AtDpi(240, ScreenDpi()), 1.0);
+}
+
+// A first start, with nothing stored, puts the window at its designed place and size on the
+// screen, with its fonts and images made for the screen's DPI.
+TEST(MainFormOnTheScreen, StartsAtItsDesignedSizeWithFontsAndImagesForTheScreensDpi) {
+  TScriptedAsker asker;
+  TDefaultSettingsStore nothingStored;
+  TMainForm form(asker, nothingStored);
+  form.ShowMain();
+  UINT dpi = ScreenDpi();
+  if (std::optional<UINT> requested = testsupport::RequestedDpi()) {
+    ASSERT_EQ(dpi, *requested) << "the screen is not at the scaling the run was started for";
+  }
+  EXPECT_EQ(form.Dpi(), dpi);
+
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  EXPECT_NEAR(window.left, AtDpi(50, dpi), 1.0);
+  EXPECT_NEAR(window.top, AtDpi(50, dpi), 1.0);
+  EXPECT_NEAR(window.right - window.left, AtDpi(540, dpi), 1.0);
+  EXPECT_NEAR(window.bottom - window.top, AtDpi(380, dpi), 1.0);
+  EXPECT_NEAR(form.FontListWidth(), AtDpi(170, dpi), 1.0);
+
+  for (HWND control : {form.Fonts().View().Handle(), form.StatusBar().Handle()})
+    EXPECT_NEAR(FontEmHeight(control), 8 * dpi / 72.0, 1.0) << "8 points";
+  HWND toolbar = form.OperationToolbar().Handle();
+  EXPECT_EQ(ImageSize(reinterpret_cast<HIMAGELIST>(SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0))),
+            DrawnImageSize(dpi));
+  EXPECT_EQ(ImageSize(ListView_GetImageList(form.Fonts().View().Handle(), LVSIL_SMALL)),
+            DrawnImageSize(dpi));
+}
+
+// The sample size is in real points: a 72-point sample's em is one inch on the screen, in
+// the edit area and in the compare list.
+TEST_F(MainForm, A72PointSampleIsOneInchTall) {
+  std::optional<TSystemFace> face = FirstScreenFace(TRUETYPE_FONTTYPE);
+  if (!face) GTEST_SKIP() << "the screen offers no TrueType face";
+  store.Given.FontSize = "72";
+  auto form = Create();
+  int index = IndexOf(*form, face->Face);
+  ASSERT_GE(index, 0) << face->Face;
+  form->Fonts().View().SelectAll(false);
+  form->Fonts().View().SetSelected(index, true);
+  UINT dpi = ScreenDpi();
+  EXPECT_NEAR(EmHeight(MetricsOfFont(form->EditArea().Handle())), dpi, 1.0) << face->Face;
+
+  form->Command(IDM_MODE_COMPARE);
+  ASSERT_EQ(form->CompareList().Count(), 1);
+  EXPECT_GT(form->CompareList().ItemHeight(0), static_cast<int>(dpi)) << face->Face;
+}
+
+// Moved to a screen of another scaling, the window takes the place the system suggests and
+// lays itself out for the new DPI; the lengths it holds in pixels (the font list's width,
+// the columns) keep their size on the screen.
+TEST_F(MainForm, MovedToAScreenOfAnotherScalingLaysItselfOutAgain) {
+  std::optional<TSystemFace> face = FirstScreenFace(TRUETYPE_FONTTYPE);
+  if (!face) GTEST_SKIP() << "the screen offers no TrueType face";
+  auto form = Create();
+  auto& list = form->Fonts().View();
+  list.SelectAll(false);
+  list.SetSelected(IndexOf(*form, face->Face), true);
+  form->SetFontListWidth(200);
+  int column = list.ColumnWidth(0);
+  UINT after = form->Dpi() * 3 / 2;
+
+  RECT suggested{20, 30, 20 + 1000, 30 + 760};
+  SendMessageA(form->Handle(), gy::forms::kDpiChangedMessage, MAKEWPARAM(after, after),
+               reinterpret_cast<LPARAM>(&suggested));
+
+  RECT window{};
+  GetWindowRect(form->Handle(), &window);
+  EXPECT_TRUE(EqualRect(&window, &suggested));
+  EXPECT_EQ(form->Dpi(), after);
+  EXPECT_EQ(form->FontListWidth(), 300);
+  EXPECT_NEAR(list.ColumnWidth(0), column * 1.5, 1.0);
+  EXPECT_NEAR(PanelWidths(form->StatusBar().Handle())[1], AtDpi(140, after), 1.0);
+  MINMAXINFO info{};
+  SendMessageA(form->Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_NEAR(info.ptMinTrackSize.x, AtDpi(320, after), 1.0);
+  EXPECT_NEAR(FontEmHeight(list.Handle()), 8 * after / 72.0, 1.0);
+  EXPECT_NEAR(FontEmHeight(form->EditArea().Handle()), 14 * after / 72.0, 1.0);
+  HWND toolbar = form->TextToolbar().Handle();
+  EXPECT_EQ(ImageSize(reinterpret_cast<HIMAGELIST>(SendMessageA(toolbar, TB_GETIMAGELIST, 0, 0))),
+            DrawnImageSize(after));
+}
+
+// Every set of art holds the same images, each at the set's own size.
+TEST(ArtSets, EverySetHoldsTheSameImagesAtItsOwnSize) {
+  for (UINT dpi : {96u, 144u, 192u}) {
+    const TArtSet& art = ArtSetFor(dpi);
+    const std::pair<int, int> strips[] = {
+        {art.toolbar, 17}, {art.menuImages, 31}, {art.symbols, 6}};
+    for (auto [resource, images] : strips) {
+      gy::forms::TBitmapHandle bitmap(static_cast<HBITMAP>(LoadImageA(
+          GetModuleHandleA(nullptr), MAKEINTRESOURCEA(resource), IMAGE_BITMAP, 0, 0, 0)));
+      ASSERT_TRUE(bitmap) << resource;
+      BITMAP info{};
+      GetObjectA(bitmap.Get(), sizeof info, &info);
+      EXPECT_EQ(info.bmHeight, art.imageSize) << resource;
+      EXPECT_EQ(info.bmWidth, images * art.imageSize) << resource;
+    }
+  }
 }
 
 TEST_F(MainForm, ReadsItsSettingsAtCreationAndWritesThemOnceAtDestruction) {
@@ -562,7 +723,7 @@ TEST_F(MainForm, FillsTheEditAreaWithTheDefaultText) {
 TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   fs::path folder = FreshFolder("default-text");
   WriteText(folder / "sample.txt", "Pack my box\r\nwith five dozen");
-  store.Given.DefaultText = testsupport::windowsPath((folder / "sample.txt").string());
+  store.Given.DefaultText = testsupport::WindowsPath((folder / "sample.txt").string());
   {
     auto form = Create();
     EXPECT_EQ(form->SampleLine(), "Pack my box");
@@ -570,7 +731,7 @@ TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   }
   EXPECT_EQ(store.Written.DefaultText, store.Given.DefaultText);
 
-  store.Given.DefaultText = testsupport::windowsPath((folder / "gone.txt").string());
+  store.Given.DefaultText = testsupport::WindowsPath((folder / "gone.txt").string());
   std::vector<std::string> shown;
   asker.OnModal = [&](gy::forms::TModalWindow& window) {
     auto& messenger = dynamic_cast<TfmErrorMsg&>(window);
@@ -603,16 +764,17 @@ TEST(Splash, ClosesHalfASecondAfterItsTimerIsEnabled) {
   TfmSplash splash;
   splash.ShowNow();
   RECT bounds = splash.Bounds();
-  EXPECT_EQ(bounds.right - bounds.left, TfmSplash::kWidth);
-  EXPECT_EQ(bounds.bottom - bounds.top, TfmSplash::kHeight);
+  UINT dpi = ScreenDpi();
+  EXPECT_NEAR(bounds.right - bounds.left, AtDpi(TfmSplash::kWidth, dpi), 1.0);
+  EXPECT_NEAR(bounds.bottom - bounds.top, AtDpi(TfmSplash::kHeight, dpi), 1.0);
   {
     // The retrieving window lies under the splash, as wide as it.
     TfmRetrievingFonts retrieving(bounds, 10);
     RECT below{};
     GetWindowRect(retrieving.Handle(), &below);
     EXPECT_EQ(below.left, bounds.left);
-    EXPECT_EQ(below.top, bounds.bottom + 2);
-    EXPECT_EQ(below.right - below.left, TfmSplash::kWidth);
+    EXPECT_NEAR(below.top, bounds.bottom + AtDpi(2, dpi), 1.0);
+    EXPECT_EQ(below.right - below.left, bounds.right - bounds.left);
     EXPECT_EQ(gy::forms::WindowText(retrieving.Handle()), "Retrieving Fonts...");
   }
   auto start = std::chrono::steady_clock::now();

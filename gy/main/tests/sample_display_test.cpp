@@ -19,9 +19,9 @@ LOGFONTA EditFont(TMainForm& form) {
   return logFont;
 }
 
-LONG HeightOf(int points) {
+LONG HeightOf(const TMainForm& form, int points) {
   LOGFONTA logFont{};
-  GetObjectA(MakeFont("Arial", points).Get(), sizeof logFont, &logFont);
+  GetObjectA(MakeFont("Arial", points, form.Dpi()).Get(), sizeof logFont, &logFont);
   return logFont.lfHeight;
 }
 
@@ -41,7 +41,7 @@ TEST_F(SampleDisplay, TheSizeBoxTakesNumbersAndPutsTheSizeBackOtherwise) {
   EXPECT_EQ(box.Text(), "36");  // letters and points are swallowed
   Type(*form, "\r");
   EXPECT_EQ(form->SampleSize(), 36);
-  EXPECT_EQ(EditFont(*form).lfHeight, HeightOf(36));
+  EXPECT_EQ(EditFont(*form).lfHeight, HeightOf(*form, 36));
   ASSERT_EQ(form->CompareList().Count(), 1);
   EXPECT_EQ(form->CompareList().ItemHeight(0),
             form->CompareItemHeight(form->CompareList().Text(0), 0));
@@ -58,7 +58,7 @@ TEST_F(SampleDisplay, TheSizeBoxTakesNumbersAndPutsTheSizeBackOtherwise) {
   SendMessageA(form->TextToolbar().Handle(), WM_COMMAND, MAKEWPARAM(IDC_SIZE_BOX, CBN_SELCHANGE),
                reinterpret_cast<LPARAM>(box.Handle()));
   EXPECT_EQ(form->SampleSize(), 9);
-  EXPECT_EQ(EditFont(*form).lfHeight, HeightOf(9));
+  EXPECT_EQ(EditFont(*form).lfHeight, HeightOf(*form, 9));
   form.reset();
   EXPECT_EQ(store.Written.FontSize, "9");
 }
@@ -199,8 +199,8 @@ TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
   file.read(reinterpret_cast<char*>(&header), sizeof header);
   file.read(reinterpret_cast<char*>(&info), sizeof info);
   ASSERT_EQ(header.bfType, 0x4D42);
-  // The sample line at 24 points in the entry's face, 5 pixels around it.
-  gy::forms::TFontHandle font = MakeFont(form->SampleFace(index).Face, 24);
+  // The sample line at 24 points of a 96-DPI screen in the entry's face, 5 pixels around it.
+  gy::forms::TFontHandle font = MakeFont(form->SampleFace(index).Face, 24, 96);
   gy::forms::TWindowDC screen(nullptr);
   gy::forms::TSelectedObject selected(screen.Get(), font.Get());
   SIZE size{};

@@ -55,6 +55,9 @@ TEST_F(ToolbarPlaces, StartWhereTheyWereLeftAndAreStoredAgain) {
 }
 
 TEST_F(ToolbarPlaces, BothStartInTheTopDockOnOneRow) {
+  // The designed width at the screen's scaling holds both side by side.
+  gy::forms::TWindowDC screen(nullptr);
+  store.Given.Width = 540 * GetDeviceCaps(screen.Get(), LOGPIXELSX) / 96;
   auto form = Create();
   RECT operation{}, text{};
   GetWindowRect(form->OperationToolbarHolder().Handle(), &operation);

@@ -2,16 +2,18 @@
 // answered by --yes, and the exit statuses.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
-#include "dump/index_cache_doc.h"
-#include "dump/open_index.h"
 #include "dump/tests/generated_cache.h"
 #include "entries/content_type.h"
 #include "entries/index_file.h"
 #include "ferret-cli/cli_main.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
+#include "readers/index_cache_doc.h"
+#include "readers/index_formats.h"
+#include "readers/tests/cache_index_builders.h"
 #include "tools/export_entries.h"
 
 namespace {
@@ -70,6 +72,27 @@ TEST_F(FerretCli, ListsEveryEntryOfAnIndex) {
   EXPECT_EQ(Run({"list", cache.scratch.Path("nothing.txt")}).status, 2);
   EXPECT_EQ(Run({"list", cache.scratch.Path("missing.idx")}).err,
             "ferret-cli: Unable to open dump index " + cache.scratch.Path("missing.idx") + "\n");
+}
+
+TEST_F(FerretCli, ListingABrowserCacheLeavesTheWorkingDirectoryAlone) {
+  // A browser cache keeps a saved index where the program keeps its temporary files; the
+  // command line has none, so it keeps none.
+  cache.scratch.Write("OPR1.HTM", "<title>Opera page</title>");
+  const std::string index = cache.scratch.Path("DCACHE.URL");
+  const ferret::readers::testing::Bytes bytes =
+      ferret::readers::testing::OperaIndexBuilder(1013)
+          .Record(ferret::readers::CacheRecord{"http://o.example/", "text/html", "OPR1.HTM", 0,
+                                               900000000, 24})
+          .Content();
+  ferret::readers::testing::WriteFile(index, bytes);
+  ScratchDirectory working;
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(working.Root());
+  const CliResult result = Run({"list", index});
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(result.out.starts_with("http://o.example/\t4\t")) << result.out;
+  EXPECT_EQ(ListFilesInDirectory(working.Directory()), std::vector<std::string>{});
 }
 
 TEST_F(FerretCli, DumpsAllEntriesAndTheDumpListsAgain) {

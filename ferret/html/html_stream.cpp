@@ -1,0 +1,348 @@
+#include "html/html_stream.h"
+
+#include <cstring>
+
+#include "framework/string_routines.h"
+#include "html/html_entities.h"
+
+namespace {
+
+// The scanner treats bytes below 33, and 128 and above, as blanks.
+inline bool IsBlankByte(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u < 33 || u >= 128;
+}
+
+inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+}  // namespace
+
+CHtmlStream::~CHtmlStream() { Close(); }
+
+bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPath) {
+  Close();
+  m_error = false;
+  m_input = std::fopen(inputPath.c_str(), "rb");
+  if (m_input == nullptr) return false;
+  std::setvbuf(m_input, nullptr, _IONBF, 0);  // whole blocks are read into the stream's own buffer
+  if (!m_inputBlock) m_inputBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
+  m_inputExhausted = false;
+  m_end = false;
+  if (outputPath != nullptr) {
+    m_outputFile = std::fopen(outputPath->c_str(), "wb");
+    if (m_outputFile == nullptr) {
+      m_error = true;  // the page cannot be written: the caller must not count it as copied
+    } else {
+      std::setvbuf(m_outputFile, nullptr, _IONBF, 0);  // the stream buffers its output itself
+      m_hasOutput = true;
+      m_outputPath = *outputPath;
+      m_pending.reserve(kBlockSize + 1024);
+    }
+  }
+  return true;
+}
+
+void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
+  Close();
+  m_error = false;
+  m_inPos = input.data();
+  m_inEnd = input.data() + input.size();
+  if (const void* stop = std::memchr(m_inPos, kEndByte, input.size()))
+    m_inEnd = static_cast<const char*>(stop);
+  m_inputExhausted = true;
+  m_end = false;
+  if (output != nullptr) {
+    output->clear();
+    m_outputText = output;
+    m_hasOutput = true;
+  }
+}
+
+bool CHtmlStream::Refill() {
+  if (m_inputExhausted) {
+    m_end = true;
+    return false;
+  }
+  const std::size_t got = std::fread(m_inputBlock.get(), 1, kBlockSize, m_input);
+  m_inPos = m_inputBlock.get();
+  m_inEnd = m_inPos + got;
+  if (const void* stop = std::memchr(m_inPos, kEndByte, got)) {
+    m_inEnd = static_cast<const char*>(stop);
+    m_inputExhausted = true;
+  } else if (got < kBlockSize) {
+    m_inputExhausted = true;
+  }
+  if (m_inPos == m_inEnd) {
+    m_end = true;
+    return false;
+  }
+  return true;
+}
+
+void CHtmlStream::Consume(const char* from, const char* to) {
+  const std::string_view bytes(from, static_cast<std::size_t>(to - from));
+  if (m_hasOutput) Write(bytes);
+  if (m_capturing) m_capture.append(bytes);
+}
+
+void CHtmlStream::Write(std::string_view bytes) {
+  if (m_pending.empty() && m_tagStart == kNoTag && bytes.size() >= kBlockSize) {
+    // A long run of text goes straight to the output.
+    m_pending.assign(bytes);
+    FlushOutput(true);
+    return;
+  }
+  m_pending.append(bytes);
+  if (m_pending.size() >= kBlockSize) FlushOutput(false);
+}
+
+void CHtmlStream::TakeBackTo(std::size_t outputSize) {
+  if (m_hasOutput && outputSize <= m_pending.size()) m_pending.resize(outputSize);
+}
+
+void CHtmlStream::FlushOutput(bool all) {
+  std::size_t count = m_pending.size();
+  if (!all && m_tagStart != kNoTag) count = m_tagStart;
+  if (count == 0) return;
+  if (m_outputText != nullptr) {
+    m_outputText->append(m_pending, 0, count);
+  } else if (m_outputFile != nullptr && !m_error) {
+    if (std::fwrite(m_pending.data(), 1, count, m_outputFile) != count) m_error = true;
+  }
+  m_pending.erase(0, count);
+  if (m_tagStart != kNoTag) m_tagStart = all ? kNoTag : m_tagStart - count;
+}
+
+char CHtmlStream::ReadByte() {
+  if (!HaveInput()) return kEndByte;
+  const char* byte = m_inPos++;
+  Consume(byte, m_inPos);
+  return *byte;
+}
+
+std::string_view CHtmlStream::ReadChunk() {
+  if (!HaveInput()) return {};
+  const std::string_view chunk(m_inPos, static_cast<std::size_t>(m_inEnd - m_inPos));
+  Consume(m_inPos, m_inEnd);
+  m_inPos = m_inEnd;
+  return chunk;
+}
+
+const std::string& CHtmlStream::NextTag() {
+  m_tagText.clear();
+  m_tagNameLength = 0;
+  m_valueFound = false;
+  m_tagStart = kNoTag;
+  m_terminatorLength = 0;
+
+  // Text up to the "<".
+  for (;;) {
+    if (!HaveInput()) return m_tagText;
+    const auto* open = static_cast<const char*>(
+        std::memchr(m_inPos, '<', static_cast<std::size_t>(m_inEnd - m_inPos)));
+    if (open == nullptr) {
+      Consume(m_inPos, m_inEnd);
+      m_inPos = m_inEnd;
+      continue;
+    }
+    // The text and the "<" go out together; the tag's bytes stay in the buffer from the "<" on.
+    if (m_hasOutput) m_tagStart = m_pending.size() + static_cast<std::size_t>(open - m_inPos);
+    Consume(m_inPos, open + 1);
+    m_inPos = open + 1;
+    break;
+  }
+
+  // The tag text up to ">", "<" or the end.
+  char terminator = 0;
+  while (terminator == 0 && HaveInput()) {
+    const std::size_t available = static_cast<std::size_t>(m_inEnd - m_inPos);
+    const auto* close = static_cast<const char*>(std::memchr(m_inPos, '>', available));
+    const char* limit = close != nullptr ? close : m_inEnd;
+    const auto* open = static_cast<const char*>(
+        std::memchr(m_inPos, '<', static_cast<std::size_t>(limit - m_inPos)));
+    const char* p = open != nullptr ? open : limit;
+    m_tagText.append(m_inPos, p);
+    if (p < m_inEnd) {
+      terminator = *p;
+      ++p;
+    }
+    Consume(m_inPos, p);
+    m_inPos = p;
+  }
+  if (terminator != 0) m_terminatorLength = 1;
+
+  if (terminator == '<' && !m_tagText.empty() && m_tagText.front() != '!') {
+    // An unclosed tag: the "<" starts the next tag, and the copy closes this one.
+    --m_inPos;  // the capture keeps it: a title ends at the last "<" it holds
+    if (m_hasOutput) {
+      m_pending.back() = '>';
+    }
+  }
+  BuildTagName();
+  return m_tagText;
+}
+
+void CHtmlStream::BuildTagName() {
+  const std::size_t size = m_tagText.size();
+  std::size_t start = 0;
+  while (start < size && IsBlankByte(m_tagText[start])) ++start;
+  std::size_t end = start;
+  while (end < size && end - start < 19 && !IsBlankByte(m_tagText[end])) ++end;
+  m_tagNameLength = end - start;
+  for (std::size_t i = 0; i < m_tagNameLength; ++i) m_tagName[i] = AsciiUpper(m_tagText[start + i]);
+}
+
+std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
+  const std::optional<std::string_view> value = AttributeView(name);
+  if (!value) return std::nullopt;
+  return std::string(*value);
+}
+
+std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name) {
+  m_valueFound = false;
+  const std::string& t = m_tagText;
+  const std::size_t n = t.size();
+  std::size_t i = 0;
+  while (i < n && IsBlankByte(t[i])) ++i;
+  if (i < n && t[i] == '"') {
+    const std::size_t close = t.find('"', i + 1);
+    i = close == std::string::npos ? n : close + 1;
+  } else {
+    while (i < n && !IsBlankByte(t[i])) ++i;
+  }
+
+  for (;;) {
+    while (i < n && IsBlankByte(t[i])) ++i;
+    if (i >= n) return std::nullopt;
+    const std::size_t nameStart = i;
+    while (i < n && !IsBlankByte(t[i]) && t[i] != '=') ++i;
+    const std::size_t nameLength = std::min<std::size_t>(i - nameStart, 18);
+    std::size_t j = i;
+    while (j < n && IsBlankByte(t[j])) ++j;
+    if (j >= n || t[j] != '=') {
+      i = j;  // an attribute without a value
+      continue;
+    }
+    i = j + 1;
+    while (i < n && IsBlankByte(t[i])) ++i;
+    std::size_t valueStart = i;
+    if (i < n && t[i] == '"') {
+      const std::size_t close = t.find('"', i + 1);
+      i = close == std::string::npos ? n : close + 1;
+    } else {
+      while (i < n && !IsBlankByte(t[i])) ++i;
+    }
+    std::size_t valueEnd = i;
+
+    const std::string_view found(t.data() + nameStart, nameLength);
+    if (found.size() + 1 != name.size() || name.empty() || name.back() != '=' ||
+        !EqualsNoCase(found, name.substr(0, found.size())))
+      continue;
+
+    bool quoted = false;
+    if (valueEnd - valueStart >= 2 && t[valueStart] == '"' && t[valueEnd - 1] == '"') {
+      ++valueStart;
+      --valueEnd;
+      quoted = true;
+    }
+    if (valueEnd == valueStart) return std::nullopt;
+    m_valuePos = valueStart;
+    m_valueLength = valueEnd - valueStart;
+    m_valueQuoted = quoted;
+    m_valueFound = true;
+    return std::string_view(t).substr(valueStart, m_valueLength);
+  }
+}
+
+void CHtmlStream::ReplaceValue(std::string_view text) {
+  if (!m_valueFound) return;
+  m_tagText.replace(m_valuePos, m_valueLength, text);
+  m_valueLength = text.size();
+  if (m_hasOutput && m_tagStart != kNoTag) {
+    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    TakeBackTo(m_tagStart + 1 + m_valuePos);
+    m_pending.append(m_tagText, m_valuePos, std::string::npos);
+    m_pending.append(keep);
+  }
+}
+
+void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view value) {
+  const std::size_t oldSize = m_tagText.size();
+  m_tagText.append(" URL").append(name).append("\"").append(value).append("\"");
+  if (m_hasOutput && m_tagStart != kNoTag) {
+    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    TakeBackTo(m_tagStart + 1 + oldSize);
+    m_pending.append(m_tagText, oldSize, std::string::npos);
+    m_pending.append(keep);
+  }
+}
+
+void CHtmlStream::RemoveTag() {
+  if (m_hasOutput && m_tagStart != kNoTag) {
+    TakeBackTo(m_tagStart);
+    m_tagStart = kNoTag;
+  }
+  m_valueFound = false;
+}
+
+void CHtmlStream::SkipToTag(std::string_view name) {
+  for (;;) {
+    NextTag();
+    if (TagName() == name) return;
+    if (m_end) return;
+  }
+}
+
+std::string CHtmlStream::PageTitle() {
+  SkipToTag("TITLE");
+  if (TagName() != "TITLE") return std::string();
+
+  m_capture.clear();
+  m_capturing = true;
+  NextTag();
+  m_capturing = false;
+  std::string raw = std::move(m_capture);
+  m_capture.clear();
+  const std::size_t lastOpen = raw.rfind('<');
+  if (lastOpen != std::string::npos) raw.resize(lastOpen);
+
+  std::size_t first = 0;
+  std::size_t last = raw.size();
+  while (first < last && IsBlankByte(raw[first])) ++first;
+  while (last > first && IsBlankByte(raw[last - 1])) --last;
+
+  std::string title;
+  title.reserve(last - first);
+  for (std::size_t i = first; i < last; ++i) {
+    const auto u = static_cast<unsigned char>(raw[i]);
+    if (u == '\t') {
+      title.push_back(' ');
+    } else if (u >= 32 && u < 127) {
+      title.push_back(static_cast<char>(u));
+    }
+  }
+  return DecodeEntities(title);
+}
+
+void CHtmlStream::Close() {
+  if (m_hasOutput) {
+    m_tagStart = kNoTag;
+    FlushOutput(true);
+  }
+  if (m_outputFile != nullptr) {
+    if (std::fclose(m_outputFile) != 0) m_error = true;
+    m_outputFile = nullptr;
+    if (m_error) std::remove(m_outputPath.c_str());
+  }
+  if (m_input != nullptr) {
+    std::fclose(m_input);
+    m_input = nullptr;
+  }
+  m_hasOutput = false;
+  m_outputText = nullptr;
+  m_pending.clear();
+  m_inPos = m_inEnd = nullptr;
+  m_inputExhausted = true;
+  m_end = true;
+  m_capturing = false;
+}

@@ -1,5 +1,0 @@
-#include "shell/win32_debug_output.h"
-
-#include <windows.h>
-
-void CWin32DebugOutput::Send(const char* text) { OutputDebugStringA(text); }
