@@ -237,20 +237,26 @@ TEST_F(MainAppTest, AStoredMaximisedStateStartsMaximised) {
 
 TEST_F(MainAppTest, TheNextWindowStaysOnTheScreen) {
   Settings().SetFile(scratch.Path("FERRET.INI"));
+  // A stored place is kept in the pixels it was taken in; the designed place and the margin
+  // to the screen's far edges follow the screen's DPI.
   const struct {
     const char* stored;
+    UINT dpi;
     POINT expected;
   } cases[] = {
-      {"-30,-5,100,100", {0, 0}},
-      {"5000,700,5100,800", {770, 570}},
-      {"200,4000,300,4100", {200, 570}},
-      {"", {50, 50}},
+      {"-30,-5,100,100", 96, {0, 0}},
+      {"5000,700,5100,800", 96, {770, 570}},
+      {"200,4000,300,4100", 96, {200, 570}},
+      {"", 96, {50, 50}},
+      {"200,4000,300,4100", 144, {200, 555}},
+      {"300,200,400,300", 144, {300, 200}},
+      {"", 144, {75, 75}},
   };
   for (const auto& c : cases) {
     scratch.Write("FERRET.INI", std::string("[window]\r\nshowbarpos=") + c.stored + "\r\n");
-    POINT place = CShowFrame::PlaceFromSettings(800, 600);
-    EXPECT_EQ(place.x, c.expected.x) << c.stored;
-    EXPECT_EQ(place.y, c.expected.y) << c.stored;
+    POINT place = CShowFrame::PlaceFromSettings(800, 600, c.dpi);
+    EXPECT_EQ(place.x, c.expected.x) << c.stored << " at " << c.dpi;
+    EXPECT_EQ(place.y, c.expected.y) << c.stored << " at " << c.dpi;
   }
 }
 
