@@ -1,0 +1,140 @@
+#include "grab/queue_view.h"
+
+#include <ctime>
+
+#include "base/clock.h"
+#include "base/settings_store.h"
+#include "framework/command_ids.h"
+#include "framework/command_target.h"
+#include "framework/prompt.h"
+#include "framework/string_routines.h"
+#include "grab/queue_doc.h"
+
+namespace {
+
+// Lengths in pixels of a 96-DPI screen; the one place to route them through the window's
+// DPI scaling.
+int Px(int length) { return length; }
+
+constexpr int kColumnCount = 5;
+
+std::vector<ListColumn> QueueColumns() {
+  std::vector<ListColumn> columns = {{"Url", Px(250), LVCFMT_LEFT},
+                                     {"Follow", Px(100), LVCFMT_LEFT},
+                                     {"Action", Px(100), LVCFMT_LEFT},
+                                     {"Status", Px(200), LVCFMT_LEFT},
+                                     {"Time", Px(95), LVCFMT_LEFT}};
+  for (int i = 0; i < kColumnCount; ++i) {
+    int width = 0;
+    Settings().GetInt(settings::kWindowSection, NumberedKey(settings::kQueueColumnKey, i), width);
+    if (width > 0) columns[static_cast<std::size_t>(i)].width = width;
+  }
+  return columns;
+}
+
+std::string TimeText(std::uint32_t seconds) {
+  if (seconds < 1000) return {};
+  const std::tm local = CClock().LocalTime(seconds);
+  char text[32];
+  std::strftime(text, sizeof text, "%d %b %y %H:%M", &local);
+  return text;
+}
+
+void SetText(HWND list, int item, int column, const std::string& text) {
+  LVITEMA cell{};
+  cell.iSubItem = column;
+  cell.pszText = const_cast<char*>(text.c_str());
+  SendMessageA(list, LVM_SETITEMTEXTA, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&cell));
+}
+
+}  // namespace
+
+CQueueView::CQueueView() : CBaseListView(QueueColumns()) {}
+
+CQueueView::~CQueueView() {
+  if (m_bInitialised && m_hWnd && IsWindow(m_hWnd)) SaveColumnWidths();
+}
+
+std::unique_ptr<CView> MakeQueueView() { return std::make_unique<CQueueView>(); }
+
+CQueueDoc& CQueueView::Queue() const { return *static_cast<CQueueDoc*>(m_pDocument); }
+
+void CQueueView::OnUpdate(CViewObserver*, int hint, CObject* object) {
+  if (!m_hWnd) return;
+  const auto* item = dynamic_cast<const CQueueItem*>(object);
+  switch (hint) {
+    case queue_notify::kRebuild:
+      Rebuild();
+      break;
+    case queue_notify::kAddEntry:
+      if (item) InsertItem(item->index);
+      break;
+    case queue_notify::kUpdateEntry:
+    case queue_notify::kFetchStarted:
+      if (item) UpdateItem(item->index);
+      break;
+  }
+}
+
+void CQueueView::Rebuild() {
+  SendMessageA(m_hWnd, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(m_hWnd, LVM_DELETEALLITEMS, 0, 0);
+  for (std::size_t i = 0; i < Queue().Queue().Count(); ++i) InsertItem(i);
+  SendMessageA(m_hWnd, WM_SETREDRAW, TRUE, 0);
+}
+
+void CQueueView::InsertItem(std::size_t index) {
+  LVITEMA item{};
+  item.mask = LVIF_TEXT | LVIF_PARAM;
+  item.iItem = static_cast<int>(index);
+  item.pszText = const_cast<char*>("");
+  item.lParam = static_cast<LPARAM>(index);
+  SendMessageA(m_hWnd, LVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&item));
+  UpdateItem(index);
+}
+
+void CQueueView::UpdateItem(std::size_t index) {
+  if (index >= Queue().Queue().Count()) return;
+  const CQueueEntry& entry = Queue().Queue().At(index);
+  const int item = static_cast<int>(index);
+  SetText(m_hWnd, item, 0, entry.m_strUrl);
+  SetText(m_hWnd, item, 1, FollowModeText(entry.m_nFollow));
+  SetText(m_hWnd, item, 2, LoadModeText(entry.m_nLoad));
+  SetText(m_hWnd, item, 3, entry.m_strStatus);
+  SetText(m_hWnd, item, 4, TimeText(entry.m_tStatus));
+}
+
+bool CQueueView::OnCommand(unsigned id) {
+  if (id != cmd::kQueueRemoveSelected) return false;
+  RemoveSelected();
+  return true;
+}
+
+bool CQueueView::OnUpdateCommand(unsigned id, CCmdUI& ui) {
+  if (id != cmd::kQueueRemoveSelected) return false;
+  ui.Enable(!Queue().IsGrabbing() && GetNextItem(-1, LVNI_SELECTED) >= 0);
+  return true;
+}
+
+void CQueueView::RemoveSelected() {
+  std::vector<std::size_t> selected;
+  for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0;
+       item = GetNextItem(item, LVNI_SELECTED))
+    selected.push_back(static_cast<std::size_t>(item));
+  if (selected.empty()) return;
+  if (Prompt().Message(
+          FormatText("Are you sure you wish to remove these %d entries from this grab queue?",
+                     static_cast<int>(selected.size())),
+          PromptButtons::kYesNo, PromptIcon::kQuestion) != PromptAnswer::kYes)
+    return;
+  Queue().RemoveEntries(std::move(selected));
+}
+
+void CQueueView::SaveColumnWidths() {
+  CSettingsStore& store = Settings();
+  store.SetSection(settings::kWindowSection);
+  for (int i = 0; i < kColumnCount; ++i) {
+    const int width = GetColumnWidth(i);
+    if (width > 0) store.WriteInt(NumberedKey(settings::kQueueColumnKey, i), width);
+  }
+}
