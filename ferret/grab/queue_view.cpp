@@ -8,7 +8,9 @@
 #include "framework/command_target.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
+#include "grab/grab_progress_dlg.h"
 #include "grab/queue_doc.h"
+#include "grab/queue_entry_dlg.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ std::string TimeText(std::uint32_t seconds) {
   return text;
 }
 
-void SetText(HWND list, int item, int column, const std::string& text) {
+void SetCellText(HWND list, int item, int column, const std::string& text) {
   LVITEMA cell{};
   cell.iSubItem = column;
   cell.pszText = const_cast<char*>(text.c_str());
@@ -52,7 +54,13 @@ void SetText(HWND list, int item, int column, const std::string& text) {
 CQueueView::CQueueView() : CBaseListView(QueueColumns()) {}
 
 CQueueView::~CQueueView() {
+  CloseProgress();
   if (m_bInitialised && m_hWnd && IsWindow(m_hWnd)) SaveColumnWidths();
+}
+
+void CQueueView::CloseProgress() {
+  if (m_progress && m_progress->GetSafeHwnd()) m_progress->EndDialog(IDCANCEL);
+  m_progress.reset();
 }
 
 std::unique_ptr<CView> MakeQueueView() { return std::make_unique<CQueueView>(); }
@@ -70,8 +78,23 @@ void CQueueView::OnUpdate(CViewObserver*, int hint, CObject* object) {
       if (item) InsertItem(item->index);
       break;
     case queue_notify::kUpdateEntry:
-    case queue_notify::kFetchStarted:
       if (item) UpdateItem(item->index);
+      break;
+    case queue_notify::kGrabStarted:
+      CloseProgress();
+      m_progress = std::make_unique<CGrabProgressDlg>([this] { Queue().Stop(); });
+      if (!m_progress->Create(GetParent(m_hWnd))) m_progress.reset();
+      break;
+    case queue_notify::kFetchStarted:
+      if (!item) break;
+      UpdateItem(item->index);
+      if (m_progress && Queue().Run())
+        m_progress->ShowFetch(Queue().Run()->CrawlUrl(), Queue().Run()->Order().url);
+      break;
+    case queue_notify::kGrabEnded:
+      // The Stop button may be what ended the grab: the window goes now, the object with the
+      // next grab or the view.
+      if (m_progress && m_progress->GetSafeHwnd()) m_progress->EndDialog(IDCANCEL);
       break;
   }
 }
@@ -97,23 +120,56 @@ void CQueueView::UpdateItem(std::size_t index) {
   if (index >= Queue().Queue().Count()) return;
   const CQueueEntry& entry = Queue().Queue().At(index);
   const int item = static_cast<int>(index);
-  SetText(m_hWnd, item, 0, entry.m_strUrl);
-  SetText(m_hWnd, item, 1, FollowModeText(entry.m_nFollow));
-  SetText(m_hWnd, item, 2, LoadModeText(entry.m_nLoad));
-  SetText(m_hWnd, item, 3, entry.m_strStatus);
-  SetText(m_hWnd, item, 4, TimeText(entry.m_tStatus));
+  SetCellText(m_hWnd, item, 0, entry.m_strUrl);
+  SetCellText(m_hWnd, item, 1, FollowModeText(entry.m_nFollow));
+  SetCellText(m_hWnd, item, 2, LoadModeText(entry.m_nLoad));
+  SetCellText(m_hWnd, item, 3, entry.m_strStatus);
+  SetCellText(m_hWnd, item, 4, TimeText(entry.m_tStatus));
 }
 
 bool CQueueView::OnCommand(unsigned id) {
-  if (id != cmd::kQueueRemoveSelected) return false;
-  RemoveSelected();
-  return true;
+  switch (id) {
+    case cmd::kQueueRemoveSelected:
+      RemoveSelected();
+      return true;
+    case cmd::kAddQueueEntry:
+      AddEntry();
+      return true;
+    case cmd::kModifyQueueEntry:
+      ModifySelected();
+      return true;
+  }
+  return false;
 }
 
 bool CQueueView::OnUpdateCommand(unsigned id, CCmdUI& ui) {
-  if (id != cmd::kQueueRemoveSelected) return false;
-  ui.Enable(!Queue().IsGrabbing() && GetNextItem(-1, LVNI_SELECTED) >= 0);
-  return true;
+  switch (id) {
+    case cmd::kQueueRemoveSelected:
+    case cmd::kModifyQueueEntry:
+      ui.Enable(!Queue().IsGrabbing() && GetNextItem(-1, LVNI_SELECTED) >= 0);
+      return true;
+    case cmd::kAddQueueEntry:
+      ui.Enable(!Queue().IsGrabbing());
+      return true;
+  }
+  return false;
+}
+
+void CQueueView::AddEntry() {
+  CQueueEntryDlg dialog("", kFollowNone, kLoadOnce);
+  if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetUrl().empty()) return;
+  Queue().AddEntry(dialog.GetUrl(), dialog.GetFollow(), dialog.GetLoad());
+}
+
+void CQueueView::ModifySelected() {
+  for (int item = GetNextItem(-1, LVNI_SELECTED); item >= 0;
+       item = GetNextItem(item, LVNI_SELECTED)) {
+    const CQueueEntry& entry = Queue().Queue().At(static_cast<std::size_t>(item));
+    CQueueEntryDlg dialog(entry.m_strUrl, entry.m_nFollow, entry.m_nLoad);
+    if (dialog.DoModal(m_hWnd) != IDOK || dialog.GetUrl().empty()) continue;
+    Queue().ModifyEntry(static_cast<std::size_t>(item), dialog.GetUrl(), dialog.GetFollow(),
+                        dialog.GetLoad());
+  }
 }
 
 void CQueueView::RemoveSelected() {

@@ -6,6 +6,7 @@
 
 #include "entries/base_list_view.h"
 
+class CGrabProgressDlg;
 class CQueueDoc;
 
 class CQueueView : public CBaseListView {
@@ -23,7 +24,12 @@ class CQueueView : public CBaseListView {
   void InsertItem(std::size_t index);
   void UpdateItem(std::size_t index);
   void RemoveSelected();
+  void AddEntry();
+  void ModifySelected();
   void SaveColumnWidths();
+  void CloseProgress();
+
+  std::unique_ptr<CGrabProgressDlg> m_progress;
 };
 
 std::unique_ptr<CView> MakeQueueView();
