@@ -50,8 +50,8 @@ TEST(QueueDocWin32, GrabPagesRunsThroughTheProgramsClient) {
   CQueueDoc queue([&cache] { return &cache; },
                   [](CQueueDoc& doc) { return std::make_unique<CWin32QueueFetcher>(doc); });
   queue.OnNewDocument();
-  OneShotServer server({"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n",
-                        "<TITLE>Grabbed</TITLE>page"});
+  OneShotServer server(
+      {"HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n", "<TITLE>Grabbed</TITLE>page"});
   const std::string url = "http://127.0.0.1:" + std::to_string(server.Port()) + "/p.html";
   queue.AddEntry(url, kFollowNone, kLoadAlways);
   ASSERT_TRUE(queue.GrabPages());

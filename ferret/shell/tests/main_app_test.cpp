@@ -14,12 +14,12 @@
 #include "base/settings_store.h"
 #include "dump/dump_doc.h"
 #include "framework/command_ids.h"
-#include "grab/grab_cache_doc.h"
-#include "grab/queue_doc.h"
 #include "framework/doc_template.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
+#include "grab/grab_cache_doc.h"
+#include "grab/queue_doc.h"
 #include "readers/index_cache_doc.h"
 #include "readers/index_formats.h"
 #include "res/resource.h"
@@ -329,9 +329,9 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
   for (UINT id : {ID_DEMONSTRATION, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
     EXPECT_FALSE(enabled(id)) << id;
   // Dumping, relinking, searching and exporting a dump are there.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT,
-                  ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE,
-                  ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION,
+                  ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND,
+                  ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }
