@@ -21,6 +21,8 @@
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
+#include "grab/grab_cache_doc.h"
+#include "grab/queue_doc.h"
 #include "readers/index_cache_doc.h"
 #include "readers/index_formats.h"
 #include "res/resource.h"
@@ -178,14 +180,36 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   EXPECT_EQ(app->OpenDocumentFile(scratch.Write("bad.db", "short")), nullptr);
   EXPECT_EQ(prompt.MessageTexts(),
             std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
+  // A queue file opens as a queue, a foreign one as an empty queue.
   prompt.Clear();
-  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")), nullptr);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Failed to open document."});
+  auto* queue = dynamic_cast<CQueueDoc*>(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")));
+  ASSERT_NE(queue, nullptr);
+  EXPECT_EQ(queue->Queue().Count(), 0u);
+  EXPECT_TRUE(prompt.MessageTexts().empty());
   // The grab cache is one document, shown again when it is asked for again.
   CDocument* grabCache =
       app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
-  EXPECT_NE(dynamic_cast<CIndexCacheDoc*>(grabCache), nullptr);
+  EXPECT_NE(dynamic_cast<CGrabCacheDoc*>(grabCache), nullptr);
   EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
+}
+
+TEST_F(MainAppTest, FileNewMakesAnEmptyQueueAndTheGrabCacheOpensInItsDirectory) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileNew, 0);
+  ASSERT_EQ(app->GetOpenDocuments().size(), 1u);
+  auto* queue = dynamic_cast<CQueueDoc*>(app->GetOpenDocuments().front());
+  ASSERT_NE(queue, nullptr);
+  EXPECT_TRUE(queue->IsNew());
+  EXPECT_EQ(queue->Queue().Count(), 0u);
+
+  // Without a "grab" folder the user chooses one; it is kept as the "grab" path.
+  prompt.QueueChoice(scratch.Directory());
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kGrabCache, 0);
+  CGrabCacheDoc* cache = app->GetGrabCache();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->GetPathName(), scratch.Path("fat.sac"));
+  EXPECT_EQ(Settings().Get(settings::kGrabPath), scratch.Directory());
+  EXPECT_EQ(app->GetGrabCache(), cache);
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
@@ -395,12 +419,12 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
     EXPECT_NE(state, static_cast<UINT>(-1)) << "command " << id << " is in the menu";
     return !(state & MF_GRAYED);
   };
-  for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
+  for (UINT id : {ID_DEMONSTRATION, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
     EXPECT_FALSE(enabled(id)) << id;
   // Dumping, relinking, searching and exporting a dump are there.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT,
-                  ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE,
-                  ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION,
+                  ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND,
+                  ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }
