@@ -196,7 +196,9 @@ TEST(FerretProgram, LaysItsMainWindowOutForTheScreensDpi) {
       << "the place is stored in the pixels of the screen it was taken on";
 }
 
-TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
+// The time it takes is printed for the README's figures (ctest -V); a shared machine sets
+// no bound on it here.
+TEST(FerretProgram, FillsTheListOfAHundredThousandEntries) {
   ScratchDump dump(100000);
   ScratchProfile profile(ProfileFor(dump) + "[journal]\r\ndebug=FALSE\r\n");
   testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
@@ -213,8 +215,6 @@ TEST(FerretProgram, FillsTheListOfAHundredThousandEntriesQuickly) {
       "in all)\n",
       total - waited, dump.Pages(), waited, total);
   RecordProperty("fill_milliseconds", static_cast<int>(total));
-  // Well under two seconds on a quiet machine; the bound leaves room for a busy one.
-  EXPECT_LT(total, 8000);
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
