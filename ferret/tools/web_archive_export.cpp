@@ -12,6 +12,18 @@ constexpr char kSoftware[] = "Cache Ferret 1.2";
 
 }  // namespace
 
+bool IsWebArchiveName(std::string_view path) {
+  auto endsWith = [path](std::string_view end) {
+    if (path.size() < end.size()) return false;
+    for (std::size_t i = 0; i < end.size(); ++i) {
+      const char c = path[path.size() - end.size() + i];
+      if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[i]) return false;
+    }
+    return true;
+  };
+  return endsWith(".warc") || endsWith(".warc.gz");
+}
+
 bool IsArchivable(const CCacheEntry& entry) {
   if (entry.m_nType == kTypeGenerated || entry.m_nType == kTypeMissing) return false;
   const std::size_t scheme = entry.m_pszUrl.find("://");
@@ -33,11 +45,10 @@ bool WriteWebArchive(const CIndexDoc& document, const std::string& path, bool co
                      std::uint32_t now, WebArchiveCounts& counts) {
   counts = {};
   ferret::warc::Writer writer;
-  bool written =
-      writer.Open(path, compress) && writer.WriteInfo({{"software", kSoftware},
-                                                       {"format", "WARC File Format 1.1"},
-                                                       {"source", document.GetPathName()}},
-                                                      now);
+  const std::vector<ferret::warc::Field> info = {{"software", kSoftware},
+                                                 {"format", "WARC File Format 1.1"},
+                                                 {"source", document.GetPathName()}};
+  bool written = writer.Open(path, compress) && writer.WriteInfo(info, now);
   for (const CCacheEntry* entry : document.Entries()) {
     if (!written) break;
     if (!IsArchivable(*entry)) {

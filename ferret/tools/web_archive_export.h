@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class CCacheEntry;
 class CIndexDoc;
@@ -15,6 +16,9 @@ struct WebArchiveCounts {
   std::uint32_t generated = 0;    // index and summary pages, missing pages, non-web URLs
   std::uint32_t withoutFile = 0;  // no local file, or one that cannot be read
 };
+
+// Whether a file name asks for a web archive: it ends in ".warc" or ".warc.gz" (any case).
+bool IsWebArchiveName(std::string_view path);
 
 // Whether `entry` is a web resource a browser fetched (and not a page of this program's own).
 bool IsArchivable(const CCacheEntry& entry);

@@ -24,7 +24,7 @@ constexpr const char* kUsage =
     "  ferret-cli dump PATH OUT.IDX [--site TEXT | --url URL ...] [dump options] [--yes]\n"
     "  ferret-cli relink OUT.IDX\n"
     "  ferret-cli search PATH [--all] [--case] [--whole] WORD...\n"
-    "  ferret-cli export PATH FILE [--yes]\n"
+    "  ferret-cli export PATH FILE [--warc] [--yes]\n"
     "\n"
     "PATH is any index Cache Ferret opens, by its file name:\n"
     "%s"
@@ -37,7 +37,9 @@ constexpr const char* kUsage =
     "  relink   rewrites the links of every page of a dump (and converts an old dump)\n"
     "  search   prints the URLs of the pages that contain any of the words (--all: every\n"
     "           word; --case: in the same case; --whole: as whole words)\n"
-    "  export   writes one comma-separated line per entry to FILE\n"
+    "  export   writes one comma-separated line per entry to FILE; a FILE named *.warc or\n"
+    "           *.warc.gz (or --warc) gets a web archive (WARC 1.1) of the entries instead,\n"
+    "           record by record compressed for *.gz\n"
     "\n"
     "Dump options (defaults as the program's \"Dump parameters\"):\n"
     "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 "
@@ -96,6 +98,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
       line.matchCase = true;
     } else if (arg == "--whole") {
       line.wholeWord = true;
+    } else if (arg == "--warc") {
+      line.warc = true;
     } else if (arg == "--skip-scripts") {
       line.options.skipScripts = true;
     } else if (arg == "--dump-linked-images") {
