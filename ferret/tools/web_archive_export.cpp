@@ -4,7 +4,6 @@
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
 #include "entries/index_doc.h"
-#include "tools/warc_writer.h"
 
 namespace {
 
@@ -41,45 +40,70 @@ std::uint32_t ArchiveDate(const CCacheEntry& entry, std::uint32_t now) {
   return now;
 }
 
-bool WriteWebArchive(const CIndexDoc& document, const std::string& path, bool compress,
-                     std::uint32_t now, WebArchiveCounts& counts) {
-  counts = {};
-  ferret::warc::Writer writer;
+bool CWebArchiveExport::Begin(const CIndexDoc& document, const std::string& path, bool compress,
+                              std::uint32_t now) {
+  m_path = path;
+  m_now = now;
+  m_counts = {};
   const std::vector<ferret::warc::Field> info = {{"software", kSoftware},
                                                  {"format", "WARC File Format 1.1"},
                                                  {"source", document.GetPathName()}};
-  bool written = writer.Open(path, compress) && writer.WriteInfo(info, now);
-  for (const CCacheEntry* entry : document.Entries()) {
-    if (!written) break;
-    if (!IsArchivable(*entry)) {
-      ++counts.generated;
-      continue;
-    }
-    if (entry->m_pszLocalFile.empty()) {
-      ++counts.withoutFile;
-      continue;
-    }
-    switch (writer.WriteResource(entry->m_pszUrl, ArchiveDate(*entry, now),
-                                 ArchiveContentType(*entry), entry->m_pszLocalFile)) {
-      case ferret::warc::Writer::Result::kWritten:
-        ++counts.written;
-        break;
-      case ferret::warc::Writer::Result::kUnreadable:
-        ++counts.withoutFile;
-        break;
-      case ferret::warc::Writer::Result::kFailed:
-        written = false;
-        break;
-    }
+  m_failed = !(m_writer.Open(path, compress) && m_writer.WriteInfo(info, now));
+  return !m_failed;
+}
+
+bool CWebArchiveExport::Add(const CCacheEntry& entry) {
+  if (m_failed) return false;
+  if (!IsArchivable(entry)) {
+    ++m_counts.generated;
+    return true;
   }
-  if (written && writer.Commit()) {
+  if (entry.m_pszLocalFile.empty()) {
+    ++m_counts.withoutFile;
+    return true;
+  }
+  switch (m_writer.WriteResource(entry.m_pszUrl, ArchiveDate(entry, m_now),
+                                 ArchiveContentType(entry), entry.m_pszLocalFile)) {
+    case ferret::warc::Writer::Result::kWritten:
+      ++m_counts.written;
+      break;
+    case ferret::warc::Writer::Result::kUnreadable:
+      ++m_counts.withoutFile;
+      break;
+    case ferret::warc::Writer::Result::kFailed:
+      m_failed = true;
+      break;
+  }
+  return !m_failed;
+}
+
+bool CWebArchiveExport::Finish() {
+  if (!m_failed && m_writer.Commit()) {
     Journal().Log(CJournal::kInfo,
                   "Web archive %s: %u entries written, %u generated pages and %u entries "
                   "without a file left out",
-                  path.c_str(), counts.written, counts.generated, counts.withoutFile);
+                  m_path.c_str(), m_counts.written, m_counts.generated, m_counts.withoutFile);
     return true;
   }
-  writer.Discard();
-  Journal().Log(CJournal::kError, "Unable to create web archive %s", path.c_str());
+  m_writer.Discard();
+  Journal().Log(CJournal::kError, "Unable to create web archive %s", m_path.c_str());
   return false;
+}
+
+bool WriteWebArchive(const CIndexDoc& document, const std::string& path, bool compress,
+                     std::uint32_t now, WebArchiveCounts& counts) {
+  CWebArchiveExport archive;
+  bool written = archive.Begin(document, path, compress, now);
+  for (const CCacheEntry* entry : document.Entries()) {
+    if (!written) break;
+    written = archive.Add(*entry);
+  }
+  if (written) {
+    written = archive.Finish();
+  } else {
+    archive.Discard();
+    Journal().Log(CJournal::kError, "Unable to create web archive %s", path.c_str());
+  }
+  counts = archive.Counts();
+  return written;
 }
