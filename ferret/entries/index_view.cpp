@@ -262,6 +262,9 @@ void CIndexView::OnUpdate(CViewObserver*, int hint, CObject* object) {
     case notify::kOpenSizingProgress:
       OpenProgress("Sizing images", "Images:");
       break;
+    case notify::kOpenArchiveProgress:
+      OpenProgress("Writing web archive", "Records:");
+      break;
   }
 }
 

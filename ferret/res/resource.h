@@ -201,6 +201,7 @@
 #define ID_VIEW_IMAGES_X2 32828
 #define ID_DUMP_SITE 32831
 #define ID_EXPORT 32832
+#define ID_EXPORT_WEB_ARCHIVE 32850
 
 // Framework strings.
 #define IDS_APP_TITLE 57344

@@ -30,6 +30,7 @@ struct CCommandLine {
   bool allWords = false;
   bool matchCase = false;
   bool wholeWord = false;
+  bool warc = false;       // --warc: export a web archive whatever the file's name
   CRelinkOptions options;  // starts as the "conversion" defaults
   CGrabOptions grab;
   std::string journal;

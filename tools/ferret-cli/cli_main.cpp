@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "  ferret-cli dump PATH OUT.IDX [--site TEXT | --url URL ...] [dump options] [--yes]\n"
     "  ferret-cli relink OUT.IDX\n"
     "  ferret-cli search PATH [--all] [--case] [--whole] WORD...\n"
-    "  ferret-cli export PATH FILE [--yes]\n"
+    "  ferret-cli export PATH FILE [--warc] [--yes]\n"
     "  ferret-cli grab QUEUE.qdx --cache DIR [grab options]\n"
     "  ferret-cli grab --url URL [--url URL ...] --cache DIR [grab options]\n"
     "\n"
@@ -40,7 +40,9 @@ constexpr const char* kUsage =
     "  relink   rewrites the links of every page of a dump (and converts an old dump)\n"
     "  search   prints the URLs of the pages that contain any of the words (--all: every\n"
     "           word; --case: in the same case; --whole: as whole words)\n"
-    "  export   writes one comma-separated line per entry to FILE\n"
+    "  export   writes one comma-separated line per entry to FILE; a FILE named *.warc or\n"
+    "           *.warc.gz (or --warc) gets a web archive (WARC 1.1) of the entries instead,\n"
+    "           record by record compressed for *.gz\n"
     "  grab     fetches the entries of a saved queue (saved again afterwards), or new entries\n"
     "           for the URLs, into the grab cache DIR; one line per URL with its outcome\n"
     "\n"
@@ -168,6 +170,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
       line.matchCase = true;
     } else if (arg == "--whole") {
       line.wholeWord = true;
+    } else if (arg == "--warc") {
+      line.warc = true;
     } else if (arg == "--skip-scripts") {
       line.options.skipScripts = true;
     } else if (arg == "--dump-linked-images") {
