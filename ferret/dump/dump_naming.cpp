@@ -156,10 +156,13 @@ void CDumpNamer::Forget(const CCacheEntry& entry) {
     m_holders.erase(held);
 }
 
-void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+namespace {
+
+// Moves `candidate` on while it names an existing file or a path another entry of `document`
+// holds, and gives it to the entry as a generated page's local path.
+void TakeFirstFreeName(const CIndexDoc& document, CCacheEntry& entry, std::string candidate,
+                       CNameCounter& counter) {
   entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
-  std::string candidate = entry.m_pszLocalFile;
-  CNameCounter counter;
   const auto inUse = [&](const std::string& path) {
     if (StatPath(path)) return true;
     const CCacheEntry* holder = document.FindEntryByLocalFile(path);
@@ -172,4 +175,25 @@ void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
   entry.m_pszDumpName.clear();
   entry.m_nDumpNameSum = 0;
   StoreCounter(entry, counter);
+}
+
+}  // namespace
+
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+  CNameCounter counter;
+  TakeFirstFreeName(document, entry, entry.m_pszLocalFile, counter);
+}
+
+void CLocalNameSeries::MakeUnique(const CIndexDoc& document, CCacheEntry& entry) {
+  std::string candidate = entry.m_pszLocalFile;
+  CNameCounter counter;
+  if (!m_last.empty()) {
+    // The previous page holds m_last, and every candidate before it was taken.
+    candidate = m_last;
+    counter = m_counter;
+    NextNameCandidate(candidate, counter);
+  }
+  TakeFirstFreeName(document, entry, std::move(candidate), counter);
+  m_last = entry.m_pszLocalFile;
+  m_counter = counter;
 }

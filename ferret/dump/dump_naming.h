@@ -61,3 +61,16 @@ class CDumpNamer {
 // file and no other entry of `document`; the last candidate stays when the counter runs out.
 // The entry keeps no dump name and stays marked named, so it never receives one.
 void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);
+
+// Names a series of generated pages that start from the same path (the image summary pages of
+// one run) as MakeLocalNameUnique would, one after the other: each page takes the first free
+// candidate after the previous page's, since every candidate before that one is taken, so a
+// series of n pages looks at each candidate once instead of up to n times.
+class CLocalNameSeries {
+ public:
+  void MakeUnique(const CIndexDoc& document, CCacheEntry& entry);
+
+ private:
+  std::string m_last;  // the path the previous page took
+  CNameCounter m_counter;
+};

@@ -7,6 +7,7 @@
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
+#include "entries/new_file.h"
 #include "entries/notifications.h"
 #include "html/html_stream.h"
 
@@ -21,14 +22,18 @@ bool IsLinkableImage(int type) {
 }
 
 // Copies a page into the dump through the dump-time relinker. A page whose file cannot be
-// read yields no copy, and that is no failure; a copy that cannot be written is one.
+// read yields no copy, and that is no failure; a copy that cannot be written is one. The page
+// is relinked in memory and written in one piece: its name was free when the run chose it.
 bool RelinkPageFile(const std::string& input, const std::string& output, const std::string& pageUrl,
-                    const CDumpTimeRun& run, CRelinkTargets& targets) {
+                    const CDumpTimeRun& run, CRelinkTargets& targets, CPageBuffers& buffers) {
+  std::string& page = buffers.page;
+  std::string& copy = buffers.copy;
+  if (!ReadWholeFile(input, page)) return true;
   CHtmlStream stream;
-  if (!stream.Open(input, &output)) return true;
+  stream.OpenMemory(page, &copy);
   RelinkPageForDump(stream, pageUrl, run, targets);
   stream.Close();
-  return !stream.Failed();
+  return WriteFileAsNew(output, copy);
 }
 
 }  // namespace
@@ -118,8 +123,8 @@ bool CDumpRun::CopyEntry(CCacheEntry& entry) {
   if (!m_namer.AssignUnique(entry, m_destination.GetDumpDirectory())) return false;
   if (entry.m_nType == kTypeHtml || entry.m_nType == kTypeGenerated)
     return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink,
-                          *this);
-  return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName);
+                          *this, m_buffers);
+  return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName, CopyTarget::kNewFile);
 }
 
 void CDumpRun::Complete() {

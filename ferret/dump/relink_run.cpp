@@ -4,6 +4,7 @@
 #include "dump/dump_doc.h"
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
+#include "entries/new_file.h"
 #include "entries/notifications.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
@@ -45,14 +46,19 @@ void CRelinkRun::Step(CIndexDoc&) {
 }
 
 void CRelinkRun::RelinkPage(CCacheEntry& page) {
+  std::string& text = m_buffers.page;
+  std::string& relinked = m_buffers.copy;
+  if (!ReadWholeFile(page.m_pszLocalFile, text)) return;  // an unreadable page stays as it is
   CHtmlStream stream;
-  if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath))
-    return;  // an unreadable page stays as it is
+  stream.OpenMemory(text, &relinked);
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
   stream.Close();
+  if (relinked == text) return;  // the page already says this: it is left untouched
   // The page is replaced in one move, and only by a complete copy.
-  if (stream.Failed() || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
-    RemoveFileAt(m_temporaryPath);
+  CNewFile copy;
+  const bool written = copy.Create(m_temporaryPath) && copy.Write(relinked) && copy.Commit();
+  if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
+    if (written) RemoveFileAt(m_temporaryPath);
     Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
   }
 }

@@ -11,4 +11,10 @@ class CCacheEntry;
 
 inline constexpr std::size_t kCopyBlockSize = 9128;
 
-bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::string& destination);
+// kNewFile is for a destination no file had a moment ago (a dump's new file): the copy is
+// written in place through a CNewFile, and a file that has the name after all is replaced
+// as with kReplace.
+enum class CopyTarget { kReplace, kNewFile };
+
+bool CopyEntryFile(CCacheEntry& entry, const std::string& source, const std::string& destination,
+                   CopyTarget target = CopyTarget::kReplace);

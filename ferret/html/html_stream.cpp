@@ -53,6 +53,7 @@ void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
   m_end = false;
   if (output != nullptr) {
     output->clear();
+    output->reserve(input.size());
     m_outputText = output;
     m_hasOutput = true;
   }
@@ -86,6 +87,10 @@ void CHtmlStream::Consume(const char* from, const char* to) {
 }
 
 void CHtmlStream::Write(std::string_view bytes) {
+  if (m_outputText != nullptr) {
+    m_outputText->append(bytes);
+    return;
+  }
   if (m_pending.empty() && m_tagStart == kNoTag && bytes.size() >= kBlockSize) {
     // A long run of text goes straight to the output.
     m_pending.assign(bytes);
@@ -97,16 +102,16 @@ void CHtmlStream::Write(std::string_view bytes) {
 }
 
 void CHtmlStream::TakeBackTo(std::size_t outputSize) {
-  if (m_hasOutput && outputSize <= m_pending.size()) m_pending.resize(outputSize);
+  std::string& buffer = Buffer();
+  if (m_hasOutput && outputSize <= buffer.size()) buffer.resize(outputSize);
 }
 
 void CHtmlStream::FlushOutput(bool all) {
+  if (m_outputText != nullptr) return;  // the caller's text is the buffer itself
   std::size_t count = m_pending.size();
   if (!all && m_tagStart != kNoTag) count = m_tagStart;
   if (count == 0) return;
-  if (m_outputText != nullptr) {
-    m_outputText->append(m_pending, 0, count);
-  } else if (m_outputFile != nullptr && !m_error) {
+  if (m_outputFile != nullptr && !m_error) {
     if (std::fwrite(m_pending.data(), 1, count, m_outputFile) != count) m_error = true;
   }
   m_pending.erase(0, count);
@@ -146,7 +151,7 @@ const std::string& CHtmlStream::NextTag() {
       continue;
     }
     // The text and the "<" go out together; the tag's bytes stay in the buffer from the "<" on.
-    if (m_hasOutput) m_tagStart = m_pending.size() + static_cast<std::size_t>(open - m_inPos);
+    if (m_hasOutput) m_tagStart = Buffer().size() + static_cast<std::size_t>(open - m_inPos);
     Consume(m_inPos, open + 1);
     m_inPos = open + 1;
     break;
@@ -175,7 +180,7 @@ const std::string& CHtmlStream::NextTag() {
     // An unclosed tag: the "<" starts the next tag, and the copy closes this one.
     --m_inPos;  // the capture keeps it: a title ends at the last "<" it holds
     if (m_hasOutput) {
-      m_pending.back() = '>';
+      Buffer().back() = '>';
     }
   }
   BuildTagName();
@@ -259,10 +264,11 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
   m_tagText.replace(m_valuePos, m_valueLength, text);
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
-    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    std::string& buffer = Buffer();
+    const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + m_valuePos);
-    m_pending.append(m_tagText, m_valuePos, std::string::npos);
-    m_pending.append(keep);
+    buffer.append(m_tagText, m_valuePos, std::string::npos);
+    buffer.append(keep);
   }
 }
 
@@ -270,10 +276,11 @@ void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view val
   const std::size_t oldSize = m_tagText.size();
   m_tagText.append(" URL").append(name).append("\"").append(value).append("\"");
   if (m_hasOutput && m_tagStart != kNoTag) {
-    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    std::string& buffer = Buffer();
+    const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + oldSize);
-    m_pending.append(m_tagText, oldSize, std::string::npos);
-    m_pending.append(keep);
+    buffer.append(m_tagText, oldSize, std::string::npos);
+    buffer.append(keep);
   }
 }
 

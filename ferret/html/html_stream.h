@@ -80,6 +80,9 @@ class CHtmlStream {
   void Write(std::string_view bytes);
   void TakeBackTo(std::size_t outputSize);
   void FlushOutput(bool all);
+  // Where output bytes go first: the caller's text when copying into memory (nothing is
+  // flushed from it), otherwise the pending bytes of the output file.
+  std::string& Buffer() { return m_outputText != nullptr ? *m_outputText : m_pending; }
   void BuildTagName();
 
   // Input: a window over the file's current block or over the caller's memory.
@@ -90,7 +93,8 @@ class CHtmlStream {
   bool m_inputExhausted = true;
   bool m_end = true;
 
-  // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here.
+  // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here. A copy
+  // into memory is written straight into the caller's text, which then holds the current tag.
   bool m_hasOutput = false;
   std::FILE* m_outputFile = nullptr;
   std::string m_outputPath;
