@@ -8,7 +8,7 @@
 #include "dump/web_page_index.h"
 #include "entries/content_type.h"
 #include "entries/index_file.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/command_ids.h"
 #include "framework/file_system.h"

@@ -7,7 +7,7 @@
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "html/html_stream.h"
 

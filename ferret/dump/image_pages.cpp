@@ -9,7 +9,7 @@
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
 #include "entries/image_size.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/atomic_file.h"
 #include "framework/string_routines.h"
@@ -55,7 +55,7 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
   std::string previousName;
   int pages = 0;
   int onPage = 0;
-  CLocalNameSeries names;
+  CLocalNameSeries names(destination);
   for (const CCacheEntry* image : images) {
     if (onPage == kImagesPerSummaryPage || current == nullptr) {
       ++pages;
@@ -65,7 +65,7 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
           kGeneratedPageAccessed - destination.m_nGeneratedPages, 0);
       ++destination.m_nGeneratedPages;
       entry->SetTitle(FormatText("Index to %ss (%d) in this dump", typeName, pages));
-      names.MakeUnique(destination, *entry);
+      names.MakeUnique(*entry);
       const std::string name = entry->LocalBaseName();
       if (current) {
         if (!current->Finish(previousName, name)) {

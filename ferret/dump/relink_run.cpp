@@ -4,7 +4,7 @@
 #include "dump/dump_doc.h"
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
@@ -97,5 +97,5 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
 std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
   auto found = m_urlOfFile.find(m_dump.GetDumpDirectory() + std::string(fileName));
   if (found == m_urlOfFile.end()) return std::nullopt;
-  return found->second;
+  return std::string(found->second);
 }

@@ -40,6 +40,7 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   std::string m_temporaryPath;
   std::string m_missingPageNames[2];
   CPageBuffers m_buffers;
-  // The URL of each local file of the dump, for links written in file form.
-  std::unordered_map<std::string, std::string> m_urlOfFile;
+  // The URL of each local file of the dump, for links written in file form (views of the
+  // entries' own strings, which no page relinked changes).
+  std::unordered_map<std::string_view, std::string_view> m_urlOfFile;
 };

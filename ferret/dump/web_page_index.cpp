@@ -7,7 +7,7 @@
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
 

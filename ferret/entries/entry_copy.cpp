@@ -7,7 +7,7 @@
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
 #include "entries/image_size.h"
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 #include "framework/atomic_file.h"
 
 namespace {

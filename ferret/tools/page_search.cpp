@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 
+#include "entries/file_io.h"
 #include "framework/string_routines.h"
 #include "html/html_stream.h"
 
@@ -118,14 +119,10 @@ CPageSearch::CPageSearch(std::vector<std::string> words, bool allWords, bool mat
     for (std::string& word : m_words) word = LowerCased(word);
 }
 
-bool CPageSearch::MatchesFile(const std::string& path) const {
+bool CPageSearch::MatchesFile(const std::string& path) {
   if (m_words.empty()) return false;
-  CHtmlStream stream;
-  if (!stream.Open(path)) return false;
-  CScan scan(*this);
-  for (std::string_view chunk = stream.ReadChunk(); !chunk.empty(); chunk = stream.ReadChunk())
-    if (scan.Feed(chunk)) return true;
-  return scan.Finish();
+  if (!ReadWholeFile(path, m_page)) return false;
+  return MatchesText(m_page);
 }
 
 bool CPageSearch::MatchesText(std::string_view page) const {

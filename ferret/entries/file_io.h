@@ -1,4 +1,6 @@
-// Writing a file that must not exist yet (a new file of a dump) in place, without the
+// Files written and read whole by the dump engine and the search.
+//
+// CNewFile writes a file that must not exist yet (a new file of a dump) in place, without the
 // temporary name and the move that replacing a file needs.
 //
 // The file is created only when no file has its name (an existing file is never truncated or

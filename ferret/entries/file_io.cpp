@@ -1,4 +1,4 @@
-#include "entries/new_file.h"
+#include "entries/file_io.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
