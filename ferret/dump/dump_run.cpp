@@ -9,6 +9,7 @@
 #include "entries/entry_copy.h"
 #include "entries/file_io.h"
 #include "entries/notifications.h"
+#include "framework/atomic_file.h"
 #include "html/html_stream.h"
 
 namespace {
@@ -22,18 +23,24 @@ bool IsLinkableImage(int type) {
 }
 
 // Copies a page into the dump through the dump-time relinker. A page whose file cannot be
-// read yields no copy, and that is no failure; a copy that cannot be written is one. The page
-// is relinked in memory and written in one piece: its name was free when the run chose it.
+// read yields no copy, and that is no failure; a copy that cannot be written is one. The copy
+// streams into a file created in place, its name having been free when the run chose it; a
+// file that has the name after all is replaced through a temporary file instead.
 bool RelinkPageFile(const std::string& input, const std::string& output, const std::string& pageUrl,
                     const CDumpTimeRun& run, CRelinkTargets& targets, CPageBuffers& buffers) {
-  std::string& page = buffers.page;
-  std::string& copy = buffers.copy;
-  if (!ReadWholeFile(input, page)) return true;
   CHtmlStream stream;
-  stream.OpenMemory(page, &copy);
+  if (!stream.Open(input, &output, CHtmlStream::OutputFile::kNew)) return true;
+  if (!stream.Failed()) {
+    RelinkPageForDump(stream, pageUrl, run, targets);
+    stream.Close();
+    return !stream.Failed();
+  }
+  stream.Close();
+  if (!ReadWholeFile(input, buffers.page)) return true;
+  stream.OpenMemory(buffers.page, &buffers.copy);
   RelinkPageForDump(stream, pageUrl, run, targets);
   stream.Close();
-  return WriteFileAsNew(output, copy);
+  return WriteFileAtomically(output, buffers.copy);
 }
 
 }  // namespace

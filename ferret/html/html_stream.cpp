@@ -1,6 +1,15 @@
 #include "html/html_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "framework/string_routines.h"
 #include "html/html_entities.h"
@@ -15,11 +24,29 @@ inline bool IsBlankByte(char c) {
 
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
+// Opens `path` for writing only when no file has that name yet (never truncating one).
+std::FILE* CreateNewFile(const std::string& path) {
+#ifdef _WIN32
+  const int fd =
+      ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::_fdopen(fd, "wb");
+  if (file == nullptr) ::_close(fd);
+#else
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+#endif
+  return file;
+}
+
 }  // namespace
 
 CHtmlStream::~CHtmlStream() { Close(); }
 
-bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPath) {
+bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPath,
+                       OutputFile outputFile) {
   Close();
   m_error = false;
   m_input = std::fopen(inputPath.c_str(), "rb");
@@ -29,7 +56,8 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   m_inputExhausted = false;
   m_end = false;
   if (outputPath != nullptr) {
-    m_outputFile = std::fopen(outputPath->c_str(), "wb");
+    m_outputFile = outputFile == OutputFile::kNew ? CreateNewFile(*outputPath)
+                                                  : std::fopen(outputPath->c_str(), "wb");
     if (m_outputFile == nullptr) {
       m_error = true;  // the page cannot be written: the caller must not count it as copied
     } else {

@@ -26,10 +26,15 @@ class CHtmlStream {
   CHtmlStream(const CHtmlStream&) = delete;
   CHtmlStream& operator=(const CHtmlStream&) = delete;
 
+  // How the output file comes to be: created, or emptied when it exists; or created only when
+  // no file has its name yet (a file of that name is left as it is, and the output fails).
+  enum class OutputFile { kCreateOrTruncate, kNew };
+
   // Opens `inputPath` (shared reading) and, when the input opened and `outputPath` is given,
   // creates the output. False when the input cannot be opened: the stream is then at its end
   // and no output exists. An output that cannot be created sets the error flag.
-  bool Open(const std::string& inputPath, const std::string* outputPath = nullptr);
+  bool Open(const std::string& inputPath, const std::string* outputPath = nullptr,
+            OutputFile outputFile = OutputFile::kCreateOrTruncate);
   // The same over a page in memory, copying into `output` when given (replacing its text).
   void OpenMemory(std::string_view input, std::string* output = nullptr);
 
