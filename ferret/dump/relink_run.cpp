@@ -20,9 +20,12 @@ CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptio
 void CRelinkRun::Begin(CIndexDoc&) {
   CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
+  const std::string& directory = m_dump.GetDumpDirectory();
   for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
-    m_urlOfFile.emplace(entry->m_pszLocalFile, entry->m_pszUrl);
+    const std::string_view file = entry->m_pszLocalFile;
+    if (file.starts_with(directory))
+      m_urlOfFile.emplace(file.substr(directory.size()), entry->m_pszUrl);
   }
   m_dump.RestartSteps();
   m_dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
@@ -95,7 +98,7 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
 }
 
 std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
-  auto found = m_urlOfFile.find(m_dump.GetDumpDirectory() + std::string(fileName));
+  auto found = m_urlOfFile.find(fileName);
   if (found == m_urlOfFile.end()) return std::nullopt;
   return std::string(found->second);
 }

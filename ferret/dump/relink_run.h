@@ -40,7 +40,7 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   std::string m_temporaryPath;
   std::string m_missingPageNames[2];
   CPageBuffers m_buffers;
-  // The URL of each local file of the dump, for links written in file form (views of the
-  // entries' own strings, which no page relinked changes).
+  // The URL of each file in the dump directory by its name, for links written in file form
+  // (views of the entries' own strings, which no page relinked changes).
   std::unordered_map<std::string_view, std::string_view> m_urlOfFile;
 };
