@@ -2,7 +2,8 @@
 // JPEG entry whose size is not yet measured is measured from the first block, failures go
 // to the journal at level ERROR ("Unable to open cache file %s", "Unable to create file
 // %s", "Write error on file %s"). The copy is written beside the destination and moved over
-// it when complete, so a failed copy leaves no partial file and an older file stays intact.
+// it when complete, so a failed copy leaves no partial file and an older file stays intact;
+// a new file of a dump is written in place instead (CopyTarget::kNewFile).
 #pragma once
 
 #include <string>
