@@ -3,7 +3,6 @@
 #include <array>
 #include <cstring>
 
-#include "entries/file_io.h"
 #include "framework/string_routines.h"
 #include "html/html_stream.h"
 
@@ -119,10 +118,14 @@ CPageSearch::CPageSearch(std::vector<std::string> words, bool allWords, bool mat
     for (std::string& word : m_words) word = LowerCased(word);
 }
 
-bool CPageSearch::MatchesFile(const std::string& path) {
+bool CPageSearch::MatchesFile(const std::string& path) const {
   if (m_words.empty()) return false;
-  if (!ReadWholeFile(path, m_page)) return false;
-  return MatchesText(m_page);
+  CHtmlStream stream;
+  if (!stream.Open(path)) return false;
+  CScan scan(*this);
+  for (std::string_view chunk = stream.ReadChunk(); !chunk.empty(); chunk = stream.ReadChunk())
+    if (scan.Feed(chunk)) return true;
+  return scan.Finish();
 }
 
 bool CPageSearch::MatchesText(std::string_view page) const {

@@ -24,9 +24,8 @@ class CPageSearch {
   bool HasWords() const { return !m_words.empty(); }
   const std::vector<std::string>& Words() const { return m_words; }
 
-  // Tests the page file at `path`; an unreadable page does not match. The page is read whole
-  // into a buffer the search keeps from page to page.
-  bool MatchesFile(const std::string& path);
+  // Tests the page file at `path`; an unreadable page does not match.
+  bool MatchesFile(const std::string& path) const;
   // Tests a page in memory.
   bool MatchesText(std::string_view page) const;
 
@@ -37,5 +36,4 @@ class CPageSearch {
   bool m_allWords;
   bool m_matchCase;
   bool m_wholeWord;
-  std::string m_page;
 };
