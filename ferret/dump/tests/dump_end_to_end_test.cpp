@@ -348,6 +348,8 @@ TEST_F(DumpEndToEnd, RelinkingLeavesUnchangedPagesUntouched) {
   const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
   std::filesystem::last_write_time(same, lastWeek);
   std::filesystem::last_write_time(changed, lastWeek);
+  const auto stored = std::filesystem::last_write_time(same);  // as precise as the system keeps
+  ASSERT_EQ(std::filesystem::last_write_time(changed), stored);
 #ifndef _WIN32
   struct stat before {};
   ASSERT_EQ(::stat(same.c_str(), &before), 0);
@@ -357,14 +359,14 @@ TEST_F(DumpEndToEnd, RelinkingLeavesUnchangedPagesUntouched) {
   RunUntilIdle(dump);
   EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
 
-  EXPECT_EQ(std::filesystem::last_write_time(same), lastWeek);
+  EXPECT_EQ(std::filesystem::last_write_time(same), stored);
 #ifndef _WIN32
   struct stat after {};
   ASSERT_EQ(::stat(same.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
 #endif
   EXPECT_EQ(ScratchDirectory::Read(changed), dumped);
-  EXPECT_NE(std::filesystem::last_write_time(changed), lastWeek);
+  EXPECT_NE(std::filesystem::last_write_time(changed), stored);
   EXPECT_FALSE(PathIsFile(dumpDir.Path("T0.TMP")));
 }
 
