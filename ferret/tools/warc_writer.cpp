@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "framework/string_routines.h"
 #include "tools/sha1_hasher.h"
 
 namespace ferret::warc {
@@ -31,11 +32,11 @@ bool ReadBlocks(std::FILE* file, Use use) {
 
 }  // namespace
 
-bool IsCompressedName(std::string_view path) {
-  if (path.size() < 3) return false;
-  std::string_view end = path.substr(path.size() - 3);
-  return end[0] == '.' && (end[1] == 'g' || end[1] == 'G') && (end[2] == 'z' || end[2] == 'Z');
+bool EndsWithNoCase(std::string_view text, std::string_view end) {
+  return text.size() >= end.size() && EqualsNoCase(text.substr(text.size() - end.size()), end);
 }
+
+bool IsCompressedName(std::string_view path) { return EndsWithNoCase(path, ".gz"); }
 
 bool Writer::Open(const std::string& path, bool compress) {
   compress_ = compress;

@@ -15,6 +15,8 @@
 
 namespace ferret::warc {
 
+// True when `text` ends in `end`, letters compared without regard to case.
+bool EndsWithNoCase(std::string_view text, std::string_view end);
 // True when `path` ends in ".gz" (in any case): its records are compressed.
 bool IsCompressedName(std::string_view path);
 

@@ -12,15 +12,8 @@ constexpr char kSoftware[] = "Cache Ferret 1.2";
 }  // namespace
 
 bool IsWebArchiveName(std::string_view path) {
-  auto endsWith = [path](std::string_view end) {
-    if (path.size() < end.size()) return false;
-    for (std::size_t i = 0; i < end.size(); ++i) {
-      const char c = path[path.size() - end.size() + i];
-      if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[i]) return false;
-    }
-    return true;
-  };
-  return endsWith(".warc") || endsWith(".warc.gz");
+  return ferret::warc::EndsWithNoCase(path, ".warc") ||
+         ferret::warc::EndsWithNoCase(path, ".warc.gz");
 }
 
 bool IsArchivable(const CCacheEntry& entry) {
@@ -93,17 +86,11 @@ bool CWebArchiveExport::Finish() {
 bool WriteWebArchive(const CIndexDoc& document, const std::string& path, bool compress,
                      std::uint32_t now, WebArchiveCounts& counts) {
   CWebArchiveExport archive;
-  bool written = archive.Begin(document, path, compress, now);
-  for (const CCacheEntry* entry : document.Entries()) {
-    if (!written) break;
-    written = archive.Add(*entry);
+  if (archive.Begin(document, path, compress, now)) {
+    for (const CCacheEntry* entry : document.Entries())
+      if (!archive.Add(*entry)) break;
   }
-  if (written) {
-    written = archive.Finish();
-  } else {
-    archive.Discard();
-    Journal().Log(CJournal::kError, "Unable to create web archive %s", path.c_str());
-  }
+  const bool written = archive.Finish();
   counts = archive.Counts();
   return written;
 }

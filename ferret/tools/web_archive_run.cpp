@@ -30,41 +30,30 @@ void CWebArchiveRun::Begin(CIndexDoc& document) {
   progress.Reset();
   progress.m_nExpected = static_cast<std::uint32_t>(document.GetEntryCount());
   document.RestartSteps();
-  if (!m_archive.Begin(document, m_path, m_compress, m_now)) {
-    m_archive.Finish();  // journals the failure, leaves nothing behind
-    Prompt().Message("Unable to create web archive " + m_path, PromptButtons::kOk,
-                     PromptIcon::kError);
-    document.EndOperation();
-    return;
-  }
   document.UpdateAllViews(nullptr, notify::kOpenArchiveProgress);
+  if (!m_archive.Begin(document, m_path, m_compress, m_now)) End(document);
 }
 
 void CWebArchiveRun::Step(CIndexDoc& document) {
   CCacheEntry* entry = document.NextStepEntry();
-  if (entry == nullptr) {
-    const bool written = m_archive.Finish();
-    document.UpdateAllViews(nullptr, notify::kCloseProgress);
-    if (!written)
-      Prompt().Message("Unable to create web archive " + m_path, PromptButtons::kOk,
-                       PromptIcon::kError);
-    document.EndOperation();
-    return;
-  }
+  if (entry == nullptr) return End(document);
   CProgressInfo& progress = document.Progress();
   progress.m_nDone += 1;
   progress.m_nFileCount += 1;
   progress.m_strStatus = entry->m_pszUrl;
-  if (!m_archive.Add(*entry)) {
-    m_archive.Discard();
-    document.UpdateAllViews(nullptr, notify::kCloseProgress);
-    Prompt().Message("Unable to create web archive " + m_path, PromptButtons::kOk,
-                     PromptIcon::kError);
-    document.EndOperation();
-    return;
-  }
+  if (!m_archive.Add(*entry)) return End(document);
   progress.m_nTotalSize = m_archive.Counts().written;  // the "Records:" statistic
   document.SendProgress();
+}
+
+void CWebArchiveRun::End(CIndexDoc& document) {
+  // Finish commits a complete archive, and removes and journals a spoiled one.
+  const bool written = m_archive.Finish();
+  document.UpdateAllViews(nullptr, notify::kCloseProgress);
+  if (!written)
+    Prompt().Message("Unable to create web archive " + m_path, PromptButtons::kOk,
+                     PromptIcon::kError);
+  document.EndOperation();
 }
 
 void CWebArchiveRun::Cancel(CIndexDoc& document) {

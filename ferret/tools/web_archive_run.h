@@ -19,6 +19,10 @@ class CWebArchiveRun : public CIndexOperation {
   void Cancel(CIndexDoc& document) override;
 
  private:
+  // Ends the run with the archive committed, or removed with a message when it could not be
+  // written.
+  void End(CIndexDoc& document);
+
   std::string m_path;
   bool m_compress;
   std::uint32_t m_now;
