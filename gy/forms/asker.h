@@ -24,6 +24,14 @@ struct TFileRequest {
   std::string fileName;
   // Save dialogs: ask before replacing an existing file.
   bool confirmOverwrite = false;
+  // The file type shown first: 1 for the filter's first pair.
+  int filterIndex = 1;
+};
+
+// A chosen file and the file type (1-based pair of the request's filter) it was chosen under.
+struct TChosenFile {
+  std::string path;
+  int filterIndex = 1;
 };
 
 // A colour chooser's request: the colour to start from and the custom colours offered.
@@ -51,8 +59,14 @@ class TAsker {
   // Shows `text` under `caption` with the given buttons and icon; returns the button pressed.
   virtual TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
                       TIcon icon) = 0;
+  // The chosen file and its file type, or none when the chooser was cancelled.
+  virtual std::optional<TChosenFile> ChooseFileAndType(const TFileRequest& request) = 0;
   // The chosen file's path, or none when the chooser was cancelled.
-  virtual std::optional<std::string> ChooseFile(const TFileRequest& request) = 0;
+  std::optional<std::string> ChooseFile(const TFileRequest& request) {
+    std::optional<TChosenFile> chosen = ChooseFileAndType(request);
+    if (!chosen) return std::nullopt;
+    return chosen->path;
+  }
   // The chosen colour, or none when the chooser was cancelled.
   virtual std::optional<std::uint32_t> PickColor(const TColorRequest& request) = 0;
   // Shows `window` modally and returns when it has closed.

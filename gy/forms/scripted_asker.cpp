@@ -28,9 +28,16 @@ TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption,
   return answer;
 }
 
-std::optional<std::string> TScriptedAsker::ChooseFile(const TFileRequest& request) {
+std::optional<TChosenFile> TScriptedAsker::ChooseFileAndType(const TFileRequest& request) {
   FileRequests.push_back(request);
-  return NextOrCancel(FileAnswers);
+  std::optional<std::string> path = NextOrCancel(FileAnswers);
+  int filterIndex = request.filterIndex;
+  if (!FileTypeAnswers.empty()) {
+    filterIndex = FileTypeAnswers.front();
+    FileTypeAnswers.pop_front();
+  }
+  if (!path) return std::nullopt;
+  return TChosenFile{*path, filterIndex};
 }
 
 std::optional<std::uint32_t> TScriptedAsker::PickColor(const TColorRequest& request) {

@@ -23,8 +23,9 @@ class TScriptedAsker : public TAsker {
  public:
   TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
               TIcon icon) override;
-  // Answers from FileAnswers; an empty script cancels.
-  std::optional<std::string> ChooseFile(const TFileRequest& request) override;
+  // Answers from FileAnswers, under the file type FileTypeAnswers names (the request's own
+  // when it names none); an empty script cancels.
+  std::optional<TChosenFile> ChooseFileAndType(const TFileRequest& request) override;
   // Answers from ColorAnswers; an empty script cancels.
   std::optional<std::uint32_t> PickColor(const TColorRequest& request) override;
   // Shows the window without a loop, hands it to OnModal (which may look at it and press its
@@ -40,6 +41,7 @@ class TScriptedAsker : public TAsker {
   std::deque<TAnswer> Answers;
   std::vector<TFileRequest> FileRequests;
   std::deque<std::optional<std::string>> FileAnswers;
+  std::deque<int> FileTypeAnswers;
   std::vector<TColorRequest> ColorRequests;
   std::deque<std::optional<std::uint32_t>> ColorAnswers;
   // The captions of the windows shown modally, in order.

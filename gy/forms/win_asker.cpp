@@ -64,7 +64,7 @@ TAnswer TWinAsker::Ask(const std::string& text, const std::string& caption, TBut
   }
 }
 
-std::optional<std::string> TWinAsker::ChooseFile(const TFileRequest& request) {
+std::optional<TChosenFile> TWinAsker::ChooseFileAndType(const TFileRequest& request) {
   std::array<char, 32768> path{};
   request.fileName.copy(path.data(), path.size() - 1);
   std::string filter = DialogFilter(request.filter);
@@ -75,6 +75,7 @@ std::optional<std::string> TWinAsker::ChooseFile(const TFileRequest& request) {
   dialog.lStructSize = sizeof dialog;
   dialog.hwndOwner = Owner();
   dialog.lpstrFilter = filter.c_str();
+  dialog.nFilterIndex = static_cast<DWORD>(request.filterIndex);
   dialog.lpstrFile = path.data();
   dialog.nMaxFile = static_cast<DWORD>(path.size());
   dialog.lpstrTitle = request.title.c_str();
@@ -87,7 +88,7 @@ std::optional<std::string> TWinAsker::ChooseFile(const TFileRequest& request) {
     dialog.Flags |= OFN_FILEMUSTEXIST;
     if (!GetOpenFileNameA(&dialog)) return std::nullopt;
   }
-  return std::string(path.data());
+  return TChosenFile{path.data(), static_cast<int>(dialog.nFilterIndex)};
 }
 
 std::optional<std::uint32_t> TWinAsker::PickColor(const TColorRequest& request) {

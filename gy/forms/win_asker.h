@@ -13,7 +13,7 @@ class TWinAsker : public TAsker {
   void SetOwner(HWND owner) { owner_ = owner; }
   TAnswer Ask(const std::string& text, const std::string& caption, TButtons buttons,
               TIcon icon) override;
-  std::optional<std::string> ChooseFile(const TFileRequest& request) override;
+  std::optional<TChosenFile> ChooseFileAndType(const TFileRequest& request) override;
   std::optional<std::uint32_t> PickColor(const TColorRequest& request) override;
 
  private:

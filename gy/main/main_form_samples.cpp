@@ -138,6 +138,36 @@ void TMainForm::ImportText() {
   if (AskUser(0) == TAnswer::Yes) settings_.DefaultText = *path;
 }
 
+namespace {
+
+// The file types of the bitmap export: a bitmap drawn for a 96-DPI screen first, then the
+// same picture at the resolutions of scaled screens and of print.
+struct TBitmapType {
+  const char* Filter;
+  UINT Dpi;
+};
+constexpr TBitmapType kBitmapTypes[] = {
+    {"Bitmaps (*.bmp)|*.bmp", 96},
+    {"Bitmaps at 120 DPI (*.bmp)|*.bmp", 120},
+    {"Bitmaps at 144 DPI (*.bmp)|*.bmp", 144},
+    {"Bitmaps at 192 DPI (*.bmp)|*.bmp", 192},
+    {"Bitmaps at 300 DPI (*.bmp)|*.bmp", 300},
+};
+
+std::string BitmapFilter() {
+  std::string filter;
+  for (const TBitmapType& type : kBitmapTypes) filter += std::string(type.Filter) + "|";
+  return filter + "All Files (*.*)|*.*";
+}
+
+// "All Files" and anything unknown draw for 96 DPI.
+UINT BitmapDpi(int filterIndex) {
+  if (filterIndex < 1 || filterIndex > static_cast<int>(std::size(kBitmapTypes))) return 96;
+  return kBitmapTypes[filterIndex - 1].Dpi;
+}
+
+}  // namespace
+
 void TMainForm::ExportSampleAsBitmap() {
   int index = fonts_.View().FirstSelected();
   if (index < 0) {
@@ -146,26 +176,26 @@ void TMainForm::ExportSampleAsBitmap() {
     return;
   }
   std::string caption = fonts_.View().Caption(index);
-  std::optional<std::string> path =
-      asker_.ChooseFile({.save = true,
-                         .title = "Save \"" + caption + "\" bitmap As...",
-                         .filter = "Bitmaps (*.bmp)|*.bmp|All Files (*.*)|*.*",
-                         .defaultExtension = "bmp",
-                         .fileName = caption + ".bmp",
-                         .confirmOverwrite = true});
-  if (!path) return;
+  std::optional<TChosenFile> chosen =
+      asker_.ChooseFileAndType({.save = true,
+                                .title = "Save \"" + caption + "\" bitmap As...",
+                                .filter = BitmapFilter(),
+                                .defaultExtension = "bmp",
+                                .fileName = caption + ".bmp",
+                                .confirmOverwrite = true});
+  if (!chosen) return;
   TSampleFace sample = fonts_.SampleFace(index);
-  // The bitmap is drawn for a 96-DPI screen whatever the window's scaling.
-  constexpr UINT kBitmapDpi = 96;
-  TFontHandle font = MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24),
-                              kBitmapDpi, sample.Style);
+  // The points of the size box are real points at the resolution the user chose.
+  const UINT dpi = BitmapDpi(chosen->filterIndex);
+  TFontHandle font =
+      MakeFont(sample.Face, ParseSampleSize(sizeBox_.Text()).value_or(24), dpi, sample.Style);
   if (!font) {
     asker_.ShowMessage("Failed to generate bitmap of selected font");
     return;
   }
-  if (!WriteSampleBitmap(*path, font.Get(), sampleLine_, ColorOf(settings_.FontColor),
-                         ColorOf(settings_.BackgroundColor)))
-    asker_.ShowMessage("Glyphary failed to write: " + *path);
+  if (!WriteSampleBitmap(chosen->path, font.Get(), sampleLine_, ColorOf(settings_.FontColor),
+                         ColorOf(settings_.BackgroundColor), dpi))
+    asker_.ShowMessage("Glyphary failed to write: " + chosen->path);
 }
 
 void TMainForm::WindowsSample() {

@@ -8,7 +8,7 @@
 using namespace gy::forms;
 
 bool WriteSampleBitmap(const std::string& path, HFONT font, const std::string& line,
-                       COLORREF textColor, COLORREF background) {
+                       COLORREF textColor, COLORREF background, UINT dpi) {
   TWindowDC screen(nullptr);
   TCreatedDC dc(CreateCompatibleDC(screen.Get()));
   SIZE size{};
@@ -16,7 +16,8 @@ bool WriteSampleBitmap(const std::string& path, HFONT font, const std::string& l
     TSelectedObject selected(dc.Get(), font);
     GetTextExtentPoint32A(dc.Get(), line.c_str(), static_cast<int>(line.size()), &size);
   }
-  const int width = size.cx + 10, height = size.cy + 10;
+  const int margin = MulDiv(5, static_cast<int>(dpi), 96);
+  const int width = size.cx + 2 * margin, height = size.cy + 2 * margin;
 
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -36,7 +37,7 @@ bool WriteSampleBitmap(const std::string& path, HFONT font, const std::string& l
     TSelectedObject selectedFont(dc.Get(), font);
     SetBkMode(dc.Get(), TRANSPARENT);
     SetTextColor(dc.Get(), textColor);
-    TextOutA(dc.Get(), 5, 5, line.c_str(), static_cast<int>(line.size()));
+    TextOutA(dc.Get(), margin, margin, line.c_str(), static_cast<int>(line.size()));
     GdiFlush();
   }
   const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
@@ -46,6 +47,10 @@ bool WriteSampleBitmap(const std::string& path, HFONT font, const std::string& l
   file.bfOffBits = sizeof file + sizeof info.bmiHeader;
   file.bfSize = file.bfOffBits + imageBytes;
   info.bmiHeader.biSizeImage = imageBytes;
+  // Pixels per metre, rounded: 3780 for 96 DPI.
+  const LONG pixelsPerMetre = static_cast<LONG>((dpi * 10000 + 127) / 254);
+  info.bmiHeader.biXPelsPerMeter = pixelsPerMetre;
+  info.bmiHeader.biYPelsPerMeter = pixelsPerMetre;
   std::ofstream out(path, std::ios::binary);
   out.write(reinterpret_cast<const char*>(&file), sizeof file);
   out.write(reinterpret_cast<const char*>(&info.bmiHeader), sizeof info.bmiHeader);

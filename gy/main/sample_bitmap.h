@@ -5,8 +5,8 @@
 
 #include <string>
 
-// Draws `line` in `font` and `textColor` at (5, 5) on a bitmap 10 pixels wider and taller
-// than the line, filled with `background`, and saves it as a 24-bit bitmap file at `path`.
-// False when the file cannot be written.
+// Draws `line` in `font` and `textColor` with a margin of 5 pixels of a 96-DPI screen around
+// it, on a bitmap filled with `background`, and saves it as a 24-bit bitmap file at `path`
+// that says it has `dpi` pixels per inch. False when the file cannot be written.
 bool WriteSampleBitmap(const std::string& path, HFONT font, const std::string& line,
-                       COLORREF textColor, COLORREF background);
+                       COLORREF textColor, COLORREF background, UINT dpi);

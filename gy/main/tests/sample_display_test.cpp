@@ -171,7 +171,33 @@ TEST_F(SampleDisplay, ImportedTextCanBecomeTheDefaultText) {
   EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
 }
 
-TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
+namespace {
+
+struct TBitmapHeaders {
+  BITMAPFILEHEADER File{};
+  BITMAPINFOHEADER Info{};
+};
+
+TBitmapHeaders ReadBitmapHeaders(const fs::path& path) {
+  TBitmapHeaders headers;
+  std::ifstream file(path, std::ios::binary);
+  file.read(reinterpret_cast<char*>(&headers.File), sizeof headers.File);
+  file.read(reinterpret_cast<char*>(&headers.Info), sizeof headers.Info);
+  return headers;
+}
+
+SIZE TextExtent(const std::string& face, int points, UINT dpi, const std::string& line) {
+  gy::forms::TFontHandle font = MakeFont(face, points, dpi);
+  gy::forms::TWindowDC screen(nullptr);
+  gy::forms::TSelectedObject selected(screen.Get(), font.Get());
+  SIZE size{};
+  GetTextExtentPoint32A(screen.Get(), line.c_str(), static_cast<int>(line.size()), &size);
+  return size;
+}
+
+}  // namespace
+
+TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24AtTheChosenDpi) {
   fs::path folder = FreshFolder("export-bitmap");
   auto form = Create();
   form->Fonts().View().SelectAll(false);
@@ -184,31 +210,46 @@ TEST_F(SampleDisplay, ExportDrawsTheSampleLineAtTheBoxsSizeOr24) {
   form->Fonts().View().SetSelected(index, true);
   std::string caption = form->Fonts().View().Caption(index);
   form->SizeBox().SetText("abc");
-  asker.FileAnswers = {std::nullopt, WindowsFile(folder / "sample.bmp")};
+  asker.FileAnswers = {std::nullopt, WindowsFile(folder / "sample.bmp"),
+                       WindowsFile(folder / "sample at 192.bmp"),
+                       WindowsFile(folder / "all files.bmp")};
+  asker.FileTypeAnswers = {1, 1, 4, 6};
   form->Command(IDM_EXPORT_BITMAP);  // cancelled
   EXPECT_FALSE(fs::exists(folder / "sample.bmp"));
   ASSERT_EQ(asker.FileRequests.size(), 1u);
-  EXPECT_EQ(asker.FileRequests[0].title, "Save \"" + caption + "\" bitmap As...");
-  EXPECT_EQ(asker.FileRequests[0].fileName, caption + ".bmp");
-  EXPECT_TRUE(asker.FileRequests[0].save && asker.FileRequests[0].confirmOverwrite);
+  const gy::forms::TFileRequest& request = asker.FileRequests[0];
+  EXPECT_EQ(request.title, "Save \"" + caption + "\" bitmap As...");
+  EXPECT_EQ(request.fileName, caption + ".bmp");
+  EXPECT_TRUE(request.save && request.confirmOverwrite);
+  // The 96-DPI bitmap is the type offered first; All Files stays the last.
+  EXPECT_EQ(request.filterIndex, 1);
+  EXPECT_TRUE(request.filter.starts_with("Bitmaps (*.bmp)|*.bmp|Bitmaps at 120 DPI (*.bmp)|*.bmp|"))
+      << request.filter;
+  EXPECT_TRUE(request.filter.ends_with("|All Files (*.*)|*.*")) << request.filter;
 
-  form->Command(IDM_EXPORT_BITMAP);
-  std::ifstream file(folder / "sample.bmp", std::ios::binary);
-  BITMAPFILEHEADER header{};
-  BITMAPINFOHEADER info{};
-  file.read(reinterpret_cast<char*>(&header), sizeof header);
-  file.read(reinterpret_cast<char*>(&info), sizeof info);
-  ASSERT_EQ(header.bfType, 0x4D42);
-  // The sample line at 24 points of a 96-DPI screen in the entry's face, 5 pixels around it.
-  gy::forms::TFontHandle font = MakeFont(form->SampleFace(index).Face, 24, 96);
-  gy::forms::TWindowDC screen(nullptr);
-  gy::forms::TSelectedObject selected(screen.Get(), font.Get());
-  SIZE size{};
-  GetTextExtentPoint32A(screen.Get(), form->SampleLine().c_str(),
-                        static_cast<int>(form->SampleLine().size()), &size);
-  EXPECT_EQ(info.biWidth, size.cx + 10);
-  EXPECT_EQ(info.biHeight, size.cy + 10);
-  EXPECT_EQ(info.biBitCount, 24);
+  // The sample line at 24 points in the entry's face, 5 pixels of a 96-DPI screen around it.
+  const std::string face = form->SampleFace(index).Face;
+  struct {
+    const char* file;
+    UINT dpi;
+    LONG pixelsPerMetre;
+  } const cases[] = {
+      {"sample.bmp", 96, 3780}, {"sample at 192.bmp", 192, 7559}, {"all files.bmp", 96, 3780}};
+  for (const auto& expected : cases) {
+    form->Command(IDM_EXPORT_BITMAP);
+    SCOPED_TRACE(expected.file);
+    TBitmapHeaders headers = ReadBitmapHeaders(folder / expected.file);
+    ASSERT_EQ(headers.File.bfType, 0x4D42);
+    SIZE size = TextExtent(face, 24, expected.dpi, form->SampleLine());
+    const LONG margin = static_cast<LONG>(5 * expected.dpi / 96);
+    EXPECT_EQ(headers.Info.biWidth, size.cx + 2 * margin);
+    EXPECT_EQ(headers.Info.biHeight, size.cy + 2 * margin);
+    EXPECT_EQ(headers.Info.biBitCount, 24);
+    EXPECT_EQ(headers.Info.biXPelsPerMeter, expected.pixelsPerMetre);
+    EXPECT_EQ(headers.Info.biYPelsPerMeter, expected.pixelsPerMetre);
+  }
+  // Twice the resolution draws the same line about twice as tall.
+  EXPECT_NEAR(TextExtent(face, 24, 192, "Ag").cy, 2 * TextExtent(face, 24, 96, "Ag").cy, 2);
 }
 
 TEST_F(SampleDisplay, TheWindowsSampleOpensTheFileInTheFontViewer) {
