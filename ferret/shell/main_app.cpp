@@ -16,6 +16,7 @@
 #include "entries/list_font.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
+#include "framework/mdi_child.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
 #include "grab/grab_cache_doc.h"
@@ -45,6 +46,7 @@ std::unique_ptr<CView> MakeIndexView() { return std::make_unique<CIndexView>(); 
 CMainApp::CMainApp() = default;
 
 CMainApp::~CMainApp() {
+  ReleaseGrabCache();
   if (m_pDocumentCommands) SetIndexCommandHandler(nullptr);
   if (m_bOleInitialised) OleUninitialize();
 }
@@ -84,6 +86,7 @@ bool CMainApp::InitInstance() {
   main->LoadToolBarFor(SettleBrowserType());
   m_strTempDirectory = CheckTempDirectory(m_strProgramDirectory);
   StartDocumentCommands();
+  OpenGrabCache();
 
   CCommandLineInfoEx commandLine;
   commandLine.ParseCommandLine(m_strCommandLine);
@@ -177,17 +180,41 @@ std::string CMainApp::GrabCacheDirectory() {
 }
 
 CGrabCacheDoc* CMainApp::GetGrabCache() {
-  if (!m_pGrabCacheType) return nullptr;
-  for (CDocument* document : m_pGrabCacheType->GetDocuments())
-    if (auto* cache = dynamic_cast<CGrabCacheDoc*>(document)) return cache;
+  if (!m_pGrabCache) OpenGrabCache();
+  return m_pGrabCache.get();
+}
+
+void CMainApp::OpenGrabCache() {
+  if (!m_pGrabCacheType) return;
   const std::string directory = GrabCacheDirectory();
   if (directory.empty()) {
     Prompt().Message("Unable to create or open grab cache index", PromptButtons::kOk,
                      PromptIcon::kError);
-    return nullptr;
+    return;
   }
-  return dynamic_cast<CGrabCacheDoc*>(
-      OpenWithType(*m_pGrabCacheType, CGrabCacheDoc::IndexPathIn(directory), false));
+  auto cache = std::make_unique<CGrabCacheDoc>();
+  cache->SetHost(this);
+  cache->OpenIn(directory);
+  // Listed with its type, but kept by the application: closing its window leaves it open.
+  m_pGrabCacheType->AddDocument(*cache);
+  m_pGrabCache = std::move(cache);
+}
+
+void CMainApp::ShowGrabCache() {
+  CGrabCacheDoc* cache = GetGrabCache();
+  if (!cache) return;
+  if (GetFramesOf(*cache).empty()) {
+    if (CMDIChildWnd* frame = m_pGrabCacheType->CreateNewFrame(*cache))
+      m_pGrabCacheType->InitialUpdateFrame(*frame);
+  }
+  ActivateDocument(*cache);
+}
+
+void CMainApp::ReleaseGrabCache() {
+  if (!m_pGrabCache) return;
+  for (CMDIChildWnd* frame : GetFramesOf(*m_pGrabCache)) frame->MDIDestroy();
+  m_pGrabCacheType->RemoveDocument(*m_pGrabCache);
+  m_pGrabCache.reset();
 }
 
 CMultiDocTemplate* CMainApp::TypeOf(const CIndexFormat& format) const {
@@ -240,6 +267,8 @@ void CMainApp::StartDocumentCommands() {
 
 int CMainApp::ExitInstance() {
   if (m_pTempDoc) m_pTempDoc->RemoveAllFiles();  // the temporary dump's copies go with the program
+  if (m_pGrabCache && m_pGrabCache->IsModified()) m_pGrabCache->Save();
+  ReleaseGrabCache();
   return CWinApp::ExitInstance();
 }
 
@@ -249,13 +278,11 @@ CDocument* CMainApp::OpenDocumentFile(const std::string& path) {
   const CIndexFormat* format = FindIndexFormat(path);
   CMultiDocTemplate* type = format != nullptr ? TypeOf(*format) : nullptr;
   if (type == nullptr) return DefaultOpenDocumentFile(path);
-  if (type == m_pGrabCacheType) {
-    // The grab cache is one document: shown again when it is open.
-    std::vector<CDocument*> grabCache = m_pGrabCacheType->GetDocuments();
-    if (!grabCache.empty()) {
-      ActivateDocument(*grabCache.front());
-      return grabCache.front();
-    }
+  // The application's grab cache is shown in its window; another folder's "fat.sac" (one that
+  // ferret-cli grabbed into, say) opens as a document of its own.
+  if (type == m_pGrabCacheType && m_pGrabCache && SamePath(m_pGrabCache->GetPathName(), path)) {
+    ShowGrabCache();
+    return m_pGrabCache.get();
   }
   // A whole name may belong to another kind of file too ("MAIN.IDX" can be a dump): when its
   // type cannot open it, the framework tries the file by its extension.
@@ -310,7 +337,7 @@ bool CMainApp::OnCommand(unsigned id) {
       RunSettings();
       return true;
     case cmd::kGrabCache:
-      if (CGrabCacheDoc* cache = GetGrabCache()) ActivateDocument(*cache);
+      ShowGrabCache();
       return true;
     case cmd::kListFont:
       ChooseListFont(main);

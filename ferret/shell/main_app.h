@@ -28,15 +28,18 @@ class CMainApp : public CWinApp {
   int ExitInstance() override;
 
   // Opening files: the document type of the format that takes the name (readers/
-  // index_formats.h; "fat.sac" shows the grab cache when it is open); a name no format takes
+  // index_formats.h; the grab cache's own "fat.sac" shows the grab cache); a name no format takes
   // goes to the framework's choice. A document already open on the path is activated.
   CDocument* OpenDocumentFile(const std::string& path) override;
   // Opens `path` with `type` (activating a document of that type already open on it); when
   // that fails and `fallBack` is set, the framework chooses a type by the extension.
   CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack);
-  // The application's grab cache, opened on first use in its directory (the "grab" path, the
-  // program's "grab" folder, or one the user chooses); none when there is no directory.
+  // The application's grab cache, opened at start-up in its directory (the "grab" path, the
+  // program's "grab" folder, or one the user chooses) and kept until exit; when there was no
+  // directory then, the next use asks again. None when there is still no directory.
   CGrabCacheDoc* GetGrabCache();
+  // The Grab cache command: the grab cache's window, made when it has none.
+  void ShowGrabCache();
   // The Browser cache command.
   void OpenBrowserCache();
   // The Settings command: the options sheet; a changed browser type changes the toolbar.
@@ -73,6 +76,9 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* TypeOfResource(unsigned resourceId) const;
   int SettleBrowserType();
   std::string GrabCacheDirectory();
+  void OpenGrabCache();
+  // Takes the grab cache's windows down and lets the document go.
+  void ReleaseGrabCache();
   void OfferBrowserCache();
 
   void StartDocumentCommands();
@@ -81,6 +87,7 @@ class CMainApp : public CWinApp {
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
   std::unique_ptr<CTempDoc> m_pTempDoc;
+  std::unique_ptr<CGrabCacheDoc> m_pGrabCache;
   std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;
   std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
   // The document type registered for each line of the format table.

@@ -58,14 +58,26 @@ class MainAppTest : public testing::Test {
     app->m_nCmdShow = SW_SHOWNORMAL;
     return app->InitInstance();
   }
-  // A profile with a cache file and a temporary folder, so that start-up asks nothing (unless
-  // `loadCacheAtStart` says to ask), then `more` sections.
+  // A profile with a cache file, a temporary folder and a grab cache folder, so that start-up
+  // asks nothing (unless `loadCacheAtStart` says to ask), then `more` sections.
   std::string QuietProfile(const std::string& more = "", int loadCacheAtStart = 2,
                            int browserType = 1) const {
+    return ProfileWithoutGrabFolder("grab=" + scratch.Directory() + "\r\n" + more, loadCacheAtStart,
+                                    browserType);
+  }
+  std::string ProfileWithoutGrabFolder(const std::string& more = "", int loadCacheAtStart = 2,
+                                       int browserType = 1) const {
     return "[browser]\r\nbrowsertype=" + std::to_string(browserType) +
            "\r\ncachefile=" + scratch.Path("fat.db") +
            "\r\n[misc]\r\nloadcacheatstart=" + std::to_string(loadCacheAtStart) +
            "\r\n[paths]\r\ntemp=" + scratch.Directory() + "\r\n" + more;
+  }
+  // The open documents that have a window: the grab cache is open from start-up without one.
+  std::vector<CDocument*> ShownDocuments() const {
+    std::vector<CDocument*> shown;
+    for (CDocument* document : app->GetOpenDocuments())
+      if (app->CountFramesOf(*document) > 0) shown.push_back(document);
+    return shown;
   }
   std::string WriteDump(const std::string& name) { return scratch.Write(name, kDumpIndex); }
   std::string Value(const char* section, const char* key) {
@@ -91,17 +103,19 @@ TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
   EXPECT_EQ(order, (std::vector<UINT>{129, 134, 131, 138, 139, 130, 132, 137, 141}));
   EXPECT_EQ(Value("browser", "browsertype"), "1") << "no browser found: Netscape is written";
   EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
-  ASSERT_EQ(prompt.Questions().size(), 3u);
+  ASSERT_EQ(prompt.Questions().size(), 5u);
   EXPECT_EQ(prompt.Questions()[0].text,
             "Please specify a directory in which Cache Ferret can place temporary files");
   EXPECT_EQ(
       prompt.Questions()[1].text,
       "Certain functions may not be available as you have not specified a temporary directory");
-  EXPECT_EQ(prompt.Questions()[2].text,
+  EXPECT_EQ(prompt.Questions()[2].text, "Select Directory");
+  EXPECT_EQ(prompt.Questions()[3].text, "Unable to create or open grab cache index");
+  EXPECT_EQ(prompt.Questions()[4].text,
             "Cache Ferret is unable to determine the location of the cache directory. Use the "
             "options dialog to set "
             "it manually");
-  EXPECT_TRUE(app->GetOpenDocuments().empty());
+  EXPECT_TRUE(app->GetOpenDocuments().empty()) << "no grab cache without its folder";
   EXPECT_FALSE(app->GetFrame()->GetShowFrame() == nullptr);
   EXPECT_FALSE(IsWindowVisible(*app->GetFrame()->GetShowFrame()))
       << "the Next window starts hidden";
@@ -129,7 +143,7 @@ TEST_F(MainAppTest, WithACacheFileItAsksBeforeLoadingIt) {
       prompt.MessageTexts(),
       std::vector<std::string>{"Do you wish to examine the information in the browser cache?"});
   EXPECT_EQ(prompt.Questions()[0].buttons, PromptButtons::kYesNo);
-  EXPECT_TRUE(app->GetOpenDocuments().empty());
+  EXPECT_TRUE(ShownDocuments().empty());
 }
 
 TEST_F(MainAppTest, TheCommandLineOpensItsDocumentAndTheGrabFlagPostsGrabPages) {
@@ -137,8 +151,8 @@ TEST_F(MainAppTest, TheCommandLineOpensItsDocumentAndTheGrabFlagPostsGrabPages) 
   prompt.QueueAnswer(PromptAnswer::kYes);  // nothing must ask: a command line skips the cache
   ASSERT_TRUE(Start(QuietProfile("", 1), "\"" + dump + "\" /grab"));
   EXPECT_TRUE(prompt.Questions().empty());
-  ASSERT_EQ(app->GetOpenDocuments().size(), 1u);
-  auto* opened = dynamic_cast<CDumpDoc*>(app->GetOpenDocuments().front());
+  ASSERT_EQ(ShownDocuments().size(), 1u);
+  auto* opened = dynamic_cast<CDumpDoc*>(ShownDocuments().front());
   ASSERT_NE(opened, nullptr);
   EXPECT_EQ(opened->GetEntryCount(), 2u);
   MSG message;
@@ -186,30 +200,69 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   ASSERT_NE(queue, nullptr);
   EXPECT_EQ(queue->Queue().Count(), 0u);
   EXPECT_TRUE(prompt.MessageTexts().empty());
-  // The grab cache is one document, shown again when it is asked for again.
-  CDocument* grabCache =
-      app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
-  EXPECT_NE(dynamic_cast<CGrabCacheDoc*>(grabCache), nullptr);
+  // The grab cache's own index shows the grab cache; another folder's is a document of its own.
+  CGrabCacheDoc* grabCache = app->GetGrabCache();
+  ASSERT_NE(grabCache, nullptr);
   EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
+  EXPECT_EQ(app->CountFramesOf(*grabCache), 1);
+  CreateDirectoryA(scratch.Path("other").c_str(), nullptr);
+  scratch.Write("other\\fat.sac", "Cache-Ferret-cache-index-format-2\r\n");
+  CDocument* other = app->OpenDocumentFile(scratch.Path("other\\fat.sac"));
+  EXPECT_NE(dynamic_cast<CGrabCacheDoc*>(other), nullptr);
+  EXPECT_NE(other, grabCache);
 }
 
-TEST_F(MainAppTest, FileNewMakesAnEmptyQueueAndTheGrabCacheOpensInItsDirectory) {
+TEST_F(MainAppTest, FileNewMakesAnEmptyQueue) {
   ASSERT_TRUE(Start(QuietProfile()));
   SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileNew, 0);
-  ASSERT_EQ(app->GetOpenDocuments().size(), 1u);
-  auto* queue = dynamic_cast<CQueueDoc*>(app->GetOpenDocuments().front());
+  ASSERT_EQ(ShownDocuments().size(), 1u);
+  auto* queue = dynamic_cast<CQueueDoc*>(ShownDocuments().front());
   ASSERT_NE(queue, nullptr);
   EXPECT_TRUE(queue->IsNew());
   EXPECT_EQ(queue->Queue().Count(), 0u);
+}
 
-  // Without a "grab" folder the user chooses one; it is kept as the "grab" path.
-  prompt.QueueChoice(scratch.Directory());
-  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kGrabCache, 0);
+TEST_F(MainAppTest, TheGrabCacheOpensAtStartUpInItsFolderAndLivesUntilExit) {
+  // Without a "grab" folder the user chooses one at start-up; it is kept as the "grab" path.
+  const std::string folder = scratch.Path("grab\\");
+  CreateDirectoryA(folder.c_str(), nullptr);
+  scratch.Write(
+      "grab\\fat.sac",
+      "Cache-Ferret-cache-index-format-2\r\n"
+      "0\t4\tM1.MOZ\thttp://www.example.com/\t900000000\t890000000\t120\t-1\t-1\tHome\r\n");
+  prompt.QueueChoice(folder);
+  ASSERT_TRUE(Start(ProfileWithoutGrabFolder()));
+  ASSERT_EQ(prompt.Questions().size(), 1u);
+  EXPECT_EQ(prompt.Questions()[0].text, "Select Directory");
   CGrabCacheDoc* cache = app->GetGrabCache();
   ASSERT_NE(cache, nullptr);
-  EXPECT_EQ(cache->GetPathName(), scratch.Path("fat.sac"));
-  EXPECT_EQ(Settings().Get(settings::kGrabPath), scratch.Directory());
+  EXPECT_EQ(cache->GetPathName(), folder + "fat.sac");
+  EXPECT_EQ(Settings().Get(settings::kGrabPath), folder);
+  EXPECT_EQ(cache->GetEntryCount(), 1u);
+  EXPECT_TRUE(ShownDocuments().empty()) << "the grab cache starts without a window";
+
+  // The Grab cache command gives it a window listing its entries; closing the window leaves
+  // the document open, and the command makes a new window.
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kGrabCache, 0);
+  std::vector<CMDIChildWnd*> frames = app->GetFramesOf(*cache);
+  ASSERT_EQ(frames.size(), 1u);
+  HWND list = FindWindowExA(*frames[0]->GetActiveView(), nullptr, WC_LISTVIEWA, nullptr);
+  if (!list) list = *frames[0]->GetActiveView();
+  EXPECT_EQ(SendMessageA(list, LVM_GETITEMCOUNT, 0, 0), 1);
+  SendMessageA(*frames[0], WM_CLOSE, 0, 0);
+  app->OnIdle(0);
+  EXPECT_TRUE(app->GetFramesOf(*cache).empty());
   EXPECT_EQ(app->GetGrabCache(), cache);
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kGrabCache, 0);
+  EXPECT_EQ(app->GetFramesOf(*cache).size(), 1u);
+
+  // A change is written when the program ends.
+  cache->AddOrReplace("http://www.example.com/new.html", scratch.Write("grab\\M2.MOZ", "new"),
+                      "text/html", 890000000, 3, 900000000);
+  app->DestroyMainFrame();
+  app->ExitInstance();
+  std::string index = ScratchDirectory::Read(folder + "fat.sac");
+  EXPECT_NE(index.find("http://www.example.com/new.html\t"), std::string::npos) << index;
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
@@ -254,7 +307,8 @@ TEST_F(MainAppTest, ClosingWhileMaximisedKeepsTheLastNormalRectangle) {
   EXPECT_EQ(Value("window", "position"), "30,40,670,520");
   EXPECT_EQ(Value("window", "mdistate"), "3");
   EXPECT_FALSE(Value("window", "showbarpos").empty());
-  EXPECT_TRUE(app->GetOpenDocuments().empty());
+  // Only the grab cache, which the application keeps until it ends, is still open.
+  EXPECT_EQ(app->GetOpenDocuments(), std::vector<CDocument*>{app->GetGrabCache()});
 }
 
 TEST_F(MainAppTest, AStoredMaximisedStateStartsMaximised) {
