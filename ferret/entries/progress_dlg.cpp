@@ -7,7 +7,6 @@
 #include "base/journal.h"
 #include "framework/scoped_handles.h"
 #include "framework/string_routines.h"
-#include "framework/win_app.h"
 #include "res/resource.h"
 
 CProgressDlg::CProgressDlg(std::function<void(unsigned)> onButton)
@@ -23,7 +22,6 @@ bool CProgressDlg::Open(HWND owner, const std::string& title, const std::string&
   m_bCompleted = false;
   m_bApplied = false;
   if (!Create(owner)) return false;
-  if (CWinApp* app = AfxGetApp()) app->AddModelessDialog(m_hWnd);
   if (m_hOwner) EnableWindow(m_hOwner, FALSE);
   return true;
 }
@@ -55,7 +53,6 @@ void CProgressDlg::Complete(const CProgressInfo& progress) {
 
 void CProgressDlg::Close() {
   if (!m_hWnd) return;
-  if (CWinApp* app = AfxGetApp()) app->RemoveModelessDialog(m_hWnd);
   if (m_hOwner) EnableWindow(m_hOwner, TRUE);
   EndDialog(IDCANCEL);
   if (m_hOwner) SetActiveWindow(m_hOwner);

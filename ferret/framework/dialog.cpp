@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "framework/win_app.h"
+
 CDialog::~CDialog() {
   if (m_hWnd && !m_bModal) ::DestroyWindow(m_hWnd);
 }
@@ -23,6 +25,8 @@ bool CDialog::Create(HWND parent) {
   HWND window = CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nTemplateId), parent,
                                    StaticDialogProc, reinterpret_cast<LPARAM>(this));
   if (!window) return false;
+  // The message loop hands it its keys (Tab, Enter, Esc) until it is destroyed.
+  if (CWinApp* app = AfxGetApp()) app->AddModelessDialog(window);
   ShowWindow(window, SW_SHOW);
   return true;
 }
@@ -87,6 +91,9 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   if (message == WM_COMMAND)
     return OnCommand(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam)) ? TRUE : FALSE;
+  if (message == WM_DESTROY && !m_bModal) {
+    if (CWinApp* app = AfxGetApp()) app->RemoveModelessDialog(m_hWnd);
+  }
   LRESULT result = 0;
   if (!OnMessage(message, wParam, lParam, result)) return FALSE;
   SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, result);

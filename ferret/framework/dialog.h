@@ -22,7 +22,8 @@ class CDialog : public CWnd, public CModalWindow {
   // Runs the dialog modally through the modal runner; returns the code given to EndDialog
   // (IDOK, IDCANCEL, ...).
   INT_PTR DoModal(HWND parent);
-  // Creates the dialog modeless and visible; false on failure.
+  // Creates the dialog modeless and visible, its keys handled by the application's message
+  // loop; false on failure.
   bool Create(HWND parent);
 
   // Ends the dialog with `result`. A modeless dialog is destroyed; its result stays readable.

@@ -12,7 +12,8 @@ void CGrabProgressDlg::ShowFetch(const std::string& crawlUrl, const std::string&
 }
 
 bool CGrabProgressDlg::OnCommand(UINT id, UINT code, HWND control) {
-  if (id == IDC_GRAB_STOP) {
+  // The button, Enter and Esc all stop.
+  if (id == IDC_GRAB_STOP || id == IDOK || id == IDCANCEL) {
     if (m_stop) m_stop();  // ends the grab, which closes this dialog
     return true;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dialog.h"
 #include "framework/doc_template.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
@@ -316,6 +317,31 @@ TEST_F(FrameworkTest, HelpShowsTheTopicOfTheActiveDocumentType) {
   ASSERT_EQ(app.help.size(), 1u);
   EXPECT_EQ(app.help[0].first, 0x20000u + IDR_DUMPTYPE);
   EXPECT_EQ(app.help[0].second, static_cast<UINT>(HELP_CONTEXT));
+}
+
+// A modeless dialog whose buttons' commands are recorded.
+class RecordingDialog : public CDialog {
+ public:
+  explicit RecordingDialog(UINT templateId) : CDialog(templateId) {}
+  std::vector<UINT> commands;
+  bool OnCommand(UINT id, UINT code, HWND control) override {
+    if (code == BN_CLICKED) commands.push_back(id);
+    (void)control;
+    return true;
+  }
+};
+
+TEST_F(FrameworkTest, AModelessDialogGetsItsKeysFromTheMessageLoop) {
+  RecordingDialog dialog(IDD_GRAB_PROGRESS);
+  ASSERT_TRUE(dialog.Create(*main));
+  // Enter and Esc give the dialog's OK and Cancel commands, as in a modal dialog.
+  HWND button = dialog.Item(IDC_GRAB_STOP);
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    PostMessageA(button, WM_KEYDOWN, key, 0);
+    PostMessageA(button, WM_KEYUP, key, 0xC0000001);
+  }
+  app.PumpUntilIdle();
+  EXPECT_EQ(dialog.commands, (std::vector<UINT>{IDOK, IDCANCEL}));
 }
 
 TEST(ToolbarResource, ParsesTheButtonListAndRejectsShortOrForeignBytes) {

@@ -7,6 +7,7 @@
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "grab/grab_cache_doc.h"
+#include "grab/grab_progress_dlg.h"
 #include "grab/http_client.h"
 #include "grab/queue_doc.h"
 #include "grab/queue_entry_dlg.h"
@@ -40,6 +41,21 @@ TEST(QueueEntryDlg, RefusesOtherSchemesAndMakesTheUrlWhole) {
   EXPECT_EQ(dialog.GetUrl(), "http://www.example.com/");
   EXPECT_EQ(dialog.GetFollow(), kFollowBelow);
   EXPECT_EQ(dialog.GetLoad(), kLoadOnce);
+}
+
+TEST(GrabProgressDlg, ShowsTheFetchAndStopsFromItsButtonEnterAndEsc) {
+  for (UINT command : {IDC_GRAB_STOP, IDOK, IDCANCEL}) {
+    int stops = 0;
+    CGrabProgressDlg dialog([&stops] { ++stops; });
+    ASSERT_TRUE(dialog.Create(nullptr));
+    dialog.ShowFetch("http://www.example.com/", "http://www.example.com/a.html");
+    EXPECT_EQ(dialog.GetItemText(IDC_GRAB_QUEUE_ENTRY), "http://www.example.com/");
+    EXPECT_EQ(dialog.GetItemText(IDC_GRAB_URL), "http://www.example.com/a.html");
+    EXPECT_EQ(dialog.GetItemText(IDC_GRAB_PROGRESS), "Loading..");
+    SendMessageA(dialog.GetSafeHwnd(), WM_COMMAND, command, 0);
+    EXPECT_EQ(stops, 1) << "command " << command;
+    EXPECT_TRUE(IsWindow(dialog.GetSafeHwnd())) << "the end of the grab closes it, not the key";
+  }
 }
 
 TEST(QueueDocWin32, GrabPagesRunsThroughTheProgramsClient) {
