@@ -61,6 +61,7 @@ std::vector<SettingDescription> AllSettings() {
       Describe(kTempPath),
       Describe(kExportPath),
       Describe(kGrabPath),
+      Describe(kSaveAsPath),
       Describe(kSearchWordList),
       Describe(kSearchAnd),
       Describe(kSearchMatchCase),

@@ -95,6 +95,8 @@ inline constexpr StringSetting kDumpPath{"paths", "dump"};
 inline constexpr StringSetting kTempPath{"paths", "temp"};
 inline constexpr StringSetting kExportPath{"paths", "export"};
 inline constexpr StringSetting kGrabPath{"paths", "grab"};
+// The folder an entry was last saved to with Save As.
+inline constexpr StringSetting kSaveAsPath{"paths", "saveas"};
 
 // Search.
 inline constexpr StringSetting kSearchWordList{"search", "wordlist"};

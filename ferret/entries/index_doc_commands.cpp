@@ -1,5 +1,7 @@
 // The commands of entry documents that need no window of their own: they ask through the
 // prompt and tell the views through notifications.
+#include <cctype>
+
 #include "base/journal.h"
 #include "base/settings_store.h"
 #include "entries/content_type.h"
@@ -25,6 +27,31 @@ std::string ProposedFileName(const std::string& url) {
   std::size_t slash = url.rfind('/');
   std::string name = slash == std::string::npos ? url : url.substr(slash + 1);
   return name.empty() ? "index.htm" : name;
+}
+
+// The save dialog for one entry: its own type first, in the folder last saved to.
+FileDialogRequest SaveRequestFor(const CCacheEntry& entry) {
+  FileDialogRequest request;
+  request.fileName = ProposedFileName(entry.m_pszUrl);
+  request.initialDirectory = Settings().Get(settings::kSaveAsPath);
+  request.overwritePrompt = true;
+  const std::string text = ContentTypeText(entry.m_nType);
+  std::string extension = ContentTypeExtension(entry.m_nType);
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (!text.empty() && !extension.empty() && entry.m_nType != kTypeMissing) {
+    request.filter = text + " (*" + extension + ")|*" + extension + "|";
+    request.defaultExtension = extension.substr(1);
+  }
+  request.filter += "All Files (*.*)|*.*||";
+  return request;
+}
+
+// Whether two paths name the same file, as Windows compares them.
+bool IsSameFile(std::string a, std::string b) {
+  for (std::string* path : {&a, &b})
+    for (char& c : *path)
+      if (c == '/') c = '\\';
+  return EqualsNoCase(a, b);
 }
 
 CIndexCommandHandler* g_pCommandHandler = nullptr;
@@ -161,11 +188,16 @@ void CIndexDoc::ShowInformation() {
 
 void CIndexDoc::SaveSelectedAs() {
   for (CCacheEntry* entry : GetSelectedEntries()) {
-    FileDialogRequest request;
-    request.fileName = ProposedFileName(entry->m_pszUrl);
-    request.overwritePrompt = true;
-    std::optional<std::string> path = Prompt().ChooseSaveFile(request);
-    if (path) CopyEntryFile(*entry, entry->m_pszLocalFile, *path);  // failures are journalled
+    std::optional<std::string> path = Prompt().ChooseSaveFile(SaveRequestFor(*entry));
+    // The cache's own copy is never the target: it would be emptied before it is read.
+    while (path && IsSameFile(*path, entry->m_pszLocalFile)) {
+      Prompt().Message(*path + " is the cache's own copy of this entry. Choose another file.",
+                       PromptButtons::kOk, PromptIcon::kWarning);
+      path = Prompt().ChooseSaveFile(SaveRequestFor(*entry));
+    }
+    if (!path) continue;
+    Settings().Write(settings::kSaveAsPath, DirectoryOfPath(*path));
+    CopyEntryFile(*entry, entry->m_pszLocalFile, *path);  // failures are journalled
   }
   UpdateAllViews(nullptr, notify::kDeselectAll);
 }

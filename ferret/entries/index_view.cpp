@@ -111,6 +111,7 @@ void CIndexView::OnInitialUpdate() {
     CreateImageList();
   }
   CBaseListView::OnInitialUpdate();
+  ShowSortArrow();
 }
 
 void CIndexView::OnDpiChanged(UINT from, UINT to) {
@@ -196,6 +197,24 @@ void CIndexView::SortByColumn(int column) {
   m_nSortColumn = column;
   SendMessageA(m_hWnd, LVM_SORTITEMS, static_cast<WPARAM>(column),
                reinterpret_cast<LPARAM>(CompareItems));
+  ShowSortArrow();
+}
+
+void CIndexView::ShowSortArrow() {
+  HWND header = reinterpret_cast<HWND>(SendMessageA(m_hWnd, LVM_GETHEADER, 0, 0));
+  const int count = header ? static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+  for (int column = 0; column < count; ++column) {
+    HDITEMA item{};
+    item.mask = HDI_FORMAT;
+    if (!SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column),
+                      reinterpret_cast<LPARAM>(&item)))
+      continue;
+    item.fmt &= ~(HDF_SORTUP | HDF_SORTDOWN);
+    // Texts sort A to Z, sizes and dates largest or newest first.
+    if (column == m_nSortColumn) item.fmt |= column < 2 ? HDF_SORTUP : HDF_SORTDOWN;
+    SendMessageA(header, HDM_SETITEMA, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
+  }
 }
 
 std::vector<CCacheEntry*> CIndexView::GetSelectedEntries() const {

@@ -72,6 +72,8 @@ class CIndexView : public CBaseListView, public CEntryView {
   void SaveColumnSettings();
   void OnFindMessage(FINDREPLACEA& find);
   void CreateImageList();
+  // The header's arrow on the sort column, pointing the way it sorts.
+  void ShowSortArrow();
   // The failure message of Copy, or none.
   const char* PutSelectionOnClipboard();
 

@@ -41,8 +41,12 @@ ListFontSettings InitialListFont() {
     if (!stored->colour) stored->colour = GetSysColor(COLOR_WINDOWTEXT);
     return *stored;
   }
+  // Without a stored font a list shows the system's icon title font (a list view's own
+  // default), named by its real face and size; the stock GUI font would name the
+  // "MS Shell Dlg" alias at a size the font dialog does not show as the list's.
   ListFontSettings result;
-  GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof result.font, &result.font);
+  if (!SystemParametersInfoA(SPI_GETICONTITLELOGFONT, sizeof result.font, &result.font, 0))
+    GetObjectA(GetStockObject(DEFAULT_GUI_FONT), sizeof result.font, &result.font);
   result.colour = GetSysColor(COLOR_WINDOWTEXT);
   return result;
 }

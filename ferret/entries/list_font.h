@@ -17,8 +17,8 @@ struct ListFontSettings {
 std::optional<ListFontSettings> ReadListFont();
 // Stores all eight keys.
 void WriteListFont(const LOGFONTA& font, COLORREF colour);
-// The font dialog's starting point: the stored font, or the default GUI font and the
-// window text colour when none is stored.
+// The font dialog's starting point: the stored font, or the font a list shows when none is
+// stored (the system's icon title font) and the window text colour.
 ListFontSettings InitialListFont();
 // The Font command: the font dialog (screen fonts, effects) preset from the stored font; on
 // OK the choice is stored and lists opened afterwards use it. True on OK.

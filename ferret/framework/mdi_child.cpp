@@ -89,7 +89,13 @@ bool CMDIChildWnd::OnUpdateCommand(unsigned id, CCmdUI& ui) {
 }
 
 void CMDIChildWnd::OnUpdateFrameTitle() {
-  if (m_pDocument) SetText(m_pDocument->GetTitle());
+  if (!m_pDocument) return;
+  SetText(m_pDocument->GetTitle());
+  // The Window menu lists the windows by the titles they had when it was last built.
+  if (m_pMainFrame && m_pMainFrame->GetClient()) {
+    SendMessageA(m_pMainFrame->GetClient(), WM_MDIREFRESHMENU, 0, 0);
+    DrawMenuBar(*m_pMainFrame);
+  }
 }
 
 void CMDIChildWnd::MDIActivate() {

@@ -1,5 +1,6 @@
 #include "framework/toolbar.h"
 
+#include "framework/disabled_images.h"
 #include "framework/dpi.h"
 
 namespace {
@@ -69,15 +70,22 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
   const ArtSet& art = ArtSetFor(GetWindowDpi(m_hWnd));
   const int imageWidth = art.Length(layout.buttonWidth);
   const int imageHeight = art.Length(layout.buttonHeight);
-  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(art.Bitmap(resourceId)),
-                                               imageWidth, 0, kMaskColour, IMAGE_BITMAP,
-                                               LR_CREATEDIBSECTION));
-  if (!images) return false;
+  CScopedGdiObject<HBITMAP> strip(static_cast<HBITMAP>(LoadImageA(
+      module, MAKEINTRESOURCEA(art.Bitmap(resourceId)), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  if (!strip) return false;
+  // Greyed first: adding the strip with its mask blackens the strip's transparent pixels.
+  CScopedImageList disabled = MakeDisabledImages(strip.Get(), imageWidth, kMaskColour);
+  CScopedImageList images(ImageList_Create(imageWidth, imageHeight, ILC_COLOR24 | ILC_MASK,
+                                           static_cast<int>(layout.items.size()), 0));
+  if (!images || ImageList_AddMasked(images.Get(), strip.Get(), kMaskColour) < 0) return false;
 
   while (SendMessageA(m_hWnd, TB_BUTTONCOUNT, 0, 0) > 0)
     SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
   SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Get()));
-  m_hImages = std::move(images);  // the bar's earlier pictures go
+  SendMessageA(m_hWnd, TB_SETDISABLEDIMAGELIST, 0, reinterpret_cast<LPARAM>(disabled.Get()));
+  // The bar's earlier pictures go.
+  m_hImages = std::move(images);
+  m_hDisabledImages = std::move(disabled);
   SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
   SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0,
                MAKELPARAM(imageWidth + Scaled(m_hWnd, 7), imageHeight + Scaled(m_hWnd, 7)));

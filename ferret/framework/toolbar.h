@@ -63,6 +63,7 @@ class CToolBar : public CWnd {
   UINT m_nResourceId = 0;
   std::vector<UINT> m_items;
   CScopedImageList m_hImages;
+  CScopedImageList m_hDisabledImages;
   DockSide m_side = DockSide::kTop;
   bool m_bDragging = false;
 };

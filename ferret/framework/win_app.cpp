@@ -140,11 +140,14 @@ bool CWinApp::PreTranslateMessage(MSG& message) {
 
 bool CWinApp::OnIdle(long count) {
   ProcessPendingCloses();
-  if (count == 0 && m_pMainWnd && m_pMainWnd->GetSafeHwnd()) m_pMainWnd->OnIdleUpdateCmdUI();
   bool more = false;
   for (CDocument* document : GetOpenDocuments())
     if (document->IdleStep()) more = true;
   ProcessPendingCloses();
+  // The bars follow the last input, and again when the documents' long work has ended (a
+  // search that selected its matches enables the commands on the selection).
+  if ((count == 0 || !more) && m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+    m_pMainWnd->OnIdleUpdateCmdUI();
   return more;
 }
 

@@ -36,8 +36,9 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   // Dispatches every message already waiting and runs idle passes until no document wants
   // more; for tests, which drive the program without a loop of their own.
   void PumpUntilIdle(DWORD timeoutMs = 10000);
-  // One pass of idle processing: the frame's bars first, then one IdleStep per document.
-  // True while more idle time is wanted.
+  // One pass of idle processing: one IdleStep per document, then the frame's bars (on the
+  // first pass after input and on the pass where the documents' work ends). True while
+  // more idle time is wanted.
   virtual bool OnIdle(long count);
 
   CMDIFrameWnd* GetMainFrame() const { return m_pMainWnd.get(); }

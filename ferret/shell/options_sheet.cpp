@@ -70,8 +70,8 @@ void CMyPropertyPage1::ControlsToData() {
 void CMyPropertyPage1::ApplyCacheApiRule() {
   // Through the cache interface there is no cache or history file to name.
   bool api = IsChecked(IDC_USE_CACHE_API);
-  EnableWindow(Item(IDC_CACHE_FILE), !api);
-  EnableWindow(Item(IDC_HISTORY_FILE), !api);
+  for (int field : {IDC_CACHE_FILE, IDC_BROWSE_CACHE, IDC_HISTORY_FILE, IDC_BROWSE_HISTORY})
+    EnableWindow(Item(field), !api);
   EnableWindow(Item(IDC_USE_CACHE_API), !IsWin32s());
 }
 

@@ -79,8 +79,14 @@ std::optional<std::string> CWin32Prompt::ChooseFile(const FileDialogRequest& req
   dialog.lpstrFilter = request.filter.empty() ? nullptr : filter.data();
   dialog.lpstrFile = file.data();
   dialog.nMaxFile = MAX_PATH;
-  dialog.lpstrInitialDir =
-      request.initialDirectory.empty() ? nullptr : request.initialDirectory.c_str();
+  // A save dialog with no folder of its own starts in the user's documents, not in whatever
+  // folder (a browser's cache, say) the program last looked at.
+  std::string initialDirectory = request.initialDirectory;
+  char documents[MAX_PATH] = "";
+  if (initialDirectory.empty() && save &&
+      SUCCEEDED(SHGetFolderPathA(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, documents)))
+    initialDirectory = documents;
+  dialog.lpstrInitialDir = initialDirectory.empty() ? nullptr : initialDirectory.c_str();
   dialog.lpstrTitle = request.title.empty() ? nullptr : request.title.c_str();
   dialog.lpstrDefExt =
       request.defaultExtension.empty() ? nullptr : request.defaultExtension.c_str();

@@ -198,14 +198,36 @@ TEST_F(CommandsTest, SaveAsOffersEachSelectedEntryAndCopiesItsFile) {
   prompt.QueueChoice(state.scratch.Path("gone.htm"));
   document.OnCommand(cmd::kSaveAs);
   ASSERT_EQ(prompt.Questions().size(), 3u);
-  EXPECT_EQ(prompt.Questions()[0].file.fileName, "logo.gif");
+  const FileDialogRequest& first = prompt.Questions()[0].file;
+  EXPECT_EQ(first.fileName, "logo.gif");
+  EXPECT_EQ(first.filter, "image/gif (*.gif)|*.gif|All Files (*.*)|*.*||");
+  EXPECT_EQ(first.defaultExtension, "gif");
+  EXPECT_TRUE(first.overwritePrompt);
   EXPECT_EQ(prompt.Questions()[1].file.fileName, "index.htm");
+  EXPECT_EQ(prompt.Questions()[1].file.filter, "text/html (*.htm)|*.htm|All Files (*.*)|*.*||");
+  // The next dialog starts in the folder saved to last.
+  EXPECT_EQ(prompt.Questions()[1].file.initialDirectory, state.scratch.Directory());
   EXPECT_EQ(ScratchDirectory::Read(savedPicture), gif);
   EXPECT_EQ(picture->m_nWidth, 33);
   EXPECT_EQ(picture->m_nHeight, 22);
   EXPECT_TRUE(state.JournalHas(" ERROR: Unable to open cache file " + gone->m_pszLocalFile));
   EXPECT_FALSE(PathIsFile(state.scratch.Path("gone.htm")));
   EXPECT_EQ(view.Hints().back(), notify::kDeselectAll);
+}
+
+TEST_F(CommandsTest, SaveAsRefusesTheEntrysOwnCacheFile) {
+  CCacheEntry* page = Add("http://host/p.htm", kTypeHtml, "<html>page</html>");
+  view.selected = {page};
+  std::string own = page->m_pszLocalFile;
+  for (char& c : own) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  prompt.QueueChoice(own);  // the same file, named in other letters
+  prompt.QueueChoice(state.scratch.Path("copy.htm"));
+  document.OnCommand(cmd::kSaveAs);
+  ASSERT_EQ(prompt.Questions().size(), 3u);
+  EXPECT_EQ(prompt.Questions()[1].text,
+            own + " is the cache's own copy of this entry. Choose another file.");
+  EXPECT_EQ(ScratchDirectory::Read(page->m_pszLocalFile), "<html>page</html>");
+  EXPECT_EQ(ScratchDirectory::Read(state.scratch.Path("copy.htm")), "<html>page</html>");
 }
 
 TEST_F(CommandsTest, ACopyThatCannotBeCreatedIsJournalled) {

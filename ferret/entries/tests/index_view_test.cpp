@@ -204,6 +204,17 @@ TEST_F(IndexViewTest, SortsByTheClickedColumnTextsAscendingNumbersDescending) {
                  reinterpret_cast<LPARAM>(&click));
     EXPECT_EQ(view.GetSortColumn(), c.column);
     EXPECT_EQ(Listed(view), c.order) << "column " << c.column;
+    // The header's arrow is on the sort column alone, pointing the way it sorts.
+    HWND header = reinterpret_cast<HWND>(SendMessageA(view, LVM_GETHEADER, 0, 0));
+    for (int column = 0; column < 5; ++column) {
+      HDITEMA item{};
+      item.mask = HDI_FORMAT;
+      SendMessageA(header, HDM_GETITEMA, static_cast<WPARAM>(column),
+                   reinterpret_cast<LPARAM>(&item));
+      const int expected = column != c.column ? 0 : column < 2 ? HDF_SORTUP : HDF_SORTDOWN;
+      EXPECT_EQ(item.fmt & (HDF_SORTUP | HDF_SORTDOWN), expected)
+          << "sorted by " << c.column << ", column " << column;
+    }
   }
   Command(ID_LIST_ALL);
   EXPECT_EQ(Listed(view), cases[4].order) << "a rebuilt list keeps the sort column";
@@ -554,6 +565,19 @@ TEST_F(IndexViewTest, ColumnWidthsAndSortColumnAreKeptWhenTheListCloses) {
   CDumpDoc& again = NewDump();
   EXPECT_EQ(ViewOf(again).GetColumnWidth(1), 321);
   EXPECT_EQ(ViewOf(again).GetSortColumn(), 3);
+}
+
+TEST_F(IndexViewTest, WithoutAStoredFontTheFontDialogStartsOnTheFontTheListShows) {
+  CIndexView& view = ViewOf(NewDump());
+  LOGFONTA used{};
+  ASSERT_NE(
+      GetObjectA(reinterpret_cast<HFONT>(SendMessageA(view, WM_GETFONT, 0, 0)), sizeof used, &used),
+      0);
+  ListFontSettings initial = InitialListFont();
+  EXPECT_STREQ(initial.font.lfFaceName, used.lfFaceName);
+  EXPECT_EQ(initial.font.lfHeight, used.lfHeight);
+  EXPECT_STRNE(initial.font.lfFaceName, "MS Shell Dlg") << "an alias, not a face";
+  EXPECT_EQ(initial.colour, GetSysColor(COLOR_WINDOWTEXT));
 }
 
 TEST_F(IndexViewTest, TheListFontAndColourComeFromTheProfile) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/doc_template.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
+#include "framework/scoped_handles.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/toolbar.h"
 #include "framework/view.h"
@@ -26,12 +28,26 @@ std::vector<std::string> gLog;  // which target ran which command
 class TestDocument : public CDocument {
  public:
   bool searchEnabled = true;
+  // Idle steps of long work still to run; the last one enables Dump selected, as a search
+  // enables it by selecting its matches.
+  int stepsLeft = 0;
+  bool dumpSelectedEnabled = false;
+  bool IdleStep() override {
+    if (stepsLeft == 0) return false;
+    if (--stepsLeft > 0) return true;
+    dumpSelectedEnabled = true;
+    return false;
+  }
   bool OnCommand(unsigned id) override {
     if (id != ID_SEARCH && id != ID_EDIT_COPY) return false;
     gLog.push_back("document " + std::to_string(id));
     return true;
   }
   bool OnUpdateCommand(unsigned id, CCmdUI& ui) override {
+    if (id == ID_DUMP_SELECTED) {
+      ui.Enable(dumpSelectedEnabled);
+      return true;
+    }
     if (id != ID_SEARCH && id != ID_EDIT_COPY) return false;
     ui.Enable(searchEnabled);
     return true;
@@ -206,6 +222,74 @@ TEST_F(FrameworkTest, ToolbarButtonsFollowTheRouteAtIdleTime) {
   main->OnIdleUpdateCmdUI();
   EXPECT_FALSE(bar.IsButtonChecked(ID_LIST_PAGES));
   EXPECT_TRUE(bar.IsButtonChecked(ID_LIST_IMAGES));
+}
+
+TEST_F(FrameworkTest, DisabledToolbarButtonsShowAGreyedPictureNotABlock) {
+  HWND bar = main->GetToolBar();
+  auto normal = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETIMAGELIST, 0, 0));
+  auto disabled = reinterpret_cast<HIMAGELIST>(SendMessageA(bar, TB_GETDISABLEDIMAGELIST, 0, 0));
+  ASSERT_NE(disabled, nullptr);
+  ASSERT_EQ(ImageList_GetImageCount(disabled), ImageList_GetImageCount(normal));
+  // The List images picture fills its cell: greyed, it keeps its shading in several greys.
+  TBBUTTONINFOA button{};
+  button.cbSize = sizeof button;
+  button.dwMask = TBIF_IMAGE;
+  ASSERT_GE(SendMessageA(bar, TB_GETBUTTONINFOA, ID_LIST_IMAGES, reinterpret_cast<LPARAM>(&button)),
+            0);
+  int width = 0, height = 0;
+  ASSERT_TRUE(ImageList_GetIconSize(disabled, &width, &height));
+  CClientDC screen(nullptr);
+  CCompatibleDC memory(screen);
+  CScopedGdiObject<HBITMAP> canvas(CreateCompatibleBitmap(screen, width, height));
+  CScopedSelection selected(memory, canvas.Get());
+  const COLORREF backdrop = RGB(255, 0, 255);
+  CScopedGdiObject<HBRUSH> fill(CreateSolidBrush(backdrop));
+  RECT all{0, 0, width, height};
+  FillRect(memory, &all, fill.Get());
+  ASSERT_TRUE(ImageList_Draw(disabled, button.iImage, memory, 0, 0, ILD_NORMAL));
+  std::set<COLORREF> greys;
+  bool allGrey = true;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      COLORREF pixel = GetPixel(memory, x, y);
+      if (pixel == backdrop) continue;  // transparent
+      greys.insert(pixel);
+      allGrey =
+          allGrey && GetRValue(pixel) == GetGValue(pixel) && GetGValue(pixel) == GetBValue(pixel);
+    }
+  EXPECT_TRUE(allGrey);
+  EXPECT_GE(greys.size(), 3u);
+}
+
+TEST_F(FrameworkTest, ToolbarButtonsFollowWhatLongWorkChangedWhenItEnds) {
+  CToolBar& bar = main->GetToolBar();
+  for (int steps : {1, 3}) {
+    TestDocument* document = OpenDocument();
+    EXPECT_FALSE(bar.IsButtonEnabled(ID_DUMP_SELECTED));
+    document->stepsLeft = steps;
+    PostMessageA(*main, WM_NULL, 0, 0);  // an input that starts idle processing again
+    app.PumpUntilIdle();
+    EXPECT_TRUE(bar.IsButtonEnabled(ID_DUMP_SELECTED)) << steps << " steps";
+    document->OnCloseDocument();
+    app.PumpUntilIdle();
+  }
+}
+
+TEST_F(FrameworkTest, TheWindowMenuNamesANewWindowByItsDocumentsTitle) {
+  TestDocument* first = OpenDocument();
+  first->SetTitle("FIRST.IDX");
+  // A document whose title is set after its window exists, as a dump's is.
+  auto* second = static_cast<TestDocument*>(dumpType->OpenDocumentFile(""));
+  second->SetTitle("SECOND.IDX");
+  HMENU window = Popup("&Window");
+  ASSERT_NE(window, nullptr);
+  std::vector<std::string> listed;
+  for (UINT id = CMDIFrameWnd::kFirstMdiChild; id < CMDIFrameWnd::kFirstMdiChild + 2; ++id) {
+    char text[128] = "";
+    GetMenuStringA(window, id, text, sizeof text, MF_BYCOMMAND);
+    listed.push_back(text);
+  }
+  EXPECT_EQ(listed, (std::vector<std::string>{"&1 FIRST.IDX", "&2 SECOND.IDX"}));
 }
 
 TEST_F(FrameworkTest, WithoutDocumentsTheMainMenuShowsAndOnlyAvailableCommandsAreEnabled) {

@@ -208,16 +208,18 @@ TEST_F(OptionsSheetTest, AStoredBrowserOutsideTheListLeavesItWithoutAChoice) {
   EXPECT_EQ(Value("browser", "browsertype"), "7");
 }
 
-TEST_F(OptionsSheetTest, TheCacheInterfaceBoxDisablesTheCacheAndHistoryFiles) {
+TEST_F(OptionsSheetTest, TheCacheInterfaceBoxDisablesTheCacheAndHistoryFilesWithTheirButtons) {
   WriteProfile("[browser]\r\nusecacheapi=TRUE\r\n");
   RunSheet([&](HWND sheet) {
     HWND paths = Page(sheet, 0);
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(paths, IDC_CACHE_FILE)));
-    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(paths, IDC_HISTORY_FILE)));
+    const int followers[] = {IDC_CACHE_FILE, IDC_BROWSE_CACHE, IDC_HISTORY_FILE,
+                             IDC_BROWSE_HISTORY};
+    for (int id : followers) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(paths, id))) << id;
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, IDC_EXE_PATH)));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, IDC_BROWSE_EXE)));
     Check(paths, IDC_USE_CACHE_API, false);
     PressButton(paths, IDC_USE_CACHE_API);  // the click re-applies the rule
-    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, IDC_CACHE_FILE)));
+    for (int id : followers) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, id))) << id;
     Ok(sheet);
   });
   EXPECT_EQ(Value("browser", "usecacheapi"), "FALSE");
