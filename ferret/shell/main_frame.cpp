@@ -1,5 +1,7 @@
 #include "shell/main_frame.h"
 
+#include <algorithm>
+
 #include "base/settings_store.h"
 #include "framework/dpi.h"
 #include "framework/prompt.h"
@@ -8,6 +10,25 @@
 namespace {
 
 const char kBarState[] = "Bar State";
+
+// Where the frame opens when no place is stored: two thirds of the work area of the main
+// screen, centred, and never narrower than the entry list's designed columns need (as far
+// as the screen allows), so that a first look shows every column.
+RECT FirstRunPlace() {
+  RECT work{0, 0, 1024, 768};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  const UINT dpi = GetWindowDpi(nullptr);
+  int columns = 0;
+  for (int width : settings::kEntryColumnWidths) columns += width;
+  // The columns, the list's and the frames' borders and a vertical scroll bar.
+  const int leastWidth = ScaleToDpi(dpi, columns + 60);
+  const int leastHeight = ScaleToDpi(dpi, 350);
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  const int width = std::min(workWidth, std::max(workWidth * 2 / 3, leastWidth));
+  const int height = std::min(workHeight, std::max(workHeight * 2 / 3, leastHeight));
+  const int left = work.left + (workWidth - width) / 2, top = work.top + (workHeight - height) / 2;
+  return {left, top, left + width, top + height};
+}
 
 }  // namespace
 
@@ -30,15 +51,13 @@ UINT CMainFrame::ToolBarResourceFor(int browserType) {
 
 bool CMainFrame::Create(bool maximized) {
   // A stored position is used as it is, even off the screen: it is in pixels of the screen
-  // it was taken on. The designed one is scaled to the screen's DPI.
+  // it was taken on.
   const RectSetting& setting = settings::kWindowPosition;
   ProfileRect position = setting.defaultValue;
-  if (!Settings().GetRect(setting.section, setting.key, position)) {
-    UINT dpi = GetWindowDpi(nullptr);
-    position = {ScaleToDpi(dpi, position.left), ScaleToDpi(dpi, position.top),
-                ScaleToDpi(dpi, position.right), ScaleToDpi(dpi, position.bottom)};
-  }
-  m_rectNormal = {position.left, position.top, position.right, position.bottom};
+  if (Settings().GetRect(setting.section, setting.key, position))
+    m_rectNormal = {position.left, position.top, position.right, position.bottom};
+  else
+    m_rectNormal = FirstRunPlace();
   return LoadFrame(IDR_MAINFRAME, maximized ? WS_MAXIMIZE : 0, m_rectNormal);
 }
 

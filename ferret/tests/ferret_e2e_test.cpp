@@ -153,21 +153,32 @@ TEST(FerretProgram, LaysItsMainWindowOutForTheScreensDpi) {
   const UINT dpi = DpiOf(main);
   using testsupport::AtDpi;
 
-  // Without a stored place the frame takes the designed one, 50, 50 to 550, 350.
-  RECT frame{};
+  // Without a stored place the frame opens centred on two thirds of the work area, wide
+  // enough for every designed column of the list.
+  RECT frame{}, work{};
   GetWindowRect(main, &frame);
-  EXPECT_NEAR(frame.left, AtDpi(50, dpi), 1.0);
-  EXPECT_NEAR(frame.top, AtDpi(50, dpi), 1.0);
-  EXPECT_NEAR(frame.right, AtDpi(550, dpi), 1.0);
-  EXPECT_NEAR(frame.bottom, AtDpi(350, dpi), 1.0);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  EXPECT_NEAR((frame.left + frame.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, (work.top + work.bottom) / 2, 1);
+  EXPECT_GE(frame.right - frame.left, (work.right - work.left) * 2 / 3);
+  EXPECT_GE(frame.bottom - frame.top, (work.bottom - work.top) * 2 / 3);
+  EXPECT_LE(frame.right - frame.left, work.right - work.left);
 
   HWND list = FindEntryList(main);
   ASSERT_NE(list, nullptr);
   const int designedColumns[] = {250, 200, 55, 92, 92};
-  for (int column = 0; column < 5; ++column)
+  int columnsWidth = 0;
+  for (int column = 0; column < 5; ++column) {
     EXPECT_NEAR(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0),
                 AtDpi(designedColumns[column], dpi), 1.0)
         << "column " << column;
+    columnsWidth += static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, column, 0));
+  }
+  RECT listArea{};
+  GetClientRect(list, &listArea);
+  if (work.right - work.left >= AtDpi(750, dpi)) {
+    EXPECT_LE(columnsWidth, listArea.right) << "every column shows on a first run";
+  }
 
   // Pictures are drawn for 100%, 150% and 200%: the smallest set at least as large as the
   // screen's scaling is shown at its own size.
