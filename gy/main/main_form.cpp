@@ -4,6 +4,8 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "fontproc/win/font_enum.h"
 #include "forms/hint.h"
 #include "install/error_messenger.h"
@@ -20,13 +22,22 @@ constexpr UINT kRaiseFloatingToolbars = WM_APP + 10;
 const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                          "20", "22", "24", "26", "28", "36", "48", "72"};
 
-// The designed place and size of the window and the font list's width are lengths at 96 DPI;
-// stored values replace them as they were stored, in pixels of the screen they were taken on.
+// The designed size of the window and the font list's width are lengths at 96 DPI. With
+// nothing stored the window opens centred on two thirds of the main screen's work area, and
+// never below its designed size (as far as the screen allows). Stored values replace these
+// as they were stored, in pixels of the screen they were taken on.
 TMainSettings DesignedSettingsAt(UINT dpi) {
   TMainSettings settings;
   for (int* length :
        {&settings.Left, &settings.Top, &settings.Width, &settings.Height, &settings.FontListWidth})
     *length = ScaleTo(dpi, *length);
+  RECT work{};
+  if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0)) return settings;
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  settings.Width = std::min(workWidth, std::max(workWidth * 2 / 3, settings.Width));
+  settings.Height = std::min(workHeight, std::max(workHeight * 2 / 3, settings.Height));
+  settings.Left = work.left + (workWidth - settings.Width) / 2;
+  settings.Top = work.top + (workHeight - settings.Height) / 2;
   return settings;
 }
 

@@ -586,9 +586,9 @@ TEST_F(MainForm, KeepsTheMinimumWindowSize) {
   EXPECT_NEAR(info.ptMinTrackSize.y, AtDpi(240, ScreenDpi()), 1.0);
 }
 
-// A first start, with nothing stored, puts the window at its designed place and size on the
-// screen, with its fonts and images made for the screen's DPI.
-TEST(MainFormOnTheScreen, StartsAtItsDesignedSizeWithFontsAndImagesForTheScreensDpi) {
+// A first start, with nothing stored, centres the window on two thirds of the work area (at
+// least its designed size), with its fonts and images made for the screen's DPI.
+TEST(MainFormOnTheScreen, StartsCentredOnTheWorkAreaWithFontsAndImagesForTheScreensDpi) {
   TScriptedAsker asker;
   TDefaultSettingsStore nothingStored;
   TMainForm form(asker, nothingStored);
@@ -599,12 +599,16 @@ TEST(MainFormOnTheScreen, StartsAtItsDesignedSizeWithFontsAndImagesForTheScreens
   }
   EXPECT_EQ(form.Dpi(), dpi);
 
-  RECT window{};
+  RECT window{}, work{};
   GetWindowRect(form.Handle(), &window);
-  EXPECT_NEAR(window.left, AtDpi(50, dpi), 1.0);
-  EXPECT_NEAR(window.top, AtDpi(50, dpi), 1.0);
-  EXPECT_NEAR(window.right - window.left, AtDpi(540, dpi), 1.0);
-  EXPECT_NEAR(window.bottom - window.top, AtDpi(380, dpi), 1.0);
+  ASSERT_TRUE(SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0));
+  const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
+  EXPECT_NEAR((window.left + window.right) / 2, (work.left + work.right) / 2, 1);
+  EXPECT_NEAR((window.top + window.bottom) / 2, (work.top + work.bottom) / 2, 1);
+  EXPECT_NEAR(window.right - window.left,
+              std::min<double>(workWidth, std::max(workWidth * 2 / 3.0, AtDpi(540, dpi))), 1.0);
+  EXPECT_NEAR(window.bottom - window.top,
+              std::min<double>(workHeight, std::max(workHeight * 2 / 3.0, AtDpi(380, dpi))), 1.0);
   EXPECT_NEAR(form.FontListWidth(), AtDpi(170, dpi), 1.0);
 
   for (HWND control : {form.Fonts().View().Handle(), form.StatusBar().Handle()})
