@@ -120,7 +120,10 @@ void TMainForm::SetPrinterViewType() {
   TPrinterDC printer;
   EnumPrinterFonts(printer.Handle(), fonts_.View());
   FinishLoad("Error: Could not focus first Printer Font!",
-             Format("Loaded %d Printer Fonts.", fonts_.View().Count()));
+             printer.Handle() ? Format("Loaded %d Printer Fonts.", fonts_.View().Count())
+                              : std::string("No printer is installed."));
+  // Without a printer the sample no longer shows the face of the list before.
+  if (!printer.Handle()) SetSampleFont("MS Sans Serif", {});
 }
 
 void TMainForm::SetInstalledViewType() {

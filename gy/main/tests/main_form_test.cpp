@@ -150,6 +150,15 @@ int ImageSize(HIMAGELIST images) {
   return width;
 }
 
+// Whether a default printer is set and can be opened.
+bool HasDefaultPrinter() {
+  char name[512] = "";
+  DWORD size = sizeof name;
+  if (!GetDefaultPrinterA(name, &size)) return false;
+  gy::forms::TCreatedDC printer(CreateDCA(nullptr, name, nullptr, nullptr));
+  return static_cast<bool>(printer);
+}
+
 // How many faces GDI reports for the default printer; none without a printer.
 int PrinterFaceCount() {
   char name[512] = "";
@@ -229,13 +238,23 @@ TEST_F(MainForm, StartsInTheScreenViewWithOneEntryPerFace) {
 
 // With a printer that reports fonts the view lists them and selects the first; without one
 // (or with one that reports none) the view is empty and says so.
+// The font face the sample area shows.
+std::string SampleAreaFace(TMainForm& form) {
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(form.EditArea().Handle(), WM_GETFONT, 0, 0)),
+             sizeof font, &font);
+  return font.lfFaceName;
+}
+
 TEST_F(MainForm, PrinterViewListsThePrintersFontsOrSaysThereAreNone) {
   bool printerHasFonts = PrinterFaceCount() > 0;
   auto form = Create();
   form->Command(IDM_VIEW_PRINTER);
   EXPECT_EQ(form->ViewType(), TViewType::Printer);
   int count = form->Fonts().View().Count();
-  EXPECT_EQ(form->StatusBar().Text(0), Printed("Loaded %d Printer Fonts.", count));
+  if (HasDefaultPrinter()) {
+    EXPECT_EQ(form->StatusBar().Text(0), Printed("Loaded %d Printer Fonts.", count));
+  }
   if (printerHasFonts) {
     EXPECT_GT(count, 0);
     EXPECT_TRUE(asker.Asked.empty());
@@ -246,6 +265,22 @@ TEST_F(MainForm, PrinterViewListsThePrintersFontsOrSaysThereAreNone) {
   EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Error: Could not focus first Printer Font!"});
   EXPECT_EQ(asker.Asked[0].Caption, "Glyphary");
   EXPECT_EQ(asker.Asked[0].Buttons, gy::forms::TButtons::Ok);
+}
+
+TEST_F(MainForm, WithoutAPrinterThePrinterViewIsEmptyAndSaysSo) {
+  // A default printer that does not exist, as when the last printer was removed.
+  TScopedRegistryValue device(HKEY_CURRENT_USER,
+                              "Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows", "Device",
+                              "Gy No Such Printer,winspool,Ne00:");
+  ASSERT_FALSE(HasDefaultPrinter());
+  auto form = Create();
+  ASSERT_FALSE(form->Fonts().View().Empty()) << "the screen fonts come first";
+  const std::string screenFace = SampleAreaFace(*form);
+  form->Command(IDM_VIEW_PRINTER);
+  EXPECT_TRUE(form->Fonts().View().Empty());
+  EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Error: Could not focus first Printer Font!"});
+  EXPECT_EQ(form->StatusBar().Text(0), "No printer is installed.");
+  EXPECT_EQ(SampleAreaFace(*form), "MS Sans Serif") << "not " << screenFace << " any more";
 }
 
 TEST_F(MainForm, InstalledViewListsTheReadableFontFilesOfTheFontsFolder) {
