@@ -47,6 +47,7 @@ class TFolderArea : public gy::forms::TWindow {
   void BrowseTo(const std::string& folder);
   // Gives the tree the keyboard focus.
   void FocusTree() const { SetFocus(tree_.Handle()); }
+  HWND TreeHandle() const { return tree_.Handle(); }
 
   TFolderTree& Tree() { return tree_; }
   HWND LabelHandle() const { return pathPanel_.Handle(); }

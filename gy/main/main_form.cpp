@@ -300,7 +300,34 @@ bool TMainForm::PreviewMessage(MSG& message) {
     stopped_ = true;
     return true;
   }
+  if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
+      GetKeyState(VK_MENU) >= 0 && MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) < 0))
+    return true;
   return accelerators_ && TranslateAcceleratorA(Handle(), accelerators_, &message);
+}
+
+std::vector<HWND> TMainForm::TabStops() const {
+  std::vector<HWND> stops;
+  const HWND candidates[] = {fonts_.View().Handle(), editArea_.Handle(), compareList_.Handle(),
+                             folderArea_.TreeHandle(), sizeBox_.Handle()};
+  for (HWND control : candidates)
+    if (control && IsWindowVisible(control) && IsWindowEnabled(control)) stops.push_back(control);
+  return stops;
+}
+
+bool TMainForm::MoveFocus(HWND from, bool backwards) {
+  std::vector<HWND> stops = TabStops();
+  // The focus may be in a part of a stop (the size box's edit field).
+  for (HWND window = from; window && window != Handle(); window = GetParent(window)) {
+    auto found = std::find(stops.begin(), stops.end(), window);
+    if (found == stops.end()) continue;
+    const std::size_t at = static_cast<std::size_t>(found - stops.begin());
+    const std::size_t next =
+        backwards ? (at + stops.size() - 1) % stops.size() : (at + 1) % stops.size();
+    SetFocus(stops[next]);
+    return true;
+  }
+  return false;
 }
 
 void TMainForm::SetFontListWidth(int width) {

@@ -46,7 +46,8 @@ class TMainForm : public gy::forms::TWindow {
   std::function<void()> OnFirstShow;
   // Ends the message loop when the window is destroyed (the program's own window).
   bool QuitOnDestroy = false;
-  // Keyboard preview for the message loop: shortcuts and Esc. True when the message was used.
+  // Keyboard preview for the message loop: shortcuts, Esc, and Tab and Shift+Tab moving
+  // between the controls. True when the message was used.
   bool PreviewMessage(MSG& message);
 
   // Runs a command as its menu item, button or shortcut does; disabled commands do nothing.
@@ -173,6 +174,11 @@ class TMainForm : public gy::forms::TWindow {
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The controls Tab visits, in order: the font list, the shown sample, compare or folder
+  // controls, the size box; those hidden or disabled are left out.
+  std::vector<HWND> TabStops() const;
+  // Moves the focus to the next (or previous) tab stop after the one holding it.
+  bool MoveFocus(HWND from, bool backwards);
   // Creation.
   void CreateControls();
   void CreateToolbars();

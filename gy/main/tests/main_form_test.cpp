@@ -267,6 +267,43 @@ TEST_F(MainForm, PrinterViewListsThePrintersFontsOrSaysThereAreNone) {
   EXPECT_EQ(asker.Asked[0].Buttons, gy::forms::TButtons::Ok);
 }
 
+// Presses Tab (with Shift when `backwards`) where the focus is, through the message loop's
+// preview, and returns the window that has the focus afterwards.
+HWND PressTab(TMainForm& form, bool backwards = false) {
+  BYTE keys[256] = {};
+  GetKeyboardState(keys);
+  const BYTE shift = keys[VK_SHIFT];
+  keys[VK_SHIFT] = backwards ? 0x80 : 0;
+  SetKeyboardState(keys);
+  MSG message{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+  EXPECT_TRUE(form.PreviewMessage(message));
+  keys[VK_SHIFT] = shift;
+  SetKeyboardState(keys);
+  return GetFocus();
+}
+
+TEST_F(MainForm, TabAndShiftTabGoRoundTheShownControls) {
+  auto form = Create();
+  form->ShowMain();
+  HWND list = form->Fonts().View().Handle();
+  HWND sizeBox = form->SizeBox().Handle();
+  SetFocus(list);
+  EXPECT_EQ(PressTab(*form), form->EditArea().Handle());
+  HWND afterEdit = PressTab(*form);
+  EXPECT_TRUE(afterEdit == sizeBox || IsChild(sizeBox, afterEdit)) << "the size box";
+  EXPECT_EQ(PressTab(*form), list) << "round again";
+  EXPECT_TRUE(IsChild(sizeBox, PressTab(*form, true)) || GetFocus() == sizeBox);
+
+  form->Command(IDM_MODE_COMPARE);
+  SetFocus(list);
+  EXPECT_EQ(PressTab(*form), form->CompareList().Handle());
+  EXPECT_EQ(PressTab(*form, true), list);
+
+  form->Command(IDM_VIEW_FOLDER);
+  SetFocus(list);
+  EXPECT_EQ(PressTab(*form), form->FolderArea().TreeHandle());
+}
+
 TEST_F(MainForm, WithoutAPrinterThePrinterViewIsEmptyAndSaysSo) {
   // A default printer that does not exist, as when the last printer was removed.
   TScopedRegistryValue device(HKEY_CURRENT_USER,
