@@ -135,6 +135,16 @@ function(project_test name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "GTEST_OUTPUT=xml:${result_file}")
+  _screenshot_folder(${name})
+endfunction()
+
+# Tests save pictures of the windows they drive into build/screenshots for a person to look
+# at (testsupport/window_picture.h).
+function(_screenshot_folder test)
+  if(WIN32)
+    set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT
+                 "SCREENSHOT_DIR=Z:${CMAKE_SOURCE_DIR}/build/screenshots")
+  endif()
 endfunction()
 
 # Sources and include directories of portable libraries and everything they depend on.

@@ -16,10 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "res/resource.h"
 #include "tests/ferret_under_test.h"
 #include "testsupport/program_under_test.h"
 #include "testsupport/screen_dpi.h"
 #include "testsupport/window_layout.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -193,6 +195,18 @@ TEST(FerretProgram, LaysItsMainWindowOutForTheScreensDpi) {
   ASSERT_NE(toolBar, nullptr);
   LRESULT button = SendMessageA(toolBar, TB_GETBUTTONSIZE, 0, 0);
   EXPECT_NEAR(LOWORD(button), pictureSize + AtDpi(7, dpi), 1.0);
+
+  testsupport::SaveWindowPicture(main, "ferret-first-run");
+
+  // The Information dialog shows the source path whole, shortened in the middle if need be.
+  PostMessageA(main, WM_COMMAND, ID_INFORMATION, 0);
+  HWND information = ferret.WaitForWindow("Information", 30000);
+  ASSERT_NE(information, nullptr);
+  testsupport::SaveWindowPicture(information, "ferret-information");
+  char source[MAX_PATH] = "";
+  GetDlgItemTextA(information, IDC_INFO_SOURCE, source, sizeof source);
+  EXPECT_EQ(std::string(source), dump.IndexPath());
+  PostMessageA(information, WM_COMMAND, IDOK, 0);
 
   // A maximised document window hangs its frame outside the client area by design; tiled, it
   // lies inside it.

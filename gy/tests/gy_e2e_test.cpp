@@ -12,6 +12,7 @@
 #include "testsupport/program_under_test.h"
 #include "testsupport/screen_dpi.h"
 #include "testsupport/window_layout.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ TEST_F(GyProgram, OpensItsMainWindowAndClosesCleanly) {
   ASSERT_NE(fontList, nullptr) << "no font list in the main window";
   EXPECT_GT(SendMessageA(fontList, LVM_GETITEMCOUNT, 0, 0), 5);
   EXPECT_EQ(SendMessageA(fontList, LVM_GETSELECTEDCOUNT, 0, 0), 1);
+  testsupport::SaveWindowPicture(main, "gy-main");
 
   CloseAndExpectCleanExit(main);
 }

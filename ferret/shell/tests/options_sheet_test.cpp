@@ -16,6 +16,7 @@
 #include "framework/win_app.h"
 #include "res/resource.h"
 #include "shell/options_sheet.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -215,6 +216,7 @@ TEST_F(OptionsSheetTest, TheCacheInterfaceBoxDisablesTheCacheAndHistoryFilesWith
     const int followers[] = {IDC_CACHE_FILE, IDC_BROWSE_CACHE, IDC_HISTORY_FILE,
                              IDC_BROWSE_HISTORY};
     for (int id : followers) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(paths, id))) << id;
+    testsupport::SaveWindowPicture(sheet, "ferret-settings-cache-interface");
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, IDC_EXE_PATH)));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(paths, IDC_BROWSE_EXE)));
     Check(paths, IDC_USE_CACHE_API, false);

@@ -25,6 +25,7 @@
 #include "main/main_form.h"
 #include "testsupport/program_under_test.h"
 #include "testsupport/screen_dpi.h"
+#include "testsupport/window_picture.h"
 #include "ttf/tests/ttf_builder.h"
 
 namespace {
@@ -318,6 +319,8 @@ TEST_F(MainForm, WithoutAPrinterThePrinterViewIsEmptyAndSaysSo) {
   EXPECT_EQ(asker.Texts(), std::vector<std::string>{"Error: Could not focus first Printer Font!"});
   EXPECT_EQ(form->StatusBar().Text(0), "No printer is installed.");
   EXPECT_EQ(SampleAreaFace(*form), "MS Sans Serif") << "not " << screenFace << " any more";
+  form->ShowMain();
+  testsupport::SaveWindowPicture(form->Handle(), "gy-printer-view-without-printer");
 }
 
 TEST_F(MainForm, InstalledViewListsTheReadableFontFilesOfTheFontsFolder) {
