@@ -58,6 +58,7 @@ const Expected kTable[] = {
     {"paths", "temp", T::kString, ""},
     {"paths", "export", T::kString, ""},
     {"paths", "grab", T::kString, ""},
+    {"paths", "saveas", T::kString, ""},
     {"search", "wordlist", T::kString, ""},
     {"search", "And", T::kBoolean, "FALSE"},
     {"search", "MatchCase", T::kBoolean, "FALSE"},
