@@ -27,7 +27,12 @@ std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
   while (dirent* item = ::readdir(dir)) {
     std::string name = item->d_name;
     if (name == "." || name == "..") continue;
-    if (PathIsFile(folder + name)) names.push_back(name);
+    // The directory says what most entries are; links and file systems that do not say are
+    // asked one by one.
+    const bool file =
+        item->d_type == DT_REG ||
+        ((item->d_type == DT_UNKNOWN || item->d_type == DT_LNK) && PathIsFile(folder + name));
+    if (file) names.push_back(name);
   }
   ::closedir(dir);
   return names;
