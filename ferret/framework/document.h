@@ -66,6 +66,9 @@ class CDocument : public CCmdTarget {
   virtual bool OnOpenDocument(const std::string& path);
   // Closes the document through the host (which destroys it).
   virtual void OnCloseDocument();
+  // Asked before the user's close (of its last window, or of the program): a document with
+  // changes of its own to keep may offer to save them. False keeps it open.
+  virtual bool SaveModified() { return true; }
 
   // Sets the path and, from its file name, the title; with `addToRecent` the path also
   // enters the recent-file list.

@@ -113,7 +113,7 @@ void CMDIChildWnd::OnClose() {
   CWinApp* app = AfxGetApp();
   if (m_pDocument && app && app->CountFramesOf(*m_pDocument) <= 1 &&
       app->IsAutoDelete(*m_pDocument)) {
-    m_pDocument->OnCloseDocument();
+    if (m_pDocument->SaveModified()) m_pDocument->OnCloseDocument();
     return;
   }
   MDIDestroy();

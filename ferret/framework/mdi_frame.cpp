@@ -414,7 +414,9 @@ void CMDIFrameWnd::ShowHelpForPoint(POINT screen) {
 // ---- messages -----------------------------------------------------------------------------
 
 void CMDIFrameWnd::OnClose() {
-  if (CWinApp* app = AfxGetApp()) app->CloseAllDocuments();
+  CWinApp* app = AfxGetApp();
+  if (app && !app->SaveAllModified()) return;  // the user kept a document open
+  if (app) app->CloseAllDocuments();
   DestroyWindow();
 }
 

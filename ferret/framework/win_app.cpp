@@ -245,6 +245,12 @@ bool CWinApp::IsAutoDelete(const CDocument& document) const {
   return type && type->IsOwned(document);
 }
 
+bool CWinApp::SaveAllModified() {
+  for (CDocument* document : GetOpenDocuments())
+    if (IsAutoDelete(*document) && !document->SaveModified()) return false;
+  return true;
+}
+
 void CWinApp::CloseAllDocuments() {
   for (CDocument* document : GetOpenDocuments())
     if (IsAutoDelete(*document)) document->OnCloseDocument();

@@ -70,6 +70,9 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   // Whether closing its last frame closes `document` (documents kept by the application
   // outlive their windows).
   bool IsAutoDelete(const CDocument& document) const;
+  // Offers every document that closes with the program to save its changes; false when the
+  // user chose to keep one open (the program then stays).
+  bool SaveAllModified();
   // Closes every document now (at exit).
   void CloseAllDocuments();
   // Destroys `document`'s frames and the document itself now.

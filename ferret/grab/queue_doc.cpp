@@ -171,6 +171,23 @@ bool CQueueDoc::OnUpdateCommand(unsigned id, CCmdUI& ui) {
   return CDocument::OnUpdateCommand(id, ui);
 }
 
+bool CQueueDoc::SaveModified() {
+  if (!IsModified()) return true;
+  switch (Prompt().Message("Save changes to " + GetTitle() + "?", PromptButtons::kYesNoCancel,
+                           PromptIcon::kQuestion)) {
+    case PromptAnswer::kNo:
+      return true;
+    case PromptAnswer::kYes: {
+      if (m_bNew || GetPathName().empty()) return SaveAs();
+      if (Save(GetPathName())) return true;
+      Prompt().Message("Failed to save document.", PromptButtons::kOk, PromptIcon::kError);
+      return false;
+    }
+    default:
+      return false;
+  }
+}
+
 bool CQueueDoc::SaveAs() {
   FileDialogRequest request;
   request.fileName = GetPathName();

@@ -82,6 +82,10 @@ class CQueueDoc : public CDocument, public CGrabRunObserver {
   // The fetcher's outcome of the running fetch.
   void OnFetchDone(const CFetchOutcome& outcome);
 
+  // A changed queue asks "Save changes to ...?" before it closes: Yes saves (asking for a
+  // name when it has none), No closes without saving, Cancel keeps it open.
+  bool SaveModified() override;
+
   // CGrabRunObserver: the run changed or added an entry.
   void EntryChanged(std::size_t index) override;
   void EntryAdded(std::size_t index) override;

@@ -45,8 +45,14 @@ TEST(FerretGrab, TheGrabFlagGrabsTheQueueIntoTheGrabCache) {
     Sleep(100);
     index = ReadFile(cache + "fat.sac");
   }
+  // The grab changed the queue's statuses: closing offers to save them, and Yes does.
   PostMessageA(main, WM_CLOSE, 0, 0);
+  HWND question = ferret.WaitForWindow("CacheFerret", 30000);
+  ASSERT_NE(question, nullptr) << "no \"Save changes to QUEUE.QDX?\"";
+  PostMessageA(question, WM_COMMAND, IDYES, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);
+  const std::string queue = ReadFile(directory + "QUEUE.QDX");
+  EXPECT_NE(queue.find(url + "\t1\t0\tComplete"), std::string::npos) << queue;
   EXPECT_EQ(index.rfind("Cache-Ferret-cache-index-format-2\r\n", 0), 0u) << index;
   EXPECT_NE(index.find(url + "\t"), std::string::npos) << index;
   EXPECT_NE(index.find("Grabbed by the program"), std::string::npos) << index;

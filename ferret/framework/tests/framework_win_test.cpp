@@ -32,6 +32,13 @@ class TestDocument : public CDocument {
   // enables it by selecting its matches.
   int stepsLeft = 0;
   bool dumpSelectedEnabled = false;
+  // The answer to "save changes?" before a close: false keeps the document open.
+  bool letClose = true;
+  int closeQuestions = 0;
+  bool SaveModified() override {
+    ++closeQuestions;
+    return letClose;
+  }
   bool IdleStep() override {
     if (stepsLeft == 0) return false;
     if (--stepsLeft > 0) return true;
@@ -290,6 +297,22 @@ TEST_F(FrameworkTest, TheWindowMenuNamesANewWindowByItsDocumentsTitle) {
     listed.push_back(text);
   }
   EXPECT_EQ(listed, (std::vector<std::string>{"&1 FIRST.IDX", "&2 SECOND.IDX"}));
+}
+
+TEST_F(FrameworkTest, ADocumentThatKeepsItsChangesStopsItsCloseAndTheProgramsEnd) {
+  TestDocument* document = OpenDocument();
+  document->letClose = false;
+  SendMessageA(*main, WM_COMMAND, ID_FILE_CLOSE, 0);
+  app.PumpUntilIdle();
+  EXPECT_EQ(app.GetOpenDocuments().size(), 1u) << "Close asked and was refused";
+  SendMessageA(*main, WM_CLOSE, 0, 0);
+  app.PumpUntilIdle();
+  EXPECT_TRUE(IsWindow(*main)) << "the program stays while a document is kept";
+  EXPECT_EQ(document->closeQuestions, 2);
+  document->letClose = true;
+  SendMessageA(*main, WM_COMMAND, ID_FILE_CLOSE, 0);
+  app.PumpUntilIdle();
+  EXPECT_TRUE(app.GetOpenDocuments().empty());
 }
 
 TEST_F(FrameworkTest, WithoutDocumentsTheMainMenuShowsAndOnlyAvailableCommandsAreEnabled) {

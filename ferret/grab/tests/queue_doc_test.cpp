@@ -103,6 +103,36 @@ TEST_F(QueueDocTest, StopAbortsTheRunningFetchAndANetworkThatCannotStartChangesN
   EXPECT_EQ(queue.Queue().At(0).m_strStatus, kQueuedText);
 }
 
+TEST_F(QueueDocTest, AChangedQueueOffersToSaveBeforeItCloses) {
+  EXPECT_TRUE(queue.SaveModified()) << "nothing to save, nothing asked";
+  EXPECT_TRUE(prompt.Questions().empty());
+
+  queue.AddEntry("http://a.test/", kFollowNone, kLoadAlways);
+  prompt.QueueAnswer(PromptAnswer::kCancel);
+  EXPECT_FALSE(queue.SaveModified()) << "Cancel keeps it open";
+  ASSERT_EQ(prompt.MessageTexts().size(), 1u);
+  EXPECT_EQ(prompt.MessageTexts()[0], "Save changes to " + queue.GetTitle() + "?");
+  EXPECT_EQ(prompt.Questions()[0].buttons, PromptButtons::kYesNoCancel);
+  prompt.QueueAnswer(PromptAnswer::kNo);
+  EXPECT_TRUE(queue.SaveModified());
+  EXPECT_TRUE(queue.IsModified()) << "No leaves the changes unsaved";
+
+  // Yes on a queue that was never saved asks for its name and writes it there.
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  prompt.QueueChoice(scratch.Path("kept.qdx"));
+  EXPECT_TRUE(queue.SaveModified());
+  EXPECT_FALSE(queue.IsModified());
+  EXPECT_NE(ScratchDirectory::Read(scratch.Path("kept.qdx")).find("http://a.test/"),
+            std::string::npos);
+  // Yes with a name that cannot be written says so and keeps the queue open.
+  queue.AddEntry("http://b.test/", kFollowNone, kLoadAlways);
+  queue.SetPathName(scratch.Path("no such folder") + ScratchDirectory::Separator() + "q.qdx",
+                    false);
+  prompt.QueueAnswer(PromptAnswer::kYes);
+  EXPECT_FALSE(queue.SaveModified());
+  EXPECT_EQ(prompt.MessageTexts().back(), "Failed to save document.");
+}
+
 TEST_F(QueueDocTest, EmptyingANewQueueLeavesItUnmodified) {
   queue.AddEntry("http://a.test/", kFollowNone, kLoadAlways);
   queue.AddEntry("http://b.test/", kFollowNone, kLoadAlways);
