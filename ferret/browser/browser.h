@@ -1,0 +1,130 @@
+// The browser object: one class per browser FERRET works with. Each finds its browser's
+// program, cache index, bookmark and history files in the registry and the ini files of its
+// era, and Init stores what it finds in the settings that are still empty.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "browser/browser_system.h"
+
+// The browser types as the setting ("browser", "browsertype") numbers them.
+enum BrowserType : int {
+  kBrowserExplorer = 0,
+  kBrowserNetscape = 1,
+  kBrowserOpera = 2,
+  kBrowserMosaic = 3,
+};
+
+class CBrowser {
+ public:
+  virtual ~CBrowser() = default;
+  CBrowser(const CBrowser&) = delete;
+  CBrowser& operator=(const CBrowser&) = delete;
+
+  // Fills every empty path setting of section "browser" from the lookups below, storing the
+  // answer even when it is empty; stored values are never replaced.
+  virtual void Init();
+  // True when the program is found and its file exists.
+  virtual bool IsInstalled();
+  // True when the browser has to be restarted before it can show pages.
+  virtual bool NeedsRestart() { return false; }
+
+  // The lookups: true with a path the caller can rely on. A lookup may fill the path and
+  // still answer false (a 16-bit browser's guess).
+  virtual bool GetExePath(std::string& path) = 0;
+  // The caller clears `useCacheInterface` first.
+  virtual bool GetCacheFile(std::string& path, bool& useCacheInterface) = 0;
+  virtual bool GetBookmarkFile(std::string& path) = 0;
+  virtual bool GetHistoryFile(std::string& path) = 0;
+
+  const std::string& GetName() const { return m_strName; }
+  const std::string& GetService() const { return m_strService; }
+
+ protected:
+  CBrowser(CBrowserSystem& system, std::string name, std::string service);
+
+  CBrowserSystem& m_system;
+
+ private:
+  std::string m_strName;
+  std::string m_strService;
+};
+
+class CExplorerBrowser : public CBrowser {
+ public:
+  explicit CExplorerBrowser(CBrowserSystem& system);
+  bool GetExePath(std::string& path) override;
+  bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
+  bool GetBookmarkFile(std::string& path) override;
+  bool GetHistoryFile(std::string& path) override;
+
+ private:
+  // The folder of the stored program path followed by `name`; nothing without a folder.
+  std::string BesideProgram(const char* name) const;
+  bool m_b16Bit;
+};
+
+class CNetscapeBrowser : public CBrowser {
+ public:
+  explicit CNetscapeBrowser(CBrowserSystem& system);
+  bool IsInstalled() override;
+  bool NeedsRestart() override;
+  bool GetExePath(std::string& path) override;
+  bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
+  bool GetBookmarkFile(std::string& path) override;
+  bool GetHistoryFile(std::string& path) override;
+
+  const std::string& GetIniPath() const { return m_strIniPath; }
+  const std::string& GetUserDirectory() const { return m_strUserDirectory; }
+  bool Is16Bit() const { return m_b16Bit; }
+  bool HasStartPage() const { return m_bStartPage; }
+
+ private:
+  // A value of netscape.ini, read in 16-bit mode only; empty when not found.
+  std::string ReadIni(const char* section, const char* key);
+  // A value of the current user's key "Software\Netscape\Netscape Navigator\" + `subKey`.
+  std::string ReadUserKey(const char* subKey, const char* name);
+  // The user directory followed by `userFile`, or the 32-bit key / 16-bit section `place`
+  // with the value `name`.
+  bool FindUserFile(const char* userFile, const char* place, const char* name,
+                    std::string& path);
+  // The cache directory of the current user; empty when none is configured.
+  std::string FindCacheDirectory();
+
+  std::string m_strIniPath;
+  std::string m_strUserDirectory;
+  bool m_b16Bit;
+  bool m_bStartPage = false;
+};
+
+class COperaBrowser : public CBrowser {
+ public:
+  explicit COperaBrowser(CBrowserSystem& system);
+  bool GetExePath(std::string& path) override;
+  bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
+  bool GetBookmarkFile(std::string&) override { return false; }
+  bool GetHistoryFile(std::string&) override { return false; }
+
+  const std::string& GetOperaDirectory() const { return m_strOperaDirectory; }
+
+ private:
+  std::string m_strOperaDirectory;
+};
+
+class CMosaicBrowser : public CBrowser {
+ public:
+  explicit CMosaicBrowser(CBrowserSystem& system);
+  bool GetExePath(std::string& path) override;
+  bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
+  bool GetBookmarkFile(std::string& path) override;
+  bool GetHistoryFile(std::string& path) override;
+
+ private:
+  std::string ReadMosaicIni(const char* section, const char* key);
+};
+
+// The browser object for `type`: Explorer 0, Opera 2, Mosaic 3, Netscape for any other
+// value. A Netscape object has asked IsInstalled already, which settles its 16-bit mode.
+// The caller runs Init.
+std::unique_ptr<CBrowser> CreateBrowser(int type, CBrowserSystem& system);

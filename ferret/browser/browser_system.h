@@ -1,0 +1,34 @@
+// What the browser objects read of the system: registry values, the Windows profile
+// (WIN.INI) and the browsers' own ini files, whether a file exists, the platform. The
+// program installs the Win32 one; tests give a system built in memory.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+enum class RegistryRoot { kClassesRoot, kCurrentUser, kLocalMachine };
+
+class CBrowserSystem {
+ public:
+  // The file name that stands for the system's Windows profile.
+  static constexpr const char* kWinIni = "win.ini";
+
+  virtual ~CBrowserSystem() = default;
+
+  // The string value `name` ("" for the key's default value) of `key` under `root`, cut to
+  // `maxChars` characters; nothing when the key or value is missing.
+  virtual std::optional<std::string> ReadRegistry(RegistryRoot root, const std::string& key,
+                                                  const std::string& name,
+                                                  std::size_t maxChars) = 0;
+  // The value of `key` in `section` of the ini file `file` (a bare name lives in the Windows
+  // directory; kWinIni is WIN.INI), cut to `maxChars` characters; empty when missing.
+  virtual std::string ReadProfile(const std::string& file, const std::string& section,
+                                  const std::string& key, std::size_t maxChars) = 0;
+  virtual void WriteProfile(const std::string& file, const std::string& section,
+                            const std::string& key, const std::string& value) = 0;
+  // Whether `path` names an existing file (not a directory).
+  virtual bool FileExists(const std::string& path) = 0;
+  // Whether the program runs on the Win32s platform (a 16-bit Windows).
+  virtual bool IsWin32s() = 0;
+};

@@ -1,0 +1,206 @@
+// The lookups against a real registry and real ini files: each test writes one browser's
+// configuration into the system (the test prefix under Wine) and takes it away again.
+#include "browser/win32_browser_system.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "base/journal.h"
+#include "base/settings_store.h"
+#include "browser/browser.h"
+#include "browser/browser_detection.h"
+#include "framework/scoped_handles.h"
+#include "framework/scripted_prompt.h"
+#include "framework/tests/scratch_directory.h"
+
+namespace {
+
+const std::string kAppPaths = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\";
+const std::string kNetscape = "Software\\Netscape\\Netscape Navigator\\";
+
+std::string WindowsDirectory() {
+  char directory[MAX_PATH] = "";
+  GetWindowsDirectoryA(directory, MAX_PATH);
+  return directory;
+}
+
+// Writes registry values, ini files and WIN.INI entries, and removes all it wrote.
+class SystemConfiguration {
+ public:
+  ~SystemConfiguration() {
+    for (auto it = winIni_.rbegin(); it != winIni_.rend(); ++it)
+      WriteProfileStringA(it->section.c_str(), it->key.c_str(),
+                          it->previous.empty() ? nullptr : it->previous.c_str());
+    for (const std::string& file : files_) DeleteFileA(file.c_str());
+    for (auto it = createdKeys_.rbegin(); it != createdKeys_.rend(); ++it) {
+      const std::size_t slash = it->second.rfind('\\');
+      HKEY parent = nullptr;
+      if (RegOpenKeyExA(it->first, it->second.substr(0, slash).c_str(), 0,
+                        KEY_ALL_ACCESS | KEY_WOW64_32KEY, &parent) != ERROR_SUCCESS)
+        continue;
+      CScopedRegKey owned(parent);
+      RegDeleteTreeA(parent, it->second.substr(slash + 1).c_str());
+    }
+  }
+
+  // False when the system refuses (no rights to the machine keys).
+  bool SetRegistry(HKEY root, const std::string& key, const std::string& name,
+                   const std::string& value) {
+    RememberFirstNewKey(root, key);
+    HKEY handle = nullptr;
+    if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
+                        &handle, nullptr) != ERROR_SUCCESS)
+      return false;
+    CScopedRegKey owned(handle);
+    return RegSetValueExA(handle, name.c_str(), 0, REG_SZ,
+                          reinterpret_cast<const BYTE*>(value.c_str()),
+                          static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+  }
+  // Writes `text` to `path` when no file is there yet; false otherwise.
+  bool WriteFile(const std::string& path, const std::string& text) {
+    if (GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES) return false;
+    CScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                   FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) return false;
+    files_.push_back(path);
+    DWORD written = 0;
+    return ::WriteFile(file.Get(), text.data(), static_cast<DWORD>(text.size()), &written,
+                       nullptr) &&
+           written == text.size();
+  }
+  bool SetWinIni(const std::string& section, const std::string& key, const std::string& value) {
+    char previous[512] = "";
+    GetProfileStringA(section.c_str(), key.c_str(), "", previous, sizeof previous);
+    winIni_.push_back({section, key, previous});
+    return WriteProfileStringA(section.c_str(), key.c_str(), value.c_str());
+  }
+
+ private:
+  struct WinIniEntry {
+    std::string section, key, previous;
+  };
+  void RememberFirstNewKey(HKEY root, const std::string& key) {
+    for (std::size_t end = key.find('\\');; end = key.find('\\', end + 1)) {
+      const std::string prefix = key.substr(0, end);
+      HKEY handle = nullptr;
+      if (RegOpenKeyExA(root, prefix.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) !=
+          ERROR_SUCCESS) {
+        createdKeys_.emplace_back(root, prefix);
+        return;
+      }
+      RegCloseKey(handle);
+      if (end == std::string::npos) return;
+    }
+  }
+
+  std::vector<std::pair<HKEY, std::string>> createdKeys_;
+  std::vector<std::string> files_;
+  std::vector<WinIniEntry> winIni_;
+};
+
+class Win32BrowserSystemTest : public testing::Test {
+ protected:
+  Win32BrowserSystemTest() { Settings().SetFile(scratch.Path("FERRET.INI")); }
+  ~Win32BrowserSystemTest() override { Settings().SetFile(""); }
+
+  // Skips the test when the system keeps the machine keys from this user.
+  void RequireRegistry(HKEY root, const std::string& key, const std::string& name,
+                       const std::string& value) {
+    if (!config.SetRegistry(root, key, name, value))
+      GTEST_SKIP() << "cannot write the registry key " << key;
+  }
+  void RequireFile(const std::string& path, const std::string& text) {
+    if (!config.WriteFile(path, text)) GTEST_SKIP() << "cannot write " << path << " afresh";
+  }
+
+  ScratchDirectory scratch;
+  SystemConfiguration config;
+  CWin32BrowserSystem system;
+  CScriptedPrompt prompt;
+  CScopedPrompt installed{prompt};
+};
+
+TEST_F(Win32BrowserSystemTest, Netscape3UserProfileFromTheRegistry) {
+  const std::string root = scratch.Directory() + "ann";
+  CreateDirectoryA(root.c_str(), nullptr);
+  CreateDirectoryA((root + "\\cache").c_str(), nullptr);
+  RequireFile(root + "\\cache\\fat.db", "");
+  RequireFile(scratch.Path("netscape.exe"), "MZ");
+  RequireRegistry(HKEY_LOCAL_MACHINE, kAppPaths + "Netscape.exe", "", scratch.Path("netscape.exe"));
+  RequireRegistry(HKEY_LOCAL_MACHINE, kNetscape + "Users", "CurrentUser", "ann");
+  RequireRegistry(HKEY_LOCAL_MACHINE, kNetscape + "Users\\ann", "DirRoot", root);
+
+  std::unique_ptr<CBrowser> browser = CreateBrowser(kBrowserNetscape, system);
+  browser->Init();
+  EXPECT_EQ(Settings().Get(settings::kExePath), scratch.Path("netscape.exe"));
+  EXPECT_EQ(Settings().Get(settings::kCacheFile), root + "\\cache\\fat.db");
+  EXPECT_EQ(Settings().Get(settings::kBookmarkFile), root + "\\bookmark.htm");
+  EXPECT_EQ(Settings().Get(settings::kHistoryFile), root + "\\netscape.hst");
+  EXPECT_FALSE(static_cast<CNetscapeBrowser&>(*browser).Is16Bit());
+}
+
+TEST_F(Win32BrowserSystemTest, Netscape2IniFileNamedInWinIni) {
+  const std::string ini = scratch.Path("NETSCAPE.INI");
+  RequireFile(ini,
+              "[Cache]\r\nCache Dir=" + scratch.Directory() +
+                  "CACHE\r\n[Bookmark List]\r\nFile Location=C:\\NS\\BOOKMARK.HTM\r\n");
+  RequireFile(scratch.Path("netscape.exe"), "MZ");
+  CreateDirectoryA(scratch.Path("CACHE").c_str(), nullptr);
+  RequireFile(scratch.Path("CACHE\\fat."), "");
+  if (!config.SetWinIni("netscape", "ini", ini)) GTEST_SKIP() << "cannot write WIN.INI";
+
+  CNetscapeBrowser browser(system);
+  EXPECT_EQ(browser.GetIniPath(), ini);
+  if (browser.IsInstalled() && !browser.Is16Bit())
+    GTEST_SKIP() << "a 32-bit Netscape is registered on this system";
+  EXPECT_TRUE(browser.Is16Bit());
+  std::string path;
+  bool cacheInterface = false;
+  EXPECT_TRUE(browser.GetCacheFile(path, cacheInterface));
+  EXPECT_EQ(path, scratch.Path("CACHE\\fat."));
+  EXPECT_TRUE(browser.GetBookmarkFile(path));
+  EXPECT_EQ(path, "C:\\NS\\BOOKMARK.HTM");
+}
+
+TEST_F(Win32BrowserSystemTest, OperaAndMosaicIniFilesInTheWindowsDirectory) {
+  const std::string windows = WindowsDirectory();
+  RequireFile(windows + "\\opera.ini",
+              "[USER PREFS]\r\nOPERA DIRECTORY=" + scratch.Directory() + "OPERA\r\n");
+  RequireFile(windows + "\\mosaic.ini",
+              "[Document Caching]\r\nCache Directory=C:\\MOSAIC\\CACHE\\\r\n"
+              "[Main]\r\nGlobal Histroy File=C:\\MOSAIC\\HIST.HTM\r\n");
+  CreateDirectoryA(scratch.Path("OPERA").c_str(), nullptr);
+  RequireFile(scratch.Path("OPERA\\opera.exe"), "MZ");
+
+  std::unique_ptr<CBrowser> opera = CreateBrowser(kBrowserOpera, system);
+  EXPECT_TRUE(opera->IsInstalled());
+  std::string path;
+  bool cacheInterface = true;
+  EXPECT_TRUE(opera->GetCacheFile(path, cacheInterface));
+  EXPECT_EQ(path, scratch.Directory() + "OPERA\\CACHE\\DCACHE.URL");
+  EXPECT_FALSE(cacheInterface);
+
+  std::unique_ptr<CBrowser> mosaic = CreateBrowser(kBrowserMosaic, system);
+  EXPECT_TRUE(mosaic->GetCacheFile(path, cacheInterface));
+  EXPECT_EQ(path, "C:\\MOSAIC\\CACHE\\mosaic.csh");
+  EXPECT_TRUE(mosaic->GetHistoryFile(path));
+  EXPECT_EQ(path, "C:\\MOSAIC\\HIST.HTM");
+  EXPECT_FALSE(mosaic->GetBookmarkFile(path));
+}
+
+TEST_F(Win32BrowserSystemTest, ExplorerFromTheRegistry) {
+  RequireFile(scratch.Path("IEXPLORE.EXE"), "MZ");
+  RequireRegistry(HKEY_LOCAL_MACHINE, kAppPaths + "IEXPLORE.EXE", "", scratch.Path("IEXPLORE.EXE"));
+  std::unique_ptr<CBrowser> explorer = CreateBrowser(kBrowserExplorer, system);
+  EXPECT_TRUE(explorer->IsInstalled());
+  std::string path = "stale";
+  bool cacheInterface = false;
+  EXPECT_TRUE(explorer->GetCacheFile(path, cacheInterface));
+  EXPECT_EQ(path, "");
+  EXPECT_TRUE(cacheInterface);
+}
+
+}  // namespace

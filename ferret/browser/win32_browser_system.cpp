@@ -1,0 +1,80 @@
+#include "browser/win32_browser_system.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "framework/scoped_handles.h"
+
+namespace {
+
+HKEY RootKey(RegistryRoot root) {
+  switch (root) {
+    case RegistryRoot::kClassesRoot:
+      return HKEY_CLASSES_ROOT;
+    case RegistryRoot::kCurrentUser:
+      return HKEY_CURRENT_USER;
+    case RegistryRoot::kLocalMachine:
+      break;
+  }
+  return HKEY_LOCAL_MACHINE;
+}
+
+bool IsWinIni(const std::string& file) { return _stricmp(file.c_str(), CBrowserSystem::kWinIni) == 0; }
+
+}  // namespace
+
+std::optional<std::string> CWin32BrowserSystem::ReadRegistry(RegistryRoot root,
+                                                             const std::string& key,
+                                                             const std::string& name,
+                                                             std::size_t maxChars) {
+  // The browsers of that era are 32-bit programs: their keys live in the 32-bit view.
+  HKEY handle = nullptr;
+  if (RegOpenKeyExA(RootKey(root), key.c_str(), 0, KEY_QUERY_VALUE | KEY_WOW64_32KEY, &handle) !=
+      ERROR_SUCCESS)
+    return std::nullopt;
+  CScopedRegKey opened(handle);
+  DWORD type = 0;
+  DWORD bytes = 0;
+  if (RegQueryValueExA(opened.Get(), name.c_str(), nullptr, &type, nullptr, &bytes) !=
+          ERROR_SUCCESS ||
+      (type != REG_SZ && type != REG_EXPAND_SZ))
+    return std::nullopt;
+  std::vector<char> buffer(bytes + 1, '\0');
+  if (RegQueryValueExA(opened.Get(), name.c_str(), nullptr, &type,
+                       reinterpret_cast<BYTE*>(buffer.data()), &bytes) != ERROR_SUCCESS)
+    return std::nullopt;
+  std::string value(buffer.data());  // stops at the terminator, whether stored or not
+  if (value.size() > maxChars) value.resize(maxChars);
+  return value;
+}
+
+std::string CWin32BrowserSystem::ReadProfile(const std::string& file, const std::string& section,
+                                             const std::string& key, std::size_t maxChars) {
+  std::vector<char> buffer(maxChars + 1, '\0');
+  const DWORD size = static_cast<DWORD>(buffer.size());
+  if (IsWinIni(file))
+    GetProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), size);
+  else
+    GetPrivateProfileStringA(section.c_str(), key.c_str(), "", buffer.data(), size, file.c_str());
+  return buffer.data();
+}
+
+void CWin32BrowserSystem::WriteProfile(const std::string& file, const std::string& section,
+                                       const std::string& key, const std::string& value) {
+  if (IsWinIni(file))
+    WriteProfileStringA(section.c_str(), key.c_str(), value.c_str());
+  else
+    WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), file.c_str());
+}
+
+bool CWin32BrowserSystem::FileExists(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CWin32BrowserSystem::IsWin32s() {
+  OSVERSIONINFOA version{};
+  version.dwOSVersionInfoSize = sizeof version;
+  return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32s;
+}

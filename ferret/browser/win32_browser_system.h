@@ -1,0 +1,17 @@
+// The browser system of a real Windows: the 32-bit registry view, WIN.INI through the
+// profile functions, the ini files of the Windows directory.
+#pragma once
+
+#include "browser/browser_system.h"
+
+class CWin32BrowserSystem : public CBrowserSystem {
+ public:
+  std::optional<std::string> ReadRegistry(RegistryRoot root, const std::string& key,
+                                          const std::string& name, std::size_t maxChars) override;
+  std::string ReadProfile(const std::string& file, const std::string& section,
+                          const std::string& key, std::size_t maxChars) override;
+  void WriteProfile(const std::string& file, const std::string& section, const std::string& key,
+                    const std::string& value) override;
+  bool FileExists(const std::string& path) override;
+  bool IsWin32s() override;
+};
