@@ -87,8 +87,7 @@ class CNetscapeBrowser : public CBrowser {
   std::string ReadUserKey(const char* subKey, const char* name);
   // The user directory followed by `userFile`, or the 32-bit key / 16-bit section `place`
   // with the value `name`.
-  bool FindUserFile(const char* userFile, const char* place, const char* name,
-                    std::string& path);
+  bool FindUserFile(const char* userFile, const char* place, const char* name, std::string& path);
   // The cache directory of the current user; empty when none is configured.
   std::string FindCacheDirectory();
 

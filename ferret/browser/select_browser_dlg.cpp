@@ -9,7 +9,8 @@ bool CSelectBrowserDlg::OnInitDialog() {
   // The list sorts its lines itself; each carries its browser type.
   HWND list = Item(IDC_BROWSER_LIST);
   for (const BrowserChoice& choice : m_choices) {
-    LRESULT index = SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.text.c_str()));
+    LRESULT index =
+        SendMessageA(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(choice.text.c_str()));
     if (index >= 0) SendMessageA(list, CB_SETITEMDATA, index, choice.type);
   }
   SendMessageA(list, CB_SETCURSEL, 0, 0);

@@ -20,7 +20,9 @@ HKEY RootKey(RegistryRoot root) {
   return HKEY_LOCAL_MACHINE;
 }
 
-bool IsWinIni(const std::string& file) { return _stricmp(file.c_str(), CBrowserSystem::kWinIni) == 0; }
+bool IsWinIni(const std::string& file) {
+  return _stricmp(file.c_str(), CBrowserSystem::kWinIni) == 0;
+}
 
 }  // namespace
 

@@ -11,6 +11,9 @@
 #include "base/settings_store.h"
 #include "base/win32_debug_output.h"
 #include "base/win32_profile_backend.h"
+#include "browser/browser.h"
+#include "browser/browser_detection.h"
+#include "browser/select_browser_dlg.h"
 #include "dump/temp_doc.h"
 #include "entries/index_view.h"
 #include "entries/list_font.h"
@@ -77,7 +80,9 @@ bool CMainApp::InitInstance() {
   ShowWindow(*main, maximized ? SW_SHOWMAXIMIZED : m_nCmdShow);
   UpdateWindow(*main);
 
-  main->LoadToolBarFor(SettleBrowserType());
+  const int browserType = SettleBrowserType();
+  main->LoadToolBarFor(browserType);
+  CreateBrowserObject(browserType);
   m_strTempDirectory = CheckTempDirectory(m_strProgramDirectory);
   StartDocumentCommands();
 
@@ -156,14 +161,34 @@ CMultiDocTemplate* CMainApp::TypeOfResource(unsigned resourceId) const {
 }
 
 int CMainApp::SettleBrowserType() {
-  // Until browsers can be detected, an unset type means Netscape.
   CSettingsStore& store = Settings();
   int type = store.Get(settings::kBrowserType);
   if (type == -1) {
-    type = 1;
+    HWND main = GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr;
+    type = DetectBrowser(m_browserSystem, [main](const std::vector<BrowserChoice>& choices) {
+      return ChooseBrowserInDialog(main, choices);
+    });
+    if (type == -1) type = kBrowserNetscape;  // nothing found: the most common browser
     store.Write(settings::kBrowserType, type);
   }
   return type;
+}
+
+void CMainApp::CreateBrowserObject(int browserType) {
+  m_pBrowser.reset();
+  m_pBrowser = CreateBrowser(browserType, m_browserSystem);
+  m_pBrowser->Init();
+}
+
+PathsValues CMainApp::BrowserDefaults(int browserType) {
+  std::unique_ptr<CBrowser> browser = CreateBrowser(browserType, m_browserSystem);
+  PathsValues paths;
+  paths.browserType = browserType;
+  browser->GetExePath(paths.exePath);
+  browser->GetCacheFile(paths.cacheFile, paths.useCacheApi);
+  browser->GetHistoryFile(paths.historyFile);
+  browser->GetBookmarkFile(paths.bookmarkFile);
+  return paths;
 }
 
 void CMainApp::OfferBrowserCache() {
@@ -192,6 +217,7 @@ void CMainApp::StartDocumentCommands() {
 }
 
 int CMainApp::ExitInstance() {
+  m_pBrowser.reset();
   if (m_pTempDoc) m_pTempDoc->RemoveAllFiles();  // the temporary dump's copies go with the program
   return CWinApp::ExitInstance();
 }
@@ -248,9 +274,14 @@ void CMainApp::OpenBrowserCache() {
 void CMainApp::RunSettings() {
   const int before = Settings().Get(settings::kBrowserType);
   CMyPropertySheet sheet(m_strProgramDirectory);
+  sheet.m_page1.m_browserPaths = [this](int type) -> std::optional<PathsValues> {
+    return BrowserDefaults(type);
+  };
   if (sheet.Run(GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr) != IDOK) return;
   const int after = Settings().Get(settings::kBrowserType);
-  if (after != before && GetFrame()) GetFrame()->LoadToolBarFor(after);
+  if (after == before) return;
+  CreateBrowserObject(after);
+  if (GetFrame()) GetFrame()->LoadToolBarFor(after);
 }
 
 bool CMainApp::OnCommand(unsigned id) {

@@ -1,5 +1,5 @@
 // CMainApp: FERRET's application object. It starts the program (settings, journal, the nine
-// document types, the main frame, the browser type and toolbar, the temporary directory,
+// document types, the main frame, the browser type, object and toolbar, the temporary directory,
 // the browser cache and the command line), opens files by their names, runs the commands
 // that need no document and shuts down.
 #pragma once
@@ -9,10 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "browser/win32_browser_system.h"
 #include "framework/win_app.h"
 #include "shell/main_frame.h"
+#include "shell/options_values.h"
 
 class CAppDumpDocuments;
+class CBrowser;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
@@ -35,8 +38,11 @@ class CMainApp : public CWinApp {
   CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack);
   // The Browser cache command.
   void OpenBrowserCache();
-  // The Settings command: the options sheet; a changed browser type changes the toolbar.
+  // The Settings command: the options sheet; a changed browser type replaces the browser
+  // object and the toolbar.
   void RunSettings();
+  // The paths a browser of `browserType` finds for itself: the options sheet's defaults.
+  PathsValues BrowserDefaults(int browserType);
 
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;
@@ -46,6 +52,8 @@ class CMainApp : public CWinApp {
   const std::string& GetTempDirectory() const { return m_strTempDirectory; }
   // The temporary dump that entries are shown from (none without a temporary directory).
   CTempDoc* GetTempDoc() const { return m_pTempDoc.get(); }
+  // The browser object for the configured browser type (none before start-up settled it).
+  CBrowser* GetBrowser() const { return m_pBrowser.get(); }
   // The commands of entry documents that dump, search, export and show image summaries.
   CDocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands.get(); }
 
@@ -68,6 +76,8 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* TypeOf(const CIndexFormat& format) const;
   CMultiDocTemplate* TypeOfResource(unsigned resourceId) const;
   int SettleBrowserType();
+  // Creates and initialises the browser object for `browserType`, replacing the one held.
+  void CreateBrowserObject(int browserType);
   void OfferBrowserCache();
 
   void StartDocumentCommands();
@@ -75,6 +85,8 @@ class CMainApp : public CWinApp {
   std::string m_strProgramDirectory;
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
+  CWin32BrowserSystem m_browserSystem;
+  std::unique_ptr<CBrowser> m_pBrowser;
   std::unique_ptr<CTempDoc> m_pTempDoc;
   std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;
   std::unique_ptr<CDocumentCommands> m_pDocumentCommands;

@@ -233,8 +233,8 @@ TEST_F(BrowserLookupsTest, ExplorerOnWin32) {
   system.SetRegistry(kMachine, kAppPaths + "IEXPLORE.EXE", "", "C:\\IE\\IEXPLORE.EXE");
   system.SetRegistry(kUser, "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders",
                      "Favorites", "C:\\WINDOWS\\Favorites");
-  system.SetRegistry(kMachine, "SOFTWARE\\Microsoft\\Internet Explorer\\Main",
-                     "History_Directory", "C:\\WINDOWS\\History");
+  system.SetRegistry(kMachine, "SOFTWARE\\Microsoft\\Internet Explorer\\Main", "History_Directory",
+                     "C:\\WINDOWS\\History");
   CExplorerBrowser browser(system);
   Paths paths = Lookup(browser);
   EXPECT_TRUE(paths.exeFound && paths.cacheFound && paths.bookmarkFound && paths.historyFound);
@@ -317,8 +317,8 @@ TEST_F(BrowserLookupsTest, CreateBrowserPicksTheClassByType) {
     const char* name;
     const char* service;
   };
-  const Case cases[] = {{0, "Explorer", "IExplore"}, {1, "Netscape", "NETSCAPE"},
-                        {2, "Opera", "OPERA"},       {3, "Mosaic", "MOSAIC"},
+  const Case cases[] = {{0, "Explorer", "IExplore"},  {1, "Netscape", "NETSCAPE"},
+                        {2, "Opera", "OPERA"},        {3, "Mosaic", "MOSAIC"},
                         {-1, "Netscape", "NETSCAPE"}, {7, "Netscape", "NETSCAPE"}};
   for (const Case& c : cases) {
     std::unique_ptr<CBrowser> browser = CreateBrowser(c.type, system);

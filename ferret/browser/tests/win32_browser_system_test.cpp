@@ -144,9 +144,8 @@ TEST_F(Win32BrowserSystemTest, Netscape3UserProfileFromTheRegistry) {
 
 TEST_F(Win32BrowserSystemTest, Netscape2IniFileNamedInWinIni) {
   const std::string ini = scratch.Path("NETSCAPE.INI");
-  RequireFile(ini,
-              "[Cache]\r\nCache Dir=" + scratch.Directory() +
-                  "CACHE\r\n[Bookmark List]\r\nFile Location=C:\\NS\\BOOKMARK.HTM\r\n");
+  RequireFile(ini, "[Cache]\r\nCache Dir=" + scratch.Directory() +
+                       "CACHE\r\n[Bookmark List]\r\nFile Location=C:\\NS\\BOOKMARK.HTM\r\n");
   RequireFile(scratch.Path("netscape.exe"), "MZ");
   CreateDirectoryA(scratch.Path("CACHE").c_str(), nullptr);
   RequireFile(scratch.Path("CACHE\\fat."), "");
