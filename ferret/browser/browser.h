@@ -29,6 +29,12 @@ class CBrowser {
   virtual bool IsInstalled();
   // True when the browser has to be restarted before it can show pages.
   virtual bool NeedsRestart() { return false; }
+  // Starts the browser's program ("exepath"); true when it started, which sets the started
+  // flag. A failure is journaled with the system's result.
+  virtual bool Start();
+  bool IsStarted() const { return m_bStarted; }
+  // The browser went away: give back what its start took, without talking to it.
+  virtual void ResetAfterBrowserGone();
 
   // The lookups: true with a path the caller can rely on. A lookup may fill the path and
   // still answer false (a 16-bit browser's guess).
@@ -38,13 +44,23 @@ class CBrowser {
   virtual bool GetBookmarkFile(std::string& path) = 0;
   virtual bool GetHistoryFile(std::string& path) = 0;
 
+  // FERRET's own folder, with its trailing backslash: Netscape starts on its "start.htm".
+  void SetProgramDirectory(std::string directory) { m_strProgramDirectory = std::move(directory); }
+
   const std::string& GetName() const { return m_strName; }
   const std::string& GetService() const { return m_strService; }
 
  protected:
   CBrowser(CBrowserSystem& system, std::string name, std::string service);
 
+  // Runs "exepath" with `arguments`; `inProgramFolder` runs it in the program's own folder.
+  // Sets the started flag on success, journals a failure.
+  bool RunBrowserProgram(const std::string& arguments, bool inProgramFolder);
+
   CBrowserSystem& m_system;
+  std::string m_strProgramDirectory;
+  bool m_bStarted = false;
+  bool m_bWinsockLoaded = false;
 
  private:
   std::string m_strName;
@@ -54,6 +70,7 @@ class CBrowser {
 class CExplorerBrowser : public CBrowser {
  public:
   explicit CExplorerBrowser(CBrowserSystem& system);
+  bool Start() override;
   bool GetExePath(std::string& path) override;
   bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
   bool GetBookmarkFile(std::string& path) override;
@@ -68,6 +85,7 @@ class CExplorerBrowser : public CBrowser {
 class CNetscapeBrowser : public CBrowser {
  public:
   explicit CNetscapeBrowser(CBrowserSystem& system);
+  bool Start() override;
   bool IsInstalled() override;
   bool NeedsRestart() override;
   bool GetExePath(std::string& path) override;

@@ -31,4 +31,16 @@ class CBrowserSystem {
   virtual bool FileExists(const std::string& path) = 0;
   // Whether the program runs on the Win32s platform (a 16-bit Windows).
   virtual bool IsWin32s() = 0;
+
+  // Runs the program `program` with `arguments` (may be empty), shown normally, in the
+  // directory `directory` (empty: the current one). The program is that file and nothing
+  // else, whatever spaces its path holds. Answers the system's result: 32 or more when the
+  // program started, an error number below 32 otherwise.
+  virtual int RunProgram(const std::string& program, const std::string& arguments,
+                         const std::string& directory) = 0;
+  // Loads "winsock.dll" for a browser that needs one to start, unless a WINSOCK module is
+  // loaded already; the system keeps it until FreeDummyWinsock. False with the system's
+  // error number when loading failed.
+  virtual bool LoadDummyWinsock(unsigned long& error) = 0;
+  virtual void FreeDummyWinsock() = 0;
 };

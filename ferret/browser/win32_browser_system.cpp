@@ -80,3 +80,38 @@ bool CWin32BrowserSystem::IsWin32s() {
   version.dwOSVersionInfoSize = sizeof version;
   return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32s;
 }
+
+int CWin32BrowserSystem::RunProgram(const std::string& program, const std::string& arguments,
+                                    const std::string& directory) {
+  // The program is named on its own and quoted on the command line, so a path with spaces
+  // ("C:\\Program Files\\...") starts that program and never a prefix of it.
+  std::string commandLine = "\"" + program + "\"";
+  if (!arguments.empty()) commandLine += " " + arguments;
+  std::vector<char> writable(commandLine.begin(), commandLine.end());
+  writable.push_back('\0');
+  STARTUPINFOA startup{};
+  startup.cb = sizeof startup;
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = SW_SHOWNORMAL;
+  PROCESS_INFORMATION process{};
+  if (!CreateProcessA(program.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      directory.empty() ? nullptr : directory.c_str(), &startup, &process)) {
+    // The numbers a failed start has always reported: below 32, 0 for anything else.
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
+                   error == ERROR_BAD_FORMAT
+               ? static_cast<int>(error)
+               : 0;
+  }
+  CScopedHandle processHandle(process.hProcess);
+  CScopedHandle threadHandle(process.hThread);
+  return 33;
+}
+
+bool CWin32BrowserSystem::LoadDummyWinsock(unsigned long& error) {
+  error = 0;
+  if (m_winsock || GetModuleHandleA("WINSOCK") != nullptr) return false;
+  m_winsock.Reset(LoadLibraryA("winsock.dll"));
+  if (!m_winsock) error = GetLastError();
+  return static_cast<bool>(m_winsock);
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "browser/browser_system.h"
+#include "framework/scoped_handles.h"
 
 class CWin32BrowserSystem : public CBrowserSystem {
  public:
@@ -14,4 +15,11 @@ class CWin32BrowserSystem : public CBrowserSystem {
                     const std::string& value) override;
   bool FileExists(const std::string& path) override;
   bool IsWin32s() override;
+  int RunProgram(const std::string& program, const std::string& arguments,
+                 const std::string& directory) override;
+  bool LoadDummyWinsock(unsigned long& error) override;
+  void FreeDummyWinsock() override { m_winsock.Reset(); }
+
+ private:
+  CScopedModule m_winsock;
 };

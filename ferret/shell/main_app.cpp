@@ -177,6 +177,7 @@ int CMainApp::SettleBrowserType() {
 void CMainApp::CreateBrowserObject(int browserType) {
   m_pBrowser.reset();
   m_pBrowser = CreateBrowser(browserType, m_browserSystem);
+  m_pBrowser->SetProgramDirectory(m_strProgramDirectory);
   m_pBrowser->Init();
 }
 

@@ -328,3 +328,54 @@ TEST_F(BrowserLookupsTest, CreateBrowserPicksTheClassByType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BrowserLookupsTest, StartRunsTheStoredProgramAsThatBrowserWants) {
+  struct Case {
+    int type;
+    MemoryBrowserSystem::Run expected;
+    int winsockLoads;  // while started
+  };
+  const std::string exe = "C:\\Program Files\\Browser\\browser.exe";
+  const Case cases[] = {
+      {kBrowserOpera, {exe, "", "C:\\Program Files\\Browser\\"}, 1},
+      {kBrowserMosaic, {exe, "", "C:\\Program Files\\Browser\\"}, 1},
+      {kBrowserExplorer, {exe, "-nohome", "C:\\Program Files\\Browser\\"}, 0},
+      {kBrowserNetscape, {exe, "file:///C:/Ferret Dir/start.htm", ""}, 0},
+  };
+  Settings().Write(settings::kExePath, exe);
+  for (const Case& c : cases) {
+    MemoryBrowserSystem local;
+    std::unique_ptr<CBrowser> browser = CreateBrowser(c.type, local);
+    browser->SetProgramDirectory("C:\\Ferret Dir\\");
+    EXPECT_TRUE(browser->Start()) << c.type;
+    EXPECT_TRUE(browser->IsStarted());
+    EXPECT_EQ(local.runs, std::vector<MemoryBrowserSystem::Run>{c.expected}) << c.type;
+    EXPECT_EQ(local.winsockLoads, c.winsockLoads) << c.type;
+    browser->ResetAfterBrowserGone();
+    EXPECT_FALSE(browser->IsStarted());
+    EXPECT_EQ(local.winsockLoads, 0) << "the browser's going gives the winsock back";
+  }
+}
+
+TEST_F(BrowserLookupsTest, AFailedStartIsJournaledAndGivesTheWinsockBack) {
+  Settings().Write(settings::kExePath, "C:\\OPERA\\opera.exe");
+  system.runResult = 2;
+  system.winsockError = 126;
+  COperaBrowser opera(system);
+  EXPECT_FALSE(opera.Start());
+  EXPECT_FALSE(opera.IsStarted());
+  EXPECT_TRUE(JournalHas("ERROR: Unable to load WINSOCK.DLL, error 126"));
+  EXPECT_TRUE(JournalHas("ERROR: Unable to start Browser, error 2"));
+
+  system.winsockError = 0;
+  Settings().Write(settings::kUseDummyWinsock, false);
+  EXPECT_FALSE(opera.Start());
+  EXPECT_EQ(system.winsockLoads, 0);
+  Settings().Write(settings::kUseDummyWinsock, true);
+  EXPECT_FALSE(opera.Start());
+  EXPECT_EQ(system.winsockLoads, 0) << "a failed start keeps no winsock";
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "browser/browser_system.h"
 
@@ -44,6 +45,26 @@ class MemoryBrowserSystem : public CBrowserSystem {
   }
   bool FileExists(const std::string& path) override { return files_.count(Lower(path)) != 0; }
   bool IsWin32s() override { return win32s_; }
+  int RunProgram(const std::string& program, const std::string& arguments,
+                 const std::string& directory) override {
+    runs.push_back({program, arguments, directory});
+    return runResult;
+  }
+  bool LoadDummyWinsock(unsigned long& error) override {
+    error = winsockError;
+    if (winsockError == 0) ++winsockLoads;
+    return winsockError == 0;
+  }
+  void FreeDummyWinsock() override { --winsockLoads; }
+
+  struct Run {
+    std::string program, arguments, directory;
+    bool operator==(const Run&) const = default;
+  };
+  std::vector<Run> runs;
+  int runResult = 42;  // what RunProgram answers
+  unsigned long winsockError = 0;
+  int winsockLoads = 0;  // loads not freed
 
  private:
   static std::string Lower(std::string text) {

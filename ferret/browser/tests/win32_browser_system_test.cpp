@@ -119,3 +119,34 @@ TEST_F(Win32BrowserSystemTest, ExplorerFromTheRegistry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Win32BrowserSystemRunTest, StartsTheProgramAtAPathWithSpacesAndNothingElse) {
+  ScratchDirectory scratch;
+  char self[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  const std::string folder = scratch.Directory() + "With Space";
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const std::string program = folder + "\\child.exe";
+  ASSERT_TRUE(CopyFileA(self, program.c_str(), FALSE));
+  // A path cut at its space would name this file; it is no program.
+  scratch.Write("With.exe", "not a program");
+  const std::string report = scratch.Path("ran.xml");
+
+  CWin32BrowserSystem system;
+  EXPECT_GE(system.RunProgram(program, "--gtest_filter=None --gtest_output=xml:\"" + report + "\"",
+                              folder + "\\"),
+            32);
+  // The child writes its report and ends; wait for it within a bound.
+  for (int tries = 0; tries < 600 && GetFileAttributesA(report.c_str()) == INVALID_FILE_ATTRIBUTES;
+       ++tries)
+    Sleep(50);
+  EXPECT_NE(GetFileAttributesA(report.c_str()), INVALID_FILE_ATTRIBUTES)
+      << "the program at the quoted path ran with its arguments";
+  Sleep(200);  // let the child let go of its files before the folder goes
+
+  EXPECT_LT(system.RunProgram(scratch.Path("missing.exe"), "", ""), 32);
+}
+
+}  // namespace
