@@ -16,6 +16,7 @@
 
 class CAppDumpDocuments;
 class CBrowser;
+class CGrabCacheDoc;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
@@ -36,6 +37,9 @@ class CMainApp : public CWinApp {
   // Opens `path` with `type` (activating a document of that type already open on it); when
   // that fails and `fallBack` is set, the framework chooses a type by the extension.
   CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack);
+  // The application's grab cache, opened on first use in its directory (the "grab" path, the
+  // program's "grab" folder, or one the user chooses); none when there is no directory.
+  CGrabCacheDoc* GetGrabCache();
   // The Browser cache command.
   void OpenBrowserCache();
   // The Settings command: the options sheet; a changed browser type replaces the browser
@@ -78,6 +82,7 @@ class CMainApp : public CWinApp {
   int SettleBrowserType();
   // Creates and initialises the browser object for `browserType`, replacing the one held.
   void CreateBrowserObject(int browserType);
+  std::string GrabCacheDirectory();
   void OfferBrowserCache();
 
   void StartDocumentCommands();

@@ -26,6 +26,17 @@ void TComboBox::Create(HWND parent, int id, const RECT& bounds) {
                            .parent = parent,
                            .id = id});
   Attach(handle_);
+  // Typed characters reach the edit field inside the box: they are heard there.
+  if (HWND edit = FindWindowExA(handle_, nullptr, "EDIT", nullptr))
+    SetWindowSubclass(edit, EditProc, 0, reinterpret_cast<DWORD_PTR>(this));
+}
+
+LRESULT CALLBACK TComboBox::EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR self) {
+  auto* box = reinterpret_cast<TComboBox*>(self);
+  if (message == WM_CHAR && box->OnKeyPress && box->OnKeyPress(static_cast<char>(wParam))) return 0;
+  if (message == WM_NCDESTROY) RemoveWindowSubclass(edit, EditProc, 0);
+  return DefSubclassProc(edit, message, wParam, lParam);
 }
 
 void TComboBox::SetBounds(const RECT& bounds) {
@@ -82,6 +93,8 @@ bool TComboBox::Notified(WORD code) {
       return Call(OnSelect);
     case CBN_DROPDOWN:
       return Call(OnDropDown);
+    case CBN_KILLFOCUS:
+      return Call(OnExit);
   }
   return false;
 }

@@ -52,10 +52,16 @@ class TComboBox : public TNotifiedControl {
   std::function<void()> OnSelect;
   // The list is about to drop down.
   std::function<void()> OnDropDown;
+  // The box lost the keyboard focus.
+  std::function<void()> OnExit;
+  // A character typed into the edit field; true swallows it.
+  std::function<bool(char key)> OnKeyPress;
 
   bool Notified(WORD code) override;
 
  private:
+  static LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
+                                   UINT_PTR id, DWORD_PTR self);
   HWND handle_ = nullptr;
 };
 

@@ -156,6 +156,16 @@ void* TListView::Data(int index) const {
   return reinterpret_cast<void*>(item.lParam);
 }
 
+void TListView::SetImage(int index, int image) {
+  LVITEMA item{};
+  item.mask = LVIF_IMAGE;
+  item.iItem = index;
+  item.iImage = image;
+  SendMessageA(handle_, LVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&item));
+}
+
+void TListView::Delete(int index) { ListView_DeleteItem(handle_, index); }
+
 void TListView::DeleteAll() {
   ListView_DeleteAllItems(handle_);
   lastAdded_.clear();

@@ -43,6 +43,8 @@ class TListView {
   // The caption of the entry added most recently since the list was last emptied.
   const std::string& LastAddedCaption() const { return lastAdded_; }
   bool Empty() const { return Count() == 0; }
+  void SetImage(int index, int image);
+  void Delete(int index);
   void DeleteAll();
 
   // Selection.

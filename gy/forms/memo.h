@@ -17,6 +17,9 @@ class TMemo {
   void SetText(const std::string& text);
   void SetFont(HFONT font);
   bool WordWrap() const { return wordWrap_; }
+  // An edit control cannot change its wrapping: the window is made anew in the same place,
+  // with the same text, font, visibility and selection.
+  void SetWordWrap(bool wordWrap);
 
   void SelectAll();
   void Cut();
@@ -24,6 +27,9 @@ class TMemo {
   void Paste();
 
  private:
+  static constexpr int kMargin = 6;  // at 96 DPI
+  void CreateWindowFor(HWND parent, int id);
+  void SetMargins();
   HWND handle_ = nullptr;
   bool wordWrap_ = true;
 };

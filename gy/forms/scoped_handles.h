@@ -58,6 +58,13 @@ struct TKernelTraits {
   static void Close(THandle handle) { CloseHandle(handle); }
 };
 
+struct TChangeTraits {
+  using THandle = HANDLE;
+  static THandle Empty() { return INVALID_HANDLE_VALUE; }
+  static bool Valid(THandle handle) { return handle && handle != INVALID_HANDLE_VALUE; }
+  static void Close(THandle handle) { FindCloseChangeNotification(handle); }
+};
+
 struct TFindTraits {
   using THandle = HANDLE;
   static THandle Empty() { return INVALID_HANDLE_VALUE; }
@@ -86,6 +93,8 @@ inline void DestroyMenuHandle(HMENU menu) { DestroyMenu(menu); }
 using TKernelHandle = TScopedHandle<scoped::TKernelTraits>;
 // A file search begun with FindFirstFileA (FindClose).
 using TFindHandle = TScopedHandle<scoped::TFindTraits>;
+// A folder watched with FindFirstChangeNotificationA (FindCloseChangeNotification).
+using TChangeNotification = TScopedHandle<scoped::TChangeTraits>;
 // An opened or created registry key (RegCloseKey).
 using TRegistryKey = TScopedHandle<scoped::TNullTraits<HKEY, scoped::CloseKey>>;
 // GDI objects (DeleteObject). Select one into a device context with TSelectedObject, so that

@@ -9,6 +9,14 @@ TAnswer DefaultAnswer(TButtons buttons) {
                                                                         : TAnswer::Ok;
 }
 
+template <typename T>
+std::optional<T> NextOrCancel(std::deque<std::optional<T>>& answers) {
+  if (answers.empty()) return std::nullopt;
+  std::optional<T> answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
 }  // namespace
 
 TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption, TButtons buttons,
@@ -18,6 +26,23 @@ TAnswer TScriptedAsker::Ask(const std::string& text, const std::string& caption,
   TAnswer answer = Answers.front();
   Answers.pop_front();
   return answer;
+}
+
+std::optional<std::string> TScriptedAsker::ChooseFile(const TFileRequest& request) {
+  FileRequests.push_back(request);
+  return NextOrCancel(FileAnswers);
+}
+
+std::optional<std::uint32_t> TScriptedAsker::PickColor(const TColorRequest& request) {
+  ColorRequests.push_back(request);
+  return NextOrCancel(ColorAnswers);
+}
+
+void TScriptedAsker::RunModal(TModalWindow& window) {
+  window.ShowWithoutLoop();
+  ModalCaptions.push_back(window.Caption());
+  if (OnModal) OnModal(window);
+  window.CloseShown();
 }
 
 std::vector<std::string> TScriptedAsker::Texts() const {

@@ -151,6 +151,8 @@ std::string MenuHint(TMenuKind menu, int command) {
       return Find(TextPopupHints(), command);
     case TMenuKind::ComparePopup:
       return Find(ComparePopupHints(), command);
+    case TMenuKind::FavouritesPopup:
+      return {};  // the favourites' hints name their folders
   }
   return {};
 }

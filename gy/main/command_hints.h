@@ -4,11 +4,23 @@
 
 #include <string>
 
-enum class TMenuKind { Main, FontListPopup, ViewTypesPopup, DockPopup, TextPopup, ComparePopup };
+enum class TMenuKind {
+  Main,
+  FontListPopup,
+  ViewTypesPopup,
+  DockPopup,
+  TextPopup,
+  ComparePopup,
+  FavouritesPopup
+};
 
 // The long hint of a menu item; "" for items without one.
 std::string MenuHint(TMenuKind menu, int command);
 // "short|long" hint of a toolbar button or toolbar control; "" when it has none.
 std::string ToolbarHint(int command);
+// The hint of a favourite folder's menu item.
+inline std::string FavouriteFolderHint(const std::string& folder) {
+  return "Changes to \"" + folder + "\" Folder";
+}
 // The splitter's hint.
 inline const char* SplitterHint() { return "Move to adjust width of windows."; }

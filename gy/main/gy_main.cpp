@@ -5,6 +5,7 @@
 #include "forms/dpi.h"
 #include "forms/win_asker.h"
 #include "main/main_form.h"
+#include "settings/registry_values.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   // Before the first window: the system then draws no window of the program stretched.
@@ -13,7 +14,8 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   splash.ShowNow();
 
   gy::forms::TWinAsker asker;
-  TDefaultSettingsStore settings;
+  TRegistryValues values;
+  TValuesSettingsStore settings(values);
   TMainForm mainForm(asker, settings, &splash);
   asker.SetOwner(mainForm.Handle());
   mainForm.QuitOnDestroy = true;

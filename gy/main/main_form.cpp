@@ -6,6 +6,7 @@
 
 #include "fontproc/win/font_enum.h"
 #include "forms/hint.h"
+#include "install/error_messenger.h"
 #include "main/fonts_folder.h"
 #include "main/sample_text.h"
 
@@ -14,7 +15,8 @@ using namespace gy::forms;
 namespace {
 
 constexpr char kMainClass[] = "TMainForm";
-constexpr int kFolderPathHeight = 22;
+// Posted when the window first shows: floating toolbars come up above it once it is up.
+constexpr UINT kRaiseFloatingToolbars = WM_APP + 10;
 const std::vector<std::string> kSizes = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                                          "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -26,6 +28,10 @@ TMainSettings DesignedSettingsAt(UINT dpi) {
        {&settings.Left, &settings.Top, &settings.Width, &settings.Height, &settings.FontListWidth})
     *length = ScaleTo(dpi, *length);
   return settings;
+}
+
+bool IsStyleCommand(int command) {
+  return command == IDM_BOLD || command == IDM_ITALIC || command == IDM_UNDERLINE;
 }
 
 std::string ProgramFolder() {
@@ -68,6 +74,7 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
 
   CreateControls();
   ApplyDpi(WindowDpi(Handle()));
+  ConnectSampleControls();
   created_ = true;
   ApplySettings();
   FillDefaultText();
@@ -107,8 +114,7 @@ void TMainForm::CreateControls() {
   editArea_.Create(Handle(), IDC_EDIT_AREA, settings_.WordWrap);
   compareList_.Create(Handle(), IDC_COMPARE_LIST);
 
-  folderPanel_.Create(Handle());
-  folderPath_.Create(folderPanel_.Handle(), {.sunken = true, .pathEllipsis = true});
+  CreateFolderArea();
 
   statusBar_.Create(Handle(), IDC_STATUS_BAR);
   statusBar_.SetPanelWidths({0, 0, 0, 0, 0});
@@ -119,9 +125,13 @@ void TMainForm::CreateControls() {
 }
 
 void TMainForm::CreateToolbars() {
-  topDock_.Create(Handle(), IDC_REBAR);
+  topDock_.Create(Handle(), TDockSide::Top, "dckTop");
+  leftDock_.Create(Handle(), TDockSide::Left, "dckLeft");
+  topDock_.OnResized = leftDock_.OnResized = [this] { Layout(); };
+  operationHolder_.Create(Handle(), "Operation Toolbar");
+  textHolder_.Create(Handle(), "Text Toolbar");
 
-  operationToolbar_.Create(topDock_.Handle(), IDC_OPERATION_TOOLBAR, nullptr);
+  operationToolbar_.Create(operationHolder_.Handle(), IDC_OPERATION_TOOLBAR, nullptr);
   auto& ops = operationToolbar_;
   ops.AddButton(IDM_REFRESH, 0, TButtonKind::Plain, ToolbarHint(IDM_REFRESH));
   ops.AddSeparator();
@@ -139,9 +149,9 @@ void TMainForm::CreateToolbars() {
   ops.AddSeparator();
   ops.AddButton(IDM_VIEW_TYPES, kViewTypeGlyphs, TButtonKind::DropDown,
                 ToolbarHint(IDM_VIEW_TYPES));
-  operationBand_ = topDock_.AddBand(ops.Handle(), {});
+  operationHolder_.SetContent(ops.Handle());
 
-  textToolbar_.Create(topDock_.Handle(), IDC_TEXT_TOOLBAR, nullptr);
+  textToolbar_.Create(textHolder_.Handle(), IDC_TEXT_TOOLBAR, nullptr);
   auto& text = textToolbar_;
   sizeBoxGap_ = text.AddGap(0);
   sizeBox_.Create(text.Handle(), IDC_SIZE_BOX, {});
@@ -154,7 +164,43 @@ void TMainForm::CreateToolbars() {
   text.AddButton(IDM_BOLD, 10, TButtonKind::Check, ToolbarHint(IDM_BOLD));
   text.AddButton(IDM_ITALIC, 11, TButtonKind::Check, ToolbarHint(IDM_ITALIC));
   text.AddButton(IDM_UNDERLINE, 12, TButtonKind::Check, ToolbarHint(IDM_UNDERLINE));
-  textBand_ = topDock_.AddBand(text.Handle(), {});
+  textHolder_.SetContent(text.Handle());
+
+  for (TDockableToolbar* holder : {&operationHolder_, &textHolder_})
+    holder->SetDocks({&topDock_, &leftDock_});
+  // The Text toolbar's controls are rebuilt whenever it changes its place.
+  textHolder_.BeforeRebuild = [this] {
+    sizeBeforeRebuild_ = sizeBox_.Text().substr(0, 3);
+    if (sizeBeforeRebuild_.empty()) sizeBeforeRebuild_ = "12";
+  };
+  textHolder_.AfterRebuild = [this] {
+    sizeBox_.SetItems(kSizes);
+    sizeBox_.SetText(sizeBeforeRebuild_);
+    PlaceSizeBox();
+  };
+  operationHolder_.OnClosed = [this] {
+    SetCommandChecked(IDM_OPERATION_TOOLBAR, false);
+    Layout();
+  };
+  textHolder_.OnClosed = [this] {
+    SetCommandChecked(IDM_TEXT_TOOLBAR, false);
+    Layout();
+  };
+}
+
+void TMainForm::PlaceToolbar(TDockableToolbar& holder, const TToolbarPlacement& placement) {
+  if (placement.DockedTo.empty())
+    holder.Float({placement.FloatLeft, placement.FloatTop});
+  else
+    holder.DockTo(placement.DockedTo == leftDock_.Name() ? &leftDock_ : &topDock_,
+                  placement.DockRow, placement.DockPos);
+}
+
+TToolbarPlacement TMainForm::PlacementOf(const TDockableToolbar& holder) const {
+  POINT floating = holder.FloatPosition();
+  return {holder.Visible(), holder.Floating() ? std::string() : holder.Dock()->Name(),
+          holder.Row(),     holder.Position(),
+          floating.x,       floating.y};
 }
 
 void TMainForm::ChooseFontFaces() {
@@ -194,8 +240,14 @@ void TMainForm::ApplySettings() {
   ShowWindow(fonts_.View().Handle(), fontListVisible_ ? SW_SHOW : SW_HIDE);
   splitter_.Show(fontListVisible_ ? SW_SHOW : SW_HIDE);
   statusBar_.SetVisible(settings_.StatusBarVisible);
-  topDock_.ShowBand(operationBand_, settings_.OperationToolbarVisible);
-  topDock_.ShowBand(textBand_, settings_.TextToolbarVisible);
+  PlaceToolbar(operationHolder_, settings_.Toolbars[kOperationToolbarName]);
+  PlaceToolbar(textHolder_, settings_.Toolbars[kTextToolbarName]);
+  operationHolder_.SetVisible(settings_.OperationToolbarVisible);
+  textHolder_.SetVisible(settings_.TextToolbarVisible);
+
+  folderArea_.SetChecks(settings_.SearchSubFolders, settings_.AutoRetrieve,
+                        settings_.IncludeOpenType);
+  SetFavouriteFolders(settings_.FavouriteFolders);
 
   // Commands whose work is not part of the program yet are disabled from the start.
   for (int command : LaterCommands()) SetCommandEnabled(command, true);
@@ -214,10 +266,9 @@ void TMainForm::FillDefaultText() {
     TKernelHandle file(CreateFileA(settings_.DefaultText.c_str(), GENERIC_READ, FILE_SHARE_READ,
                                    nullptr, OPEN_EXISTING, 0, nullptr));
     if (!file) {
-      asker_.Ask(settings_.DefaultText +
-                     "\r\n\r\nGlyphary could not find the file used as sample "
-                     "text. It has been delete or moved. Using default text instead.",
-                 "Glyphary Messenger", TButtons::Ok, TIcon::Error);
+      ShowErrorMessage(asker_, Handle(), settings_.DefaultText,
+                       "Glyphary could not find the file used as sample text. It has been delete "
+                       "or moved. Using default text instead.");
       settings_.DefaultText = ".Default";
     } else {
       std::string content;
@@ -250,24 +301,25 @@ void TMainForm::Layout() {
   if (!created_) return;
   RECT client{};
   GetClientRect(Handle(), &client);
-  SendMessageA(topDock_.Handle(), WM_SIZE, 0, 0);
+  topDock_.Place(0, 0, client.right);
   SendMessageA(statusBar_.Handle(), WM_SIZE, 0, 0);
   statusBar_.Resize();
-  int top = topDock_.Height();
+  int top = topDock_.Thickness();
   int bottom = client.bottom - statusBar_.Height();
   int height = std::max(0, bottom - top);
-  int right = 0;
+  leftDock_.Place(0, top, height);
+  int left = leftDock_.Thickness();
+  int right = left;
   if (fontListVisible_) {
-    int width = splitter_.ClampedWidth(fontListWidth_, client.right);
-    MoveWindow(fonts_.View().Handle(), 0, top, width, height, TRUE);
-    MoveWindow(splitter_.Handle(), width, top, splitter_.Width(), height, TRUE);
-    right = width + splitter_.Width();
+    int width = splitter_.ClampedWidth(fontListWidth_, client.right - left);
+    MoveWindow(fonts_.View().Handle(), left, top, width, height, TRUE);
+    MoveWindow(splitter_.Handle(), left + width, top, splitter_.Width(), height, TRUE);
+    right = left + width + splitter_.Width();
   }
   int width = std::max(0, static_cast<int>(client.right) - right);
   MoveWindow(editArea_.Handle(), right, top, width, height, TRUE);
   MoveWindow(compareList_.Handle(), right, top, width, height, TRUE);
-  folderPanel_.SetBounds(right, top, width, height);
-  folderPath_.SetBounds(0, 0, width, Scaled(kFolderPathHeight));
+  folderArea_.SetBounds(right, top, width, height);
 }
 
 void TMainForm::DrawStatusPanel(const DRAWITEMSTRUCT& item) {
@@ -304,6 +356,11 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnControlCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
       }
+      if (reinterpret_cast<HWND>(lParam) == textToolbar_.Handle() &&
+          IsStyleCommand(LOWORD(wParam))) {
+        StyleButtonClick(LOWORD(wParam));
+        return 0;
+      }
       Command(LOWORD(wParam));
       return 0;
     case WM_NOTIFY:
@@ -322,6 +379,7 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SHOWWINDOW:
       if (wParam && !shownOnce_) {
         shownOnce_ = true;
+        PostMessageA(Handle(), kRaiseFloatingToolbars, 0, 0);
         if (fontListVisible_) SetFocus(fonts_.View().Handle());
         if (OnFirstShow) OnFirstShow();
       }
@@ -373,6 +431,10 @@ LRESULT TMainForm::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       TrackHintUnderPointer(nullptr);
       break;
+    case kRaiseFloatingToolbars:
+      operationHolder_.Raise();
+      textHolder_.Raise();
+      return 0;
     case WM_CLOSE:
       DestroyHandle();
       return 0;
@@ -428,5 +490,11 @@ void TMainForm::SaveSettings() {
   settings_.ViewType = StoredViewTypeName(viewType_);
   settings_.OperationToolbarVisible = ItemChecked(menu, IDM_OPERATION_TOOLBAR);
   settings_.TextToolbarVisible = ItemChecked(menu, IDM_TEXT_TOOLBAR);
+  settings_.Toolbars[kOperationToolbarName] = PlacementOf(operationHolder_);
+  settings_.Toolbars[kTextToolbarName] = PlacementOf(textHolder_);
+  settings_.SearchSubFolders = folderArea_.SearchSubFolders();
+  settings_.AutoRetrieve = folderArea_.AutoRetrieve();
+  settings_.IncludeOpenType = folderArea_.IncludeOpenType();
+  settings_.FavouriteFolders = favourites_;
   store_.Write(settings_);
 }

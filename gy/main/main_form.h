@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "folder/folder_area.h"
 #include "forms/asker.h"
 #include "forms/combo_box.h"
+#include "forms/dock.h"
 #include "forms/dpi.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
@@ -25,10 +27,11 @@
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
-#include "main/main_settings.h"
 #include "main/splash.h"
 #include "main/view_type.h"
 #include "res/resource.h"
+#include "settings/main_settings.h"
+#include "settings/organize_favourites.h"
 
 class TMainForm : public gy::forms::TWindow {
  public:
@@ -60,6 +63,51 @@ class TMainForm : public gy::forms::TWindow {
   // Puts a long hint into panel 0 of the status bar.
   void ShowMyHint(const std::string& hint);
 
+  // The Folder view: reads the font files of `folder` into the font list and adds them to
+  // the font table for as long as they are listed.
+  void ReadFolderFonts(const std::string& folder);
+  // Adds an entry for each readable face of the font file `path`; false when none was added.
+  bool AddFolderFontItem(const std::string& path, const TInstalledFontsKey& installed);
+  // Lets the user interface work off its pending messages, Esc among them (a stop request).
+  void ProcessMessages();
+  // Called at every such point of a long load, before the messages are worked off.
+  std::function<void()> OnProcessMessages;
+
+  // The sample display.
+  int SampleSize() const { return sampleSize_; }
+  void SetSampleSize(int size);
+  // The size box's Enter key, its choice from the list and its losing the focus.
+  void SizeBoxEnter();
+  void SizeBoxChosen(const std::string& text);
+  // A Bold, Italic or Underline toolbar toggle that has flipped itself.
+  void StyleButtonClick(int command);
+  void SetWordWrap(bool wordWrap);
+  // Asks the user question `kind` (0: whether to use an imported file as the default text).
+  gy::forms::TAnswer AskUser(int kind);
+  // The external programs: a command line to start (ExecuteCommand) and a file to open with
+  // the shell (its result as ShellExecute gives it). Tests put recorders here.
+  std::function<bool(const std::string& commandLine, bool wait)> RunCommand;
+  std::function<INT_PTR(const std::string& file)> ShellOpen;
+  std::int32_t FontColor() const { return settings_.FontColor; }
+  std::int32_t BackgroundColor() const { return settings_.BackgroundColor; }
+  const std::string& DefaultTextSetting() const { return settings_.DefaultText; }
+
+  // Installing the selected fonts (popFontsInstallClick) and deleting them (DeleteFonts).
+  void popFontsInstallClick();
+  void DeleteFonts();
+  // Where fonts are installed: the registry key that lists them (tests give a scratch key).
+  void SetInstalledFontsKey(HKEY root, std::string key);
+
+  // The favourite folders and their menu.
+  const std::vector<std::string>& FavouriteFolders() const { return favourites_; }
+  void SetFavouriteFolders(std::vector<std::string> folders);
+  void BuildFavouritesMenu();
+  void AddFolderToFavourites();
+  void FavouriteFolderClicked(int index);
+  // The organiser window: the one open, or a new one.
+  void OrganizeFavourites();
+  TfrmOrganizeFavourites* Organizer() { return organizer_.get(); }
+
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
   bool CompareMode() const { return compareMode_; }
@@ -88,9 +136,12 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TProgressBar& Progress() { return progress_; }
   gy::forms::TToolBar& OperationToolbar() { return operationToolbar_; }
   gy::forms::TToolBar& TextToolbar() { return textToolbar_; }
+  gy::forms::TDockableToolbar& OperationToolbarHolder() { return operationHolder_; }
+  gy::forms::TDockableToolbar& TextToolbarHolder() { return textHolder_; }
+  gy::forms::TDock& TopDock() { return topDock_; }
+  gy::forms::TDock& LeftDock() { return leftDock_; }
   gy::forms::TComboBox& SizeBox() { return sizeBox_; }
-  gy::forms::TPanel& FolderPanel() { return folderPanel_; }
-  gy::forms::TLabel& FolderPathLabel() { return folderPath_; }
+  TFolderArea& FolderArea() { return folderArea_; }
   HWND SplitterHandle() const { return splitter_.Handle(); }
   HMENU MainMenu() const { return GetMenu(Handle()); }
   HMENU FontListPopup() const { return fontListPopup_.Menu(); }
@@ -98,6 +149,7 @@ class TMainForm : public gy::forms::TWindow {
   HMENU DockPopup() const { return dockPopup_.Menu(); }
   HMENU TextPopup() const { return textPopup_.Menu(); }
   HMENU ComparePopup() const { return comparePopup_.Menu(); }
+  HMENU FavouritesPopup() const { return favouritesPopup_.Menu(); }
   int FontListWidth() const { return fontListWidth_; }
   void SetFontListWidth(int width);
 
@@ -124,6 +176,11 @@ class TMainForm : public gy::forms::TWindow {
   // Creation.
   void CreateControls();
   void CreateToolbars();
+  void CreateFolderArea();
+  void DrawFavouriteBitmap(int imageSize);
+  void ConnectSampleControls();
+  void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
+  TToolbarPlacement PlacementOf(const gy::forms::TDockableToolbar& holder) const;
   void ApplySettings();
   void ChooseFontFaces();
   void FillDefaultText();
@@ -134,6 +191,7 @@ class TMainForm : public gy::forms::TWindow {
   void CreateFonts();
   void LoadImages();
   void SizeToolbars();
+  void PlaceSizeBox();
   void OnDpiChanged(UINT dpi, const RECT& suggested);
 
   // Layout and drawing.
@@ -158,6 +216,16 @@ class TMainForm : public gy::forms::TWindow {
   void ApplySampleFont(int index);
   void UpdateSelectionCount();
   void EditTextChanged();
+  void SetSampleFont(const std::string& face, TFontStyles style);
+
+  // Sample commands.
+  void ToggleStyle(int command);
+  void ChooseColor(bool foreground);
+  void ImportText();
+  void AnsiCharacters();
+  void ExportSampleAsBitmap();
+  void WindowsSample();
+  void CharacterMap();
 
   // Commands.
   void SetCommandEnabled(int command, bool enabled);
@@ -181,21 +249,24 @@ class TMainForm : public gy::forms::TWindow {
   gy::forms::TMemo editArea_;
   gy::forms::TStatusBar statusBar_;
   gy::forms::TProgressBar progress_;
-  gy::forms::TReBar topDock_;
+  gy::forms::TDock topDock_;
+  gy::forms::TDock leftDock_;
+  gy::forms::TDockableToolbar operationHolder_;
+  gy::forms::TDockableToolbar textHolder_;
   gy::forms::TToolBar operationToolbar_;
   gy::forms::TToolBar textToolbar_;
-  int operationBand_ = 0;
-  int textBand_ = 0;
+  std::string sizeBeforeRebuild_;
   int sizeBoxGap_ = -1;
   gy::forms::TComboBox sizeBox_;
-  gy::forms::TPanel folderPanel_;
-  gy::forms::TLabel folderPath_;
+  TFolderArea folderArea_{asker_};
   gy::forms::TSplitter splitter_;
   gy::forms::TPopupMenu fontListPopup_{IDR_FONT_LIST_POPUP};
   gy::forms::TPopupMenu viewTypesPopup_{IDR_VIEW_TYPES_POPUP};
   gy::forms::TPopupMenu dockPopup_{IDR_DOCK_POPUP};
   gy::forms::TPopupMenu textPopup_{IDR_TEXT_POPUP};
   gy::forms::TPopupMenu comparePopup_{IDR_COMPARE_POPUP};
+  gy::forms::TPopupMenu favouritesPopup_{IDR_FAVOURITES_POPUP};
+  gy::forms::TBitmapHandle favouriteBitmap_;
   HACCEL accelerators_ = nullptr;
   gy::forms::TImageList toolbarImages_;
   gy::forms::TImageList menuImages_;
@@ -211,6 +282,7 @@ class TMainForm : public gy::forms::TWindow {
   std::string listFontFace_;
   std::string appliedFace_;
   TFontStyles appliedStyle_;
+  int appliedSize_ = 0;
   UINT appliedDpi_ = 0;
   gy::forms::TBrushHandle backgroundBrush_;
 
@@ -230,6 +302,13 @@ class TMainForm : public gy::forms::TWindow {
   std::string sampleLine_;
   std::vector<std::string> sampleLines_;
   std::map<int, bool> wanted_;
+  std::vector<std::string> favourites_;
+  std::unique_ptr<TfrmOrganizeFavourites> organizer_;
+  HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
+  std::string installedFontsKey_ = InstalledFontsKey();
+  // Counts the times the font list was emptied: a long load that finds it changed after
+  // working off messages knows the list is no longer its own.
+  unsigned listGeneration_ = 0;
   TMenuKind activeMenu_ = TMenuKind::Main;
   HWND hintControl_ = nullptr;
   std::string tipText_;

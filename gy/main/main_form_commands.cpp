@@ -24,18 +24,11 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 const std::vector<int>& TMainForm::LaterCommands() {
-  // Sample text, printing, installing and deleting, the inspection windows: their menu items
-  // and buttons are in place and disabled until that work is part of the program.
+  // Printing and the inspection windows: their menu items and buttons are in place and
+  // disabled until that work is part of the program.
   static const std::vector<int> commands = {
-      IDM_IMPORT_TEXT,      IDM_EXPORT_BITMAP,    IDM_PAGE_SETUP,
-      IDM_PRINTER_SETUP,    IDM_PRINT_PREVIEW,    IDM_PRINT_SETTINGS,
-      IDM_PRINT_NOW,        IDM_INSTALL,          IDM_DELETE,
-      IDM_ANSI_TABLE,       IDM_FONT_PROPERTIES,  IDM_WINDOWS_SAMPLE,
-      IDM_FOREGROUND_COLOR, IDM_BACKGROUND_COLOR, IDM_BOLD,
-      IDM_ITALIC,           IDM_UNDERLINE,        IDM_CLEAR_ALL,
-      IDM_DEFAULT_TEXT,     IDM_ANSI_CHARACTERS,  IDM_STANDARD_TEXT,
-      IDM_WORD_WRAP,        IDM_CHARACTER_MAP,    IDM_TEXT_SAMPLES,
-      IDC_SIZE_BOX,
+      IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,
+      IDM_PRINT_NOW,  IDM_ANSI_TABLE,    IDM_FONT_PROPERTIES,
   };
   return commands;
 }
@@ -146,6 +139,61 @@ void TMainForm::Command(int command) {
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
       break;
+    case IDM_ADD_FAVOURITE:
+      AddFolderToFavourites();
+      break;
+    case IDM_ORGANIZE_FAVOURITES:
+      OrganizeFavourites();
+      break;
+    case IDM_INSTALL:
+      popFontsInstallClick();
+      break;
+    case IDM_BOLD:
+    case IDM_ITALIC:
+    case IDM_UNDERLINE:
+      ToggleStyle(command);
+      break;
+    case IDM_FOREGROUND_COLOR:
+      ChooseColor(true);
+      break;
+    case IDM_BACKGROUND_COLOR:
+      ChooseColor(false);
+      break;
+    case IDM_WORD_WRAP:
+      SetWordWrap(!ItemChecked(MainMenu(), IDM_WORD_WRAP));
+      break;
+    case IDM_CLEAR_ALL:
+      editArea_.SetText("");
+      break;
+    case IDM_DEFAULT_TEXT:
+      FillDefaultText();
+      break;
+    case IDM_STANDARD_TEXT:
+      settings_.DefaultText = ".Default";
+      FillDefaultText();
+      break;
+    case IDM_ANSI_CHARACTERS:
+      AnsiCharacters();
+      break;
+    case IDM_IMPORT_TEXT:
+      ImportText();
+      break;
+    case IDM_EXPORT_BITMAP:
+      ExportSampleAsBitmap();
+      break;
+    case IDM_WINDOWS_SAMPLE:
+      WindowsSample();
+      break;
+    case IDM_CHARACTER_MAP:
+      CharacterMap();
+      break;
+    case IDM_DELETE:
+      DeleteFonts();
+      break;
+    default:
+      if (command >= IDM_FAVOURITE_FIRST && command <= IDM_FAVOURITE_LAST)
+        FavouriteFolderClicked(command - IDM_FAVOURITE_FIRST);
+      break;
   }
 }
 
@@ -202,7 +250,7 @@ void TMainForm::ToggleStatusBar() {
 void TMainForm::ToggleToolbar(int command) {
   bool visible = !ItemChecked(MainMenu(), command);
   SetCommandChecked(command, visible);
-  topDock_.ShowBand(command == IDM_OPERATION_TOOLBAR ? operationBand_ : textBand_, visible);
+  (command == IDM_OPERATION_TOOLBAR ? operationHolder_ : textHolder_).SetVisible(visible);
   Layout();
 }
 
@@ -235,8 +283,9 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
   } else if (control == compareList_.Handle()) {
     PrepareComparePopup();
     TrackPopup(comparePopup_, TMenuKind::ComparePopup, screen);
-  } else if (control == topDock_.Handle() || control == operationToolbar_.Handle() ||
-             control == textToolbar_.Handle()) {
+  } else if (control == topDock_.Handle() || control == leftDock_.Handle() ||
+             control == operationToolbar_.Handle() || control == textToolbar_.Handle() ||
+             control == operationHolder_.Handle() || control == textHolder_.Handle()) {
     TrackPopup(dockPopup_, TMenuKind::DockPopup, screen);
   }
 }
@@ -244,6 +293,11 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
 void TMainForm::OnMenuSelect(int command, UINT flags, HMENU menu) {
   if (flags == 0xFFFF && menu == nullptr) {  // the menu closed
     ShowMyHint("");
+    return;
+  }
+  int favourite = command - IDM_FAVOURITE_FIRST;
+  if (!(flags & MF_POPUP) && favourite >= 0 && favourite < static_cast<int>(favourites_.size())) {
+    ShowMyHint(FavouriteFolderHint(favourites_[static_cast<size_t>(favourite)]));
     return;
   }
   ShowMyHint((flags & MF_POPUP) ? std::string() : MenuHint(activeMenu_, command));

@@ -31,6 +31,7 @@ void TMainForm::ApplyDpi(UINT dpi) {
   dpi_ = dpi;
   CreateFonts();
   LoadImages();
+  folderArea_.SetLook(windowFont_.Get(), folderPathFont_.Get(), menuImages_.Get());
   SizeToolbars();
   statusBar_.SetPanelWidths(
       {0, Scaled(140), Scaled(21), Scaled(100), SystemMetricForDpi(SM_CXHTHUMB, dpi_) + Scaled(2)});
@@ -45,7 +46,6 @@ void TMainForm::CreateFonts() {
   TFontHandle listFont = MakeFont(listFontFace_, kControlFontPoints, dpi_);
   for (HWND control : {compareList_.Handle(), statusBar_.Handle(), sizeBox_.Handle()})
     SetFont(control, controlFont.Get());
-  folderPath_.SetFont(boldFont.Get());
   fonts_.View().SetFont(listFont.Get());
   windowFont_ = std::move(controlFont);
   folderPathFont_ = std::move(boldFont);
@@ -65,21 +65,21 @@ void TMainForm::LoadImages() {
   toolbarImages_ = std::move(toolbarImages);
   symbolImages_ = std::move(symbolImages);
   menuImages_ = LoadImageStrip(art.menuImages, art.imageSize);
+  DrawFavouriteBitmap(art.imageSize);
 }
 
 void TMainForm::SizeToolbars() {
-  topDock_.SetBandChildSize(operationBand_, operationToolbar_.IdealSize());
-
   textToolbar_.SetGapWidth(sizeBoxGap_, Scaled(kSizeBoxWidth));
+  operationHolder_.Refit();
+  textHolder_.Refit();
+  PlaceSizeBox();
+}
+
+// The size box lies over the gap left for it, wherever the toolbar's layout put it.
+void TMainForm::PlaceSizeBox() {
   RECT gap = textToolbar_.ItemRect(sizeBoxGap_);
   sizeBox_.SetBounds({gap.left + Scaled(2), gap.top, gap.right - Scaled(2),
                       gap.top + Scaled(kSizeBoxDroppedHeight)});
-  SIZE textSize = textToolbar_.IdealSize();
-  // The combo box is taller than a button: the band takes the taller of the two.
-  RECT box{};
-  GetWindowRect(sizeBox_.Handle(), &box);
-  textSize.cy = std::max<LONG>(textSize.cy, box.bottom - box.top);
-  topDock_.SetBandChildSize(textBand_, textSize);
 }
 
 // Lengths the window holds in pixels (the font list's width, the columns) keep their size on
@@ -89,6 +89,7 @@ void TMainForm::OnDpiChanged(UINT dpi, const RECT& suggested) {
   fontListWidth_ = MulDiv(fontListWidth_, static_cast<int>(dpi), static_cast<int>(old));
   fonts_.View().ScaleColumnWidths(old, dpi);
   ApplyDpi(dpi);
+  SetFavouriteFolders(favourites_);  // the menu's images are drawn for the new scaling
   ApplySampleFont(fonts_.View().FirstSelected());
   RefreshCompareList();
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,

@@ -75,6 +75,7 @@ const std::vector<std::string> kFileColumns = {"Font Name", "File Name", "Path"}
 }  // namespace
 
 void TMainForm::EmptyFontList() {
+  ++listGeneration_;
   THeldUpdate heldCompare(compareList_);
   fonts_.Clear();
   // The compare list mirrors the selection of a list that is now empty.
@@ -143,7 +144,7 @@ void TMainForm::SetInstalledViewType() {
   // font: it moves in twenty steps, however many files there are.
   int stride = std::max(1, count / 20);
   int done = 0;
-  TInstalledFontsKey installed;
+  TInstalledFontsKey installed(installedFontsRoot_, installedFontsKey_);
   for (const std::string& file : files) {
     AddInstalledFontItem(fonts_, fontsFolder_, file, installed);
     if (++done % stride != 0 && done != count) continue;
@@ -165,8 +166,8 @@ void TMainForm::SetFolderViewType() {
   CheckItem(menu, IDM_MODE_COMPARE, false);
   operationToolbar_.SetChecked(IDM_MODE_EDIT, false);
   operationToolbar_.SetChecked(IDM_MODE_COMPARE, false);
-  ShowRightPanel(folderPanel_.Handle());
-  folderPath_.SetText("Not a valid Folder");
+  ShowRightPanel(folderArea_.Handle());
+  folderArea_.SetFolderPath(kNotAValidFolder);
   UpdateViewTypeControls(TViewType::Folder);
   {
     THeldUpdate held(fonts_.View());
@@ -174,7 +175,7 @@ void TMainForm::SetFolderViewType() {
   }
   fonts_.View().DeleteColumnsAfterFirst();
   fonts_.View().SetColumnWidth(0, Scaled(120));
-  SetFocus(folderPanel_.Handle());
+  folderArea_.FocusTree();
   statusBar_.SetText(1, SelectedText(0, 0));
 }
 
@@ -208,7 +209,7 @@ void TMainForm::UpdateViewTypeControls(TViewType viewType) {
 }
 
 void TMainForm::ShowRightPanel(HWND panel) {
-  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderPanel_.Handle()})
+  for (HWND each : {editArea_.Handle(), compareList_.Handle(), folderArea_.Handle()})
     ShowWindow(each, each == panel ? SW_SHOW : SW_HIDE);
 }
 
@@ -281,15 +282,20 @@ void TMainForm::UpdateSelectionCount() {
 void TMainForm::ApplySampleFont(int index) {
   if (index < 0) return;
   TSampleFace sample = fonts_.SampleFace(index);
-  TFontStyles style = Joined(sample.Style, styleSet_);
-  if (sampleFont_ && sample.Face == appliedFace_ && style == appliedStyle_ && dpi_ == appliedDpi_)
+  SetSampleFont(sample.Face, Joined(sample.Style, styleSet_));
+}
+
+void TMainForm::SetSampleFont(const std::string& face, TFontStyles style) {
+  if (sampleFont_ && face == appliedFace_ && style == appliedStyle_ &&
+      sampleSize_ == appliedSize_ && dpi_ == appliedDpi_)
     return;
-  TFontHandle font = MakeFont(sample.Face, sampleSize_, dpi_, style);
+  TFontHandle font = MakeFont(face, sampleSize_, dpi_, style);
   if (!font) font = MakeFont("MS Sans Serif", sampleSize_, dpi_, {});
   editArea_.SetFont(font.Get());
   sampleFont_ = std::move(font);  // the old font is freed once the edit area lets go of it
-  appliedFace_ = sample.Face;
+  appliedFace_ = face;
   appliedStyle_ = style;
+  appliedSize_ = sampleSize_;
   appliedDpi_ = dpi_;
 }
 

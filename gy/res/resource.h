@@ -91,3 +91,18 @@
 #define IDM_UNSELECT 1601
 #define IDM_INVERT_SELECTION 1602
 #define IDM_TEXT_SAMPLES 1603
+// Favourite folders: the favourites menu and its items, one command per favourite.
+#define IDR_FAVOURITES_POPUP 106
+#define IDM_ADD_FAVOURITE 1701
+#define IDM_ORGANIZE_FAVOURITES 1702
+#define IDM_FAVOURITE_FIRST 1710
+#define IDM_FAVOURITE_LAST 1999
+
+// The Folder view's area.
+#define IDC_FOLDER_AREA 220
+#define IDC_FOLDER_TREE 221
+#define IDC_SEARCH_SUB_FOLDERS 222
+#define IDC_AUTO_RETRIEVE 223
+#define IDC_INCLUDE_OPENTYPE 224
+#define IDC_FOLDER_REFRESH 225
+#define IDC_FAVOURITES_BUTTON 226

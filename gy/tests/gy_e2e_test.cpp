@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "forms/tests/registry_value.h"
 #include "res/resource.h"
 #include "testsupport/program_under_test.h"
 #include "testsupport/screen_dpi.h"
@@ -14,9 +15,29 @@
 
 namespace {
 
+using gy::forms::TScopedRegistryValue;
 using testsupport::AtDpi;
 
 std::string gProgram;
+
+constexpr char kGlyphary[] = "Software\\Quillmark\\Glyphary";
+
+// Removes, for the test's length, the window's place and size and the toolbars' places that
+// an earlier run stored (in pixels of the scaling it ran at): GY starts at its designed
+// lengths.
+std::vector<std::unique_ptr<TScopedRegistryValue>> DesignedWindowPlace() {
+  std::vector<std::unique_ptr<TScopedRegistryValue>> removed;
+  auto remove = [&removed](const std::string& key, const char* name) {
+    removed.push_back(
+        std::make_unique<TScopedRegistryValue>(HKEY_CURRENT_USER, key, name, std::nullopt));
+  };
+  for (const char* name : {"Left", "Top", "Width", "Height", "FontListWidth", "Maximized"})
+    remove(kGlyphary, name);
+  for (const char* toolbar : {"tobTools", "tobTextTools"})
+    for (const char* name : {"DockedTo", "DockRow", "DockPos", "FloatLeft", "FloatTop"})
+      remove(std::string(kGlyphary) + "\\Toolbars\\" + toolbar, name);
+  return removed;
+}
 
 std::string Joined(const std::vector<std::string>& lines) {
   std::string text;
@@ -74,6 +95,7 @@ TEST_F(GyProgram, DeclaresItselfAwareOfEachScreensDpi) {
 // Run at 96 DPI and, through at_dpi, at 144: the window's designed pixel sizes come out at
 // the screen's scale and every control keeps its own place.
 TEST_F(GyProgram, LaysItsMainWindowOutForTheScreensDpi) {
+  auto designedPlace = DesignedWindowPlace();
   HWND main = Start();
   ASSERT_NE(main, nullptr);
   UINT dpi = testsupport::WindowDpiOf(main);

@@ -96,15 +96,20 @@ const char* InstalledFontsKey() {
                    : "Software\\Microsoft\\Windows\\CurrentVersion\\Fonts";
 }
 
-TInstalledFontsKey::TInstalledFontsKey() {
-  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, InstalledFontsKey(), 0, KEY_QUERY_VALUE, key_.Receive()) !=
-      ERROR_SUCCESS)
+TInstalledFontsKey::TInstalledFontsKey()
+    : TInstalledFontsKey(HKEY_LOCAL_MACHINE, InstalledFontsKey()) {}
+
+TInstalledFontsKey::TInstalledFontsKey(HKEY root, const std::string& path) {
+  if (RegOpenKeyExA(root, path.c_str(), 0, KEY_QUERY_VALUE, key_.Receive()) != ERROR_SUCCESS)
     key_.Release();
 }
 
 bool TInstalledFontsKey::Contains(const std::string& name) const {
+  return ContainsValue(name + " (TrueType)");
+}
+
+bool TInstalledFontsKey::ContainsValue(const std::string& valueName) const {
   if (!key_) return false;
-  std::string valueName = name + " (TrueType)";
   return RegQueryValueExA(key_.Get(), valueName.c_str(), nullptr, nullptr, nullptr, nullptr) ==
          ERROR_SUCCESS;
 }

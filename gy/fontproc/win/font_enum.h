@@ -32,8 +32,12 @@ bool IsTrueTypeFontInstalled(const std::string& name);
 class TInstalledFontsKey {
  public:
   TInstalledFontsKey();
+  // The installed-fonts key at another place (tests give a scratch key).
+  TInstalledFontsKey(HKEY root, const std::string& path);
   // IsTrueTypeFontInstalled's answer; a missing key gives false.
   bool Contains(const std::string& name) const;
+  // Whether the key holds the value `valueName` (a full value name with its suffix).
+  bool ContainsValue(const std::string& valueName) const;
 
  private:
   gy::forms::TRegistryKey key_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/art_sets.h"
+#include "main/sample_rules.h"
 #include "main/sample_text.h"
 #include "main/view_type.h"
 #include "res/resource.h"
@@ -47,6 +48,47 @@ TEST(SampleText, TakesTheFirstLineOrTheAlphabetsWhenEmpty) {
   EXPECT_EQ(designed.Lines,
             (std::vector<std::string>{"abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ",
                                       "1234567890 +-*/"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SampleRules, TheSizeBoxTakesWholeNumbersOnly) {
+  struct Case {
+    const char* text;
+    std::optional<int> size;
+  };
+  const Case kCases[] = {{"14", 14},
+                         {"072", 72},
+                         {"+9", 9},
+                         {"-3", -3},
+                         {"", std::nullopt},
+                         {"abc", std::nullopt},
+                         {"1 2", std::nullopt},
+                         {"12pt", std::nullopt},
+                         {" 12", std::nullopt},
+                         {"99999999999", std::nullopt}};
+  for (const Case& c : kCases) EXPECT_EQ(ParseSampleSize(c.text), c.size) << c.text;
+
+  for (char digit = '0'; digit <= '9'; ++digit) EXPECT_FALSE(SizeBoxSwallows(digit));
+  for (char key : {'a', 'Z', '!', '-', '.', '\xE9'}) EXPECT_TRUE(SizeBoxSwallows(key)) << key;
+  for (char key : {'\b', '\r', '\x1B', ' '}) EXPECT_FALSE(SizeBoxSwallows(key)) << int(key);
+}
+
+TEST(SampleRules, AnsiCharactersAreOneToTwoHundredFiftyFiveEachWithASpace) {
+  std::string text = AnsiCharactersText();
+  ASSERT_EQ(text.size(), 510u);
+  for (int code = 1; code <= 255; ++code) {
+    EXPECT_EQ(static_cast<unsigned char>(text[static_cast<size_t>(2 * (code - 1))]), code);
+    EXPECT_EQ(text[static_cast<size_t>(2 * code - 1)], ' ');
+  }
+}
+
+TEST(SampleRules, TheFontViewerGetsThePathAsOneArgument) {
+  EXPECT_EQ(WindowsSampleCommandLine("C:\\My Fonts\\Gy Sans.ttf"),
+            "FONTVIEW.EXE \"C:\\My Fonts\\Gy Sans.ttf\"");
+  EXPECT_EQ(WindowsSampleCommandLine("C:\\a\" /s \"b.ttf"), "FONTVIEW.EXE \"C:\\a /s b.ttf\"");
 }
 
 // A window shows the smallest set whose images are no smaller than 16 pixels at its DPI, and

@@ -19,6 +19,7 @@
 #include "forms/scoped_handles.h"
 #include "forms/scripted_asker.h"
 #include "forms/tests/registry_value.h"
+#include "install/error_messenger.h"
 #include "main/art_sets.h"
 #include "main/fonts_folder.h"
 #include "main/main_form.h"
@@ -322,10 +323,12 @@ TEST_F(MainForm, CommandsOfLaterWorkStayDisabledWhateverTheViewWants) {
   form->Command(IDM_VIEW_FOLDER);
   form->Command(IDM_VIEW_INSTALLED);
   EXPECT_TRUE(form->CommandWanted(IDM_DELETE));
-  EXPECT_FALSE(form->CommandEnabled(IDM_DELETE));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_DELETE));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
-  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_DELETE));
+  EXPECT_TRUE(form->CommandEnabled(IDM_DELETE));
+  EXPECT_TRUE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
+  EXPECT_TRUE(form->OperationToolbar().Enabled(IDM_DELETE));
+  EXPECT_TRUE(form->CommandWanted(IDM_PRINT_PREVIEW));
+  EXPECT_FALSE(form->CommandEnabled(IDM_PRINT_PREVIEW));
+  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_PRINT_PREVIEW));
   EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINT_PREVIEW));
   // The commands of the window itself are enabled.
   for (int command : {IDM_VIEW_SCREEN, IDM_MODE_COMPARE, IDM_REFRESH, IDM_FONT_LIST, IDM_EXIT})
@@ -339,11 +342,11 @@ TEST_F(MainForm, TheFolderViewShowsTheFolderPanelWithOneColumn) {
   EXPECT_EQ(form->Fonts().View().Count(), 0);
   EXPECT_EQ(form->Fonts().View().ColumnCount(), 1);
   EXPECT_NEAR(form->Fonts().View().ColumnWidth(0), AtDpi(120, ScreenDpi()), 1.0);
-  EXPECT_TRUE(IsWindowVisible(form->FolderPanel().Handle()));
+  EXPECT_TRUE(IsWindowVisible(form->FolderArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->EditArea().Handle()));
   EXPECT_FALSE(IsWindowVisible(form->CompareList().Handle()));
-  EXPECT_EQ(form->FolderPathLabel().Text(), "Not a valid Folder");
-  EXPECT_EQ(GetParent(form->FolderPathLabel().Handle()), form->FolderPanel().Handle());
+  EXPECT_EQ(form->FolderArea().FolderPath(), "Not a valid Folder");
+  EXPECT_EQ(GetFocus(), form->FolderArea().Tree().Handle());
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_EDIT));
   EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_MODE_COMPARE));
   EXPECT_FALSE(form->OperationToolbar().Checked(IDM_MODE_EDIT));
@@ -729,13 +732,19 @@ TEST_F(MainForm, ADefaultTextFileIsLoadedAndAMissingOneFallsBack) {
   EXPECT_EQ(store.Written.DefaultText, store.Given.DefaultText);
 
   store.Given.DefaultText = testsupport::WindowsPath((folder / "gone.txt").string());
+  std::vector<std::string> shown;
+  asker.OnModal = [&](gy::forms::TModalWindow& window) {
+    auto& messenger = dynamic_cast<TfmErrorMsg&>(window);
+    shown = {messenger.ErrorName(), messenger.MessageText(), messenger.SolutionText()};
+  };
   auto form = Create();
   EXPECT_EQ(form->SampleLine(), "abcdefghijklmnopqrstuvwxyz");
-  ASSERT_EQ(asker.Asked.size(), 1u);
-  EXPECT_NE(asker.Asked[0].Text.find("Glyphary could not find the file used as sample text. It "
-                                     "has been delete or moved. Using default text instead."),
-            std::string::npos);
-  EXPECT_NE(asker.Asked[0].Text.find("gone.txt"), std::string::npos);
+  EXPECT_EQ(asker.ModalCaptions, std::vector<std::string>{"Glyphary Messenger"});
+  EXPECT_EQ(shown, (std::vector<std::string>{store.Given.DefaultText,
+                                             "Glyphary could not find the file used as sample "
+                                             "text. It has been delete or moved. Using default "
+                                             "text instead.",
+                                             ""}));
   form.reset();
   EXPECT_EQ(store.Written.DefaultText, ".Default");
 }
@@ -812,9 +821,8 @@ TEST_F(MainForm, TheSizeBoxOffersTheSizesAndReachesItsHandlers) {
   EXPECT_EQ(box.Item(15), "72");
   EXPECT_EQ(box.Text(), "22");
   EXPECT_EQ(GetParent(box.Handle()), form->TextToolbar().Handle());
-  EXPECT_FALSE(box.Enabled());  // its work is not part of the program yet
+  EXPECT_TRUE(box.Enabled());
 
-  box.SetEnabled(true);
   int dropped = 0;
   box.OnDropDown = [&] { ++dropped; };
   box.SetDroppedDown(true);

@@ -111,6 +111,38 @@ std::size_t TrueTypeFileBuilder::StringStorageOffset() const {
 
 Bytes TrueTypeFileBuilder::Build() const { return BuildAt(0); }
 
+Bytes TrueTypeFileBuilder::NamingTable() const {
+  Bytes file = Build();
+  return Bytes(file.begin() + static_cast<std::ptrdiff_t>(NamingTableOffset()), file.end());
+}
+
+Bytes WithNames(const Bytes& font, const TrueTypeFileBuilder& names) {
+  constexpr std::size_t kOffsetTableBytes = 12, kRecordBytes = 16;
+  if (font.size() < kOffsetTableBytes) return font;
+  const std::size_t tables = static_cast<std::size_t>(font[4]) << 8 | font[5];
+  for (std::size_t i = 0; i < tables; ++i) {
+    const std::size_t record = kOffsetTableBytes + i * kRecordBytes;
+    if (record + kRecordBytes > font.size()) break;
+    if (std::string(font.begin() + static_cast<std::ptrdiff_t>(record),
+                    font.begin() + static_cast<std::ptrdiff_t>(record + 4)) != "name")
+      continue;
+    Bytes renamed = font;
+    while (renamed.size() % 4 != 0) renamed.push_back(0);
+    const auto at = static_cast<std::uint32_t>(renamed.size());
+    const Bytes table = names.NamingTable();
+    renamed.insert(renamed.end(), table.begin(), table.end());
+    const auto length = static_cast<std::uint32_t>(table.size());
+    for (int byte = 0; byte < 4; ++byte) {
+      renamed[record + 8 + static_cast<std::size_t>(byte)] =
+          static_cast<unsigned char>(at >> (24 - 8 * byte));
+      renamed[record + 12 + static_cast<std::size_t>(byte)] =
+          static_cast<unsigned char>(length >> (24 - 8 * byte));
+    }
+    return renamed;
+  }
+  return font;
+}
+
 Bytes TrueTypeFileBuilder::BuildAt(std::size_t at) const {
   const auto namingTableAt = static_cast<std::uint32_t>(at + NamingTableOffset());
   Bytes file;

@@ -51,6 +51,8 @@ class TrueTypeFileBuilder {
   Bytes BuildAt(std::size_t at) const;
   // Where the string storage starts in the built file.
   std::size_t StringStorageOffset() const;
+  // The naming table alone, as Build lays it out.
+  Bytes NamingTable() const;
 
  private:
   struct Record {
@@ -69,6 +71,11 @@ class TrueTypeFileBuilder {
   std::vector<Record> records_;
   Bytes storage_;
 };
+
+// A real font file `font` under other names: its naming table is replaced by the one `names`
+// builds (appended at the end, its table record pointed there; checksums are not redone).
+// A file without a "name" record comes back as it was.
+Bytes WithNames(const Bytes& font, const TrueTypeFileBuilder& names);
 
 // A font collection: the 'ttcf' header with one offset per face, then the faces.
 class FontCollectionBuilder {

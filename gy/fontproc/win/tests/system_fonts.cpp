@@ -1,6 +1,10 @@
 #include "fontproc/win/tests/system_fonts.h"
 
+#include <cctype>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "forms/scoped_handles.h"
 
@@ -51,4 +55,25 @@ std::vector<std::string> SystemTrueTypeFiles() {
       files.push_back(folder + found.cFileName);
   } while (FindNextFileA(search.Get(), &found));
   return files;
+}
+
+std::optional<std::vector<unsigned char>> SystemOutlineFontBytes() {
+  namespace fs = std::filesystem;
+  std::string chosen;
+  std::uintmax_t largest = 0;
+  for (const std::string& path : SystemTrueTypeFiles()) {
+    std::string name = fs::path(path).filename().string();
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (name == "tahoma.ttf" || name == "arial.ttf") {
+      chosen = path;
+      break;
+    }
+    std::error_code error;
+    std::uintmax_t size = fs::file_size(path, error);
+    if (!error && size > largest) largest = size, chosen = path;
+  }
+  if (chosen.empty()) return std::nullopt;
+  std::ifstream in(chosen, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
 }

@@ -25,3 +25,7 @@ std::optional<TSystemFace> FirstScreenFace(DWORD fontTypes);
 std::string SystemFontsFolder();
 // The full paths of the *.ttf files in that folder.
 std::vector<std::string> SystemTrueTypeFiles();
+// The bytes of an outline font of that folder, one the font table accepts: Tahoma or Arial
+// where the system has them, else its largest TrueType file (small ones may hold bitmaps
+// only); none without any.
+std::optional<std::vector<unsigned char>> SystemOutlineFontBytes();
