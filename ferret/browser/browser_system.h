@@ -43,4 +43,21 @@ class CBrowserSystem {
   // error number when loading failed.
   virtual bool LoadDummyWinsock(unsigned long& error) = 0;
   virtual void FreeDummyWinsock() = 0;
+
+  // One DDE transaction with a browser's service on `topic`, at most 10 seconds. A request's
+  // reply is cut to `maxReply` bytes. A request that the browser declines (it is there but does
+  // not process the item) counts as done; every failure is journaled by the system.
+  virtual bool DdeRequest(const std::string& service, const std::string& topic,
+                          const std::string& item, std::string& reply, std::size_t maxReply) = 0;
+  virtual bool DdePoke(const std::string& service, const std::string& topic,
+                       const std::string& item, const std::string& data) = 0;
+  virtual bool DdeExecute(const std::string& service, const std::string& topic,
+                          const std::string& command) = 0;
+  // Brings the top-level window whose title is exactly `title` to the front, when there is one.
+  virtual void BringWindowToFront(const std::string& title) = 0;
+  // The short form of `path` the system gives it; the path itself when it has none.
+  virtual std::string ShortPathName(const std::string& path) = 0;
+  // Opens `path` with the program the system associates with it (the shell's "open"): for a
+  // page, the system's default browser. False when nothing opened it.
+  virtual bool OpenWithSystem(const std::string& path) = 0;
 };

@@ -2,8 +2,11 @@
 
 #include <windows.h>
 
+#include <shellapi.h>
+
 #include <vector>
 
+#include "browser/dde.h"
 #include "framework/scoped_handles.h"
 
 namespace {
@@ -114,4 +117,36 @@ bool CWin32BrowserSystem::LoadDummyWinsock(unsigned long& error) {
   m_winsock.Reset(LoadLibraryA("winsock.dll"));
   if (!m_winsock) error = GetLastError();
   return static_cast<bool>(m_winsock);
+}
+
+bool CWin32BrowserSystem::DdeRequest(const std::string& service, const std::string& topic,
+                                     const std::string& item, std::string& reply,
+                                     std::size_t maxReply) {
+  return ::DdeRequest(service, topic, item, reply, maxReply);
+}
+
+bool CWin32BrowserSystem::DdePoke(const std::string& service, const std::string& topic,
+                                  const std::string& item, const std::string& data) {
+  return ::DdePoke(service, topic, item, data);
+}
+
+bool CWin32BrowserSystem::DdeExecute(const std::string& service, const std::string& topic,
+                                     const std::string& command) {
+  return ::DdeExecute(service, topic, command);
+}
+
+void CWin32BrowserSystem::BringWindowToFront(const std::string& title) {
+  if (HWND window = FindWindowA(nullptr, title.c_str())) SetForegroundWindow(window);
+}
+
+std::string CWin32BrowserSystem::ShortPathName(const std::string& path) {
+  char shortPath[MAX_PATH];
+  const DWORD length = GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
+  return length == 0 || length >= MAX_PATH ? path : std::string(shortPath, length);
+}
+
+bool CWin32BrowserSystem::OpenWithSystem(const std::string& path) {
+  const HINSTANCE result =
+      ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(result) > 32;
 }

@@ -19,6 +19,15 @@ class CWin32BrowserSystem : public CBrowserSystem {
                  const std::string& directory) override;
   bool LoadDummyWinsock(unsigned long& error) override;
   void FreeDummyWinsock() override { m_winsock.Reset(); }
+  bool DdeRequest(const std::string& service, const std::string& topic, const std::string& item,
+                  std::string& reply, std::size_t maxReply) override;
+  bool DdePoke(const std::string& service, const std::string& topic, const std::string& item,
+               const std::string& data) override;
+  bool DdeExecute(const std::string& service, const std::string& topic,
+                  const std::string& command) override;
+  void BringWindowToFront(const std::string& title) override;
+  std::string ShortPathName(const std::string& path) override;
+  bool OpenWithSystem(const std::string& path) override;
 
  private:
   CScopedModule m_winsock;

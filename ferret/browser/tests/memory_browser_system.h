@@ -57,6 +57,34 @@ class MemoryBrowserSystem : public CBrowserSystem {
   }
   void FreeDummyWinsock() override { --winsockLoads; }
 
+  // DDE: every transaction is recorded as the fake browser program logs it; a browser is
+  // there while `browserRunning`, and a topic in `failingTopics` fails.
+  bool DdeRequest(const std::string&, const std::string& topic, const std::string& item,
+                  std::string& reply, std::size_t maxReply) override {
+    transactions.push_back("request|" + topic + "|" + item);
+    if (!browserRunning || failingTopics.count(topic)) return false;
+    auto found = replies.find(topic);
+    reply = found == replies.end() ? std::string("1") : found->second.substr(0, maxReply);
+    return true;
+  }
+  bool DdePoke(const std::string&, const std::string& topic, const std::string& item,
+               const std::string& data) override {
+    transactions.push_back("poke|" + topic + "|" + item + "|" +
+                           (data == std::string(1, '\0') ? "\\0" : data));
+    return browserRunning && !failingTopics.count(topic);
+  }
+  bool DdeExecute(const std::string&, const std::string& topic,
+                  const std::string& command) override {
+    transactions.push_back("execute|" + topic + "|" + command);
+    return browserRunning && !failingTopics.count(topic);
+  }
+  void BringWindowToFront(const std::string& title) override { frontWindows.push_back(title); }
+  std::string ShortPathName(const std::string& path) override { return path; }
+  bool OpenWithSystem(const std::string& path) override {
+    opened.push_back(path);
+    return openResult;
+  }
+
   struct Run {
     std::string program, arguments, directory;
     bool operator==(const Run&) const = default;
@@ -65,6 +93,13 @@ class MemoryBrowserSystem : public CBrowserSystem {
   int runResult = 42;  // what RunProgram answers
   unsigned long winsockError = 0;
   int winsockLoads = 0;  // loads not freed
+  bool browserRunning = false;
+  std::set<std::string> failingTopics;
+  std::map<std::string, std::string> replies;  // by topic; "1" for any other
+  std::vector<std::string> transactions;
+  std::vector<std::string> frontWindows;
+  std::vector<std::string> opened;  // by OpenWithSystem
+  bool openResult = true;
 
  private:
   static std::string Lower(std::string text) {
