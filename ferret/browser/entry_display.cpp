@@ -16,17 +16,20 @@
 // shows a page: one idle step each, none once shown.
 class CEntryDisplay::COperation : public CIndexOperation {
  public:
-  COperation(CEntryDisplay& display, int state) : m_display(display), m_nState(state) {}
+  COperation(CEntryDisplay& display, int state) : m_pDisplay(display.m_pSelf), m_nState(state) {}
   ~COperation() override {
-    if (m_display.m_pHolder == this) m_display.DocumentGone();
+    if (CEntryDisplay* display = *m_pDisplay; display && display->m_pHolder == this)
+      display->DocumentGone();
   }
   int State() const override { return m_nState; }
-  void Step(CIndexDoc&) override { m_display.Step(); }
+  void Step(CIndexDoc&) override {
+    if (CEntryDisplay* display = *m_pDisplay) display->Step();
+  }
   bool IsCancellable() const override { return false; }
   bool NeedsIdle() const override { return m_nState != CIndexDoc::kShownInBrowser; }
 
  private:
-  CEntryDisplay& m_display;
+  std::shared_ptr<CEntryDisplay*> m_pDisplay;
   int m_nState;
 };
 
@@ -34,19 +37,20 @@ class CEntryDisplay::COperation : public CIndexOperation {
 // document closed), the display forgets the document.
 class CEntryDisplay::CCopyGuard {
  public:
-  explicit CCopyGuard(CEntryDisplay& display) : m_display(display) {}
+  explicit CCopyGuard(CEntryDisplay& display) : m_pDisplay(display.m_pSelf) {}
   ~CCopyGuard() {
-    if (m_display.m_pHolder == this) m_display.DocumentGone();
+    if (CEntryDisplay* display = *m_pDisplay; display && display->m_pHolder == this)
+      display->DocumentGone();
   }
 
  private:
-  CEntryDisplay& m_display;
+  std::shared_ptr<CEntryDisplay*> m_pDisplay;
 };
 
 CEntryDisplay::CEntryDisplay(CDisplayWindows& windows, const CClock& clock)
     : m_windows(windows), m_clock(clock) {}
 
-CEntryDisplay::~CEntryDisplay() { m_pHolder = nullptr; }
+CEntryDisplay::~CEntryDisplay() { *m_pSelf = nullptr; }
 
 void CEntryDisplay::Start(CIndexDoc& document, bool revisit) {
   Begin(document, document.GetSelectedEntries(), revisit, false);
@@ -151,9 +155,11 @@ void CEntryDisplay::ShowEntry(CCacheEntry& entry, const std::string& fragment) {
   auto guard = std::make_shared<CCopyGuard>(*this);
   m_pHolder = nullptr;
   MarkForDisplay(*m_pDoc, *m_pTempDoc, {&entry},
-                 [this, guard, url = entry.m_pszUrl](bool completed) {
-                   m_pHolder = nullptr;
-                   Copied(completed, url);
+                 [self = m_pSelf, guard, url = entry.m_pszUrl](bool completed) {
+                   if (CEntryDisplay* display = *self) {
+                     display->m_pHolder = nullptr;
+                     display->Copied(completed, url);
+                   }
                  });
   m_pHolder = guard.get();
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -106,4 +107,7 @@ class CEntryDisplay {
   // The operation or copy that holds the document for this display; its end without us means
   // the document closed.
   const void* m_pHolder = nullptr;
+  // What the operations and copies hold of this display: empty once it is gone, so a document
+  // that outlives it ends them safely.
+  std::shared_ptr<CEntryDisplay*> m_pSelf = std::make_shared<CEntryDisplay*>(this);
 };

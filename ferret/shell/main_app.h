@@ -4,11 +4,14 @@
 // that need no document and shuts down.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
+#include "browser/entry_display.h"
 #include "browser/win32_browser_system.h"
 #include "framework/win_app.h"
 #include "shell/main_frame.h"
@@ -16,13 +19,14 @@
 
 class CAppDumpDocuments;
 class CBrowser;
+class CProtocolServer;
 class CGrabCacheDoc;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
 struct CIndexFormat;
 
-class CMainApp : public CWinApp {
+class CMainApp : public CWinApp, private CDisplayWindows {
  public:
   CMainApp();
   ~CMainApp() override;
@@ -58,6 +62,8 @@ class CMainApp : public CWinApp {
   CTempDoc* GetTempDoc() const { return m_pTempDoc.get(); }
   // The browser object for the configured browser type (none before start-up settled it).
   CBrowser* GetBrowser() const { return m_pBrowser.get(); }
+  // Showing entries in the browser (none before start-up made it).
+  CEntryDisplay* GetDisplay() const { return m_pDisplay.get(); }
   // The commands of entry documents that dump, search, export and show image summaries.
   CDocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands.get(); }
 
@@ -86,12 +92,32 @@ class CMainApp : public CWinApp {
   void OfferBrowserCache();
 
   void StartDocumentCommands();
+  // The display of entries, the system's browser beside the configured one, and the DDE
+  // service the browser hands followed links to.
+  void StartBrowserLink();
+  // The entry document of the active window, or none.
+  CIndexDoc* ActiveIndexDocument() const;
+  // Display entry and Revisit entry take the selection of an idle document or of the shown one.
+  bool CanDisplayFrom(const CIndexDoc& document) const;
+  // The followed links that arrived, each shown in turn.
+  void ShowFollowedLinks();
+  // A DDE service went without a name: when the browser no longer answers, it is gone.
+  void CheckBrowserStillThere();
+
+  // CDisplayWindows
+  void ShowNextWindow(bool show) override;
+  void BringProgramToFront() override;
 
   std::string m_strProgramDirectory;
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
   CWin32BrowserSystem m_browserSystem;
   std::unique_ptr<CBrowser> m_pBrowser;
+  std::unique_ptr<CBrowser> m_pSystemBrowser;
+  CClock m_clock;
+  std::unique_ptr<CEntryDisplay> m_pDisplay;
+  std::unique_ptr<CProtocolServer> m_pProtocolServer;
+  std::deque<std::string> m_followedLinks;
   std::unique_ptr<CTempDoc> m_pTempDoc;
   std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;
   std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
