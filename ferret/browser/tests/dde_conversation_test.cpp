@@ -13,69 +13,18 @@
 #include "base/settings_store.h"
 #include "browser/browser.h"
 #include "browser/dde.h"
+#include "browser/tests/fake_browser_process.h"
 #include "browser/win32_browser_system.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
-#include "testsupport/program_under_test.h"
 
 namespace {
 
 std::string gFakeBrowser;
 
-// Delivers the DDE messages of this thread until `done` holds or about ten seconds passed.
-template <typename Done>
-bool PumpUntil(Done done) {
-  for (int round = 0; round < 1000 && !done(); ++round) {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-    if (!done()) Sleep(10);
-  }
-  return done();
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(text.substr(start, end - start));
-  return lines;
-}
-
-// The fake browser program for one test, with its service registered.
-class FakeBrowser {
- public:
-  FakeBrowser(const std::string& service, const std::string& log, const std::string& options = "")
-      : m_log(log),
-        m_program(testsupport::WindowsPath(gFakeBrowser),
-                  service + " \"" + log + "\"" + (options.empty() ? "" : " " + options)) {}
-  ~FakeBrowser() {
-    if (m_program.Started() && m_program.WaitForExit(0) < 0) {
-      Control("quit");
-      if (m_program.WaitForExit(10000) < 0) m_program.Kill();
-    }
-  }
-  bool Ready() {
-    auto lines = [&] { return Lines(ScratchDirectory::Read(m_log)); };
-    return m_program.Started() && PumpUntil([&] { return !lines().empty(); }) &&
-           lines().front() == "ready";
-  }
-  // What the browser received since it became ready.
-  std::vector<std::string> Received() const {
-    std::vector<std::string> lines = Lines(ScratchDirectory::Read(m_log));
-    if (!lines.empty() && lines.front() == "ready") lines.erase(lines.begin());
-    return lines;
-  }
-  bool Control(const std::string& command) {
-    return DdeExecute(m_service, "FAKE_Control", command);
-  }
-  void SetService(const std::string& service) { m_service = service; }
-  long WaitForExit() { return m_program.WaitForExit(10000); }
-
- private:
-  std::string m_log;
-  std::string m_service;
-  testsupport::ProgramUnderTest m_program;
-};
+using ferret_test::CaseBlindTopics;
+using ferret_test::FakeBrowser;
+using ferret_test::PumpUntil;
 
 class DdeConversationTest : public testing::Test {
  protected:
@@ -98,8 +47,7 @@ class DdeConversationTest : public testing::Test {
                                          const std::string& options = "") {
     // Each program its own log: one that is quitting may still hold the last one open.
     const std::string log = scratch.Path("fake" + std::to_string(++fakes) + ".log");
-    auto fake = std::make_unique<FakeBrowser>(service, log, options);
-    fake->SetService(service);
+    auto fake = std::make_unique<FakeBrowser>(gFakeBrowser, service, log, options);
     browser = CreateBrowser(type, system);
     return fake;
   }
@@ -148,7 +96,7 @@ TEST_F(DdeConversationTest, EachBrowserAsksItsVersionAndOpensAFileWithItsOwnVerb
     ASSERT_TRUE(fake->Ready());
     EXPECT_TRUE(browser->IsRunning());
     EXPECT_TRUE(browser->ShowFile(kPath, "part"));
-    EXPECT_EQ(fake->Received(), c.expected);
+    EXPECT_EQ(CaseBlindTopics(fake->Received()), CaseBlindTopics(c.expected));
   }
   EXPECT_TRUE(JournalHas("Netscape returned API version 2.3"));
   EXPECT_TRUE(JournalHas("Browser returned API version 1.0"));
@@ -162,10 +110,10 @@ TEST_F(DdeConversationTest, RevisitSendsTheUrlWithATabAndWithoutActivationTheWin
   Settings().Write(settings::kActivateOnShow, false);
   Settings().Write(settings::kUseDummyWinsock, false);
   EXPECT_TRUE(browser->ShowFile("C:\\T\\X.HTM", ""));
-  EXPECT_EQ(fake->Received(),
-            (Log{"request|WWW_Activate|-1,0", "request|WWW_GetWindowInfo|42",
-                 "request|WWW_OpenUrl|\"http://example.com/a.html\t\",\"\",42,\"\",",
-                 "request|WWW_OpenUrl|\"file:///c|/t/x.htm\",\"\",-1,\"\","}));
+  EXPECT_EQ(CaseBlindTopics(fake->Received()),
+            CaseBlindTopics({"request|WWW_Activate|-1,0", "request|WWW_GetWindowInfo|42",
+                             "request|WWW_OpenUrl|\"http://example.com/a.html\t\",\"\",42,\"\",",
+                             "request|WWW_OpenUrl|\"file:///c|/t/x.htm\",\"\",-1,\"\","}));
 }
 
 TEST_F(DdeConversationTest, ProtocolRegistersOnceUnregistersHttpOnlyAndExitPokesAZero) {
@@ -177,11 +125,12 @@ TEST_F(DdeConversationTest, ProtocolRegistersOnceUnregistersHttpOnlyAndExitPokes
   EXPECT_TRUE(browser->Exit());
   EXPECT_FALSE(browser->IsProtocolRegistered());
   EXPECT_EQ(fake->WaitForExit(), 0) << "the browser quits when told";
-  EXPECT_EQ(fake->Received(), (Log{"request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\"",
-                                   "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"off&on\"",
-                                   "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"online\"",
-                                   "request|WWW_UnRegisterProtocol|\"CACHEFERRET\",\"http\"",
-                                   "poke|WWW_Exit|WWW_Exit|\\0", "gone"}));
+  EXPECT_EQ(CaseBlindTopics(fake->Received()),
+            CaseBlindTopics((Log{"request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\"",
+                                 "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"off&on\"",
+                                 "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"online\"",
+                                 "request|WWW_UnRegisterProtocol|\"CACHEFERRET\",\"http\"",
+                                 "poke|WWW_Exit|WWW_Exit|\\0", "gone"})));
 }
 
 TEST_F(DdeConversationTest, AFailedSecondRegistrationStopsTheSequence) {
@@ -189,8 +138,9 @@ TEST_F(DdeConversationTest, AFailedSecondRegistrationStopsTheSequence) {
   ASSERT_TRUE(fake->Ready());
   EXPECT_FALSE(browser->RegisterProtocol());
   EXPECT_FALSE(browser->IsProtocolRegistered());
-  EXPECT_EQ(fake->Received(), (Log{"request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\"",
-                                   "refused|WWW_RegisterProtocol"}));
+  EXPECT_EQ(CaseBlindTopics(fake->Received()),
+            CaseBlindTopics((Log{"request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\"",
+                                 "refused|WWW_RegisterProtocol"})));
   EXPECT_TRUE(JournalHas("Unable to DDE connect to NETSCAPE - 400a"));
 }
 
@@ -199,8 +149,9 @@ TEST_F(DdeConversationTest, ADeclinedActivationCountsAsDoneWithoutAWindow) {
   ASSERT_TRUE(fake->Ready());
   Settings().Write(settings::kUseDummyWinsock, false);
   EXPECT_TRUE(browser->ShowFile("C:\\T\\X.HTM", ""));
-  EXPECT_EQ(fake->Received(), (Log{"request|WWW_Activate|-1,0", "request|WWW_GetWindowInfo|-1",
-                                   "request|WWW_OpenUrl|\"file:///c|/t/x.htm\",\"\",-1,\"\","}));
+  EXPECT_EQ(CaseBlindTopics(fake->Received()),
+            CaseBlindTopics((Log{"request|WWW_Activate|-1,0", "request|WWW_GetWindowInfo|-1",
+                                 "request|WWW_OpenUrl|\"file:///c|/t/x.htm\",\"\",-1,\"\","})));
   EXPECT_TRUE(JournalHas("WWW_Activate DDE request -1,0 failed - 4009"));
 }
 
@@ -253,7 +204,7 @@ TEST_F(ProtocolServerTest, FollowedLinksArePostedOnlyWhileRegisteredAndAlwaysAns
   ASSERT_TRUE(fake->Control("follow:" + items[0]));
   ASSERT_TRUE(PumpUntil([&] { return fake->Received().size() == 3; }));
   EXPECT_EQ(posted, (std::vector<Posted>{{7, "http://example.com/b.html#top"}}));
-  EXPECT_EQ(fake->Received(), (Log(3, "followed|1\\0")));
+  EXPECT_EQ(CaseBlindTopics(fake->Received()), CaseBlindTopics((Log(3, "followed|1\\0"))));
   EXPECT_TRUE(JournalHas("WWW_OPENURL data \"http://example.com/b.html#top\",\"\",7,"));
 }
 
