@@ -56,6 +56,10 @@ void CEntryDisplay::Start(CIndexDoc& document, bool revisit) {
   Begin(document, document.GetSelectedEntries(), revisit, false);
 }
 
+void CEntryDisplay::Start(CIndexDoc& document, std::vector<CCacheEntry*> entries, bool revisit) {
+  Begin(document, std::move(entries), revisit, false);
+}
+
 void CEntryDisplay::ShowPages(CIndexDoc& document, const std::vector<CCacheEntry*>& pages) {
   Begin(document, pages, false, true);
 }

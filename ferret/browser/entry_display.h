@@ -48,6 +48,8 @@ class CEntryDisplay {
   // Display entry (revisit off) and Revisit entry (on): the selected entries of `document`'s
   // first view, from the first; nothing when none is selected.
   void Start(CIndexDoc& document, bool revisit);
+  // The same for the entries `entries` of `document`, in that order.
+  void Start(CIndexDoc& document, std::vector<CCacheEntry*> entries, bool revisit);
   // Generated pages of the temporary dump (image summaries, enlarged views), shown as they are.
   void ShowPages(CIndexDoc& document, const std::vector<CCacheEntry*>& pages);
   // The next entry of the list; after the last, End.
