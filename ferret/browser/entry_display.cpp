@@ -158,13 +158,17 @@ void CEntryDisplay::ShowEntry(CCacheEntry& entry, const std::string& fragment) {
   m_nState = CIndexDoc::kCopyingForDisplay;
   auto guard = std::make_shared<CCopyGuard>(*this);
   m_pHolder = nullptr;
-  MarkForDisplay(*m_pDoc, *m_pTempDoc, {&entry},
-                 [self = m_pSelf, guard, url = entry.m_pszUrl](bool completed) {
-                   if (CEntryDisplay* display = *self) {
-                     display->m_pHolder = nullptr;
-                     display->Copied(completed, url);
-                   }
-                 });
+  MarkForDisplay(
+      *m_pDoc, *m_pTempDoc, {&entry},
+      [self = m_pSelf, guard, url = entry.m_pszUrl](bool completed) {
+        if (CEntryDisplay* display = *self) {
+          display->m_pHolder = nullptr;
+          display->Copied(completed, url);
+        }
+      },
+      // No followed link comes back from the system's browser: the copy's links
+      // lead to copies of the cached pages instead.
+      ActiveBrowser()->SpeaksDde() ? DumpMode::kDisplay : DumpMode::kDisplayWithLinkedPages);
   m_pHolder = guard.get();
 }
 

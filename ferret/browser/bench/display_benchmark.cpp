@@ -28,7 +28,7 @@ class NoWindows : public CDisplayWindows {
 
 class DisplayBench {
  public:
-  DisplayBench() {
+  explicit DisplayBench(int browserType) {
     const std::filesystem::path scratch = std::filesystem::temp_directory_path() /
                                           ("ferret-display-bench-" + std::to_string(::getpid()));
     std::filesystem::create_directories(scratch / "temp");
@@ -37,7 +37,7 @@ class DisplayBench {
     m_cache = OpenIndexDocument(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
     m_temp = std::make_unique<CTempDoc>((scratch / "temp").string() + "/");
     m_system.browserRunning = true;
-    m_browser = CreateBrowser(kBrowserNetscape, m_system);
+    m_browser = CreateBrowser(browserType, m_system);
     m_display.SetBrowser(m_browser.get());
     m_display.SetTemporaryDump(m_temp.get());
     if (m_cache)
@@ -78,8 +78,10 @@ class DisplayBench {
   std::vector<CCacheEntry*> m_pages;
 };
 
+// The browser of the period (DDE, held in memory) and the system's default browser, for which
+// a copy brings the cached pages it links along.
 void ShowPages(benchmark::State& state) {
-  DisplayBench bench;
+  DisplayBench bench(static_cast<int>(state.range(1)));
   if (!bench.Ready()) {
     state.SkipWithError("the sample cache did not open");
     return;
@@ -88,7 +90,13 @@ void ShowPages(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(bench.Show(count));
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
-BENCHMARK(ShowPages)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ShowPages)
+    ->ArgNames({"pages", "browser"})
+    ->Args({1, kBrowserNetscape})
+    ->Args({10, kBrowserNetscape})
+    ->Args({1, kBrowserSystemDefault})
+    ->Args({10, kBrowserSystemDefault})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

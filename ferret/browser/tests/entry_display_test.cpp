@@ -229,6 +229,13 @@ TEST_F(EntryDisplayTest, TheSystemBrowserShowsCopiesWithoutAnyDde) {
   Steps();
   EXPECT_EQ(system.opened, (std::vector<std::string>{CopyOf(0), CopyOf(8)}));
   EXPECT_TRUE(system.transactions.empty());
+  // No followed link comes back: the copy links the pages it links to as copies beside it.
+  const CCacheEntry* linked = temporary.FindEntry(GeneratedCache::PageUrl(1), 0);
+  ASSERT_NE(linked, nullptr) << "the linked page is copied too";
+  const std::string copy = ScratchDirectory::Read(CopyOf(0));
+  EXPECT_NE(copy.find("href=\"" + linked->LocalBaseName() + "#top\""), std::string::npos) << copy;
+  EXPECT_NE(ScratchDirectory::Read(linked->m_pszLocalFile).find("<h1>Page 1</h1>"),
+            std::string::npos);
 }
 
 TEST_F(EntryDisplayTest, GeneratedPagesAndTheBrowserLeavingEndTheDisplay) {
