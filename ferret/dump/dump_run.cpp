@@ -68,7 +68,8 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std:
       m_namer(source),
       m_onEnd(std::move(onEnd)) {
   m_relink.options = mode == DumpMode::kDump ? DumpRelinkOptions() : DisplayRelinkOptions();
-  m_relink.displayRun = mode == DumpMode::kDisplay;
+  if (mode == DumpMode::kDisplayWithLinkedPages) m_relink.options.linkPresent = 1;  // file links
+  m_relink.displayRun = mode != DumpMode::kDump;
   m_relink.sourceIsDump = source.IsDumpDocument();
 }
 
@@ -174,7 +175,8 @@ CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool
   if (cached == nullptr) return {};
   const bool copy =
       (cached->m_wFlags & EF_DUMP) != 0 || imageLike ||
-      (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType));
+      (m_relink.options.dumpLinkedImages && code == kTagA && IsLinkableImage(cached->m_nType)) ||
+      (m_mode == DumpMode::kDisplayWithLinkedPages && code == kTagA);
   if (!copy) return {Target::Kind::kCachedNotCopied, ""};
   cached->m_wFlags |= EF_DUMP;
   m_namer.AssignUnique(*cached, m_destination.GetDumpDirectory());
@@ -188,7 +190,8 @@ std::string CDumpRun::MissingPageName(MissingPageKind kind) {
 }
 
 void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
-                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd) {
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd,
+                    DumpMode mode) {
   const std::uint32_t expected = MarkForDumping(source, &entries);
-  CDumpRun::Start(source, temporaryDump, DumpMode::kDisplay, expected, std::move(onEnd));
+  CDumpRun::Start(source, temporaryDump, mode, expected, std::move(onEnd));
 }

@@ -15,7 +15,10 @@
 
 class CDumpDoc;
 
-enum class DumpMode { kDump, kDisplay };
+// A dump; a display run (links to cached pages as the "cachedisplay" options say); a display
+// run for a browser that hands no followed links back, which copies every cached page the copy
+// links to, and theirs, and links them as files.
+enum class DumpMode { kDump, kDisplay, kDisplayWithLinkedPages };
 
 // Clears EF_DUMP and EF_NAMED on every entry of `source` and marks `entries` (all entries
 // when none are given) for dumping, leaving out generated pages (types 6 and 8). Returns the
@@ -65,6 +68,7 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
 };
 
 // Showing entries in the browser copies them into the temporary dump first: marks `entries` and
-// starts a display run.
+// starts a display run (`mode` kDisplay or kDisplayWithLinkedPages).
 void MarkForDisplay(CIndexDoc& source, CDumpDoc& temporaryDump,
-                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd);
+                    const std::vector<CCacheEntry*>& entries, CDumpRun::EndHandler onEnd,
+                    DumpMode mode = DumpMode::kDisplay);

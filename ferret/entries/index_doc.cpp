@@ -163,9 +163,10 @@ int CIndexDoc::GetState() const { return m_pOperation ? m_pOperation->State() : 
 
 bool CIndexDoc::IdleStep() {
   if (!m_pOperation) return false;
+  if (!m_pOperation->NeedsIdle()) return false;
   m_pOperation->Step(*this);
   m_endedOperations.clear();  // the step has returned
-  return m_pOperation != nullptr;
+  return m_pOperation != nullptr && m_pOperation->NeedsIdle();
 }
 
 void CIndexDoc::StartOperation(std::unique_ptr<CIndexOperation> operation) {

@@ -45,6 +45,8 @@ class CIndexOperation {
   virtual void Step(CIndexDoc& document) = 0;
   // False for an operation that Cancel does not stop (a relink runs to its end).
   virtual bool IsCancellable() const { return true; }
+  // False while it waits for something other than idle time (a page shown in the browser).
+  virtual bool NeedsIdle() const { return true; }
   // The user cancelled: the document is idle again and undoes here what must not stay. It may
   // close the document, after which it touches nothing of it.
   virtual void Cancel(CIndexDoc& document) { (void)document; }
@@ -67,16 +69,20 @@ class CIndexDoc : public CDocument {
 
  public:
   // What the document is doing, by its running operation. The numbers are those the program
-  // has always used; the states of showing entries in the browser join when that feature does.
+  // has always used.
   enum State {
     kIdle = 0,
     kLoading = 1,
     kDumping = 2,
+    kCheckingForBrowser = 3,
+    kStartingBrowser = 4,
     kCopyingForDisplay = 5,
+    kShownInBrowser = 6,
     kRelinking = 7,
     kSearching = 8,
     kSizingImages = 9,
     kWritingImagePages = 10,
+    kWaitingForBrowser = 11,
     kWritingWebArchive = 12,
   };
 

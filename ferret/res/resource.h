@@ -52,6 +52,7 @@
 #define IDD_PAGE_MISC 108
 #define IDD_PAGE_BROWSER 109
 #define IDD_INFORMATION 132
+#define IDD_SELECT_BROWSER 145
 #define IDD_REMOVE_SITE 155
 #define IDD_LOGIN 165
 #define IDD_SEARCH 170
@@ -101,6 +102,9 @@
 #define IDC_LOGIN_USER 1084
 #define IDC_LOGIN_PASSWORD 1085
 #define IDC_LOGIN_URL 1086
+
+// The list of the "Select default browser" dialog.
+#define IDC_BROWSER_LIST 1104
 
 // Controls of the About box, the progress dialog, Information and Remove site.
 #define IDC_ABOUT_PRODUCT 1001

@@ -11,6 +11,10 @@
 #include "base/settings_store.h"
 #include "base/win32_debug_output.h"
 #include "base/win32_profile_backend.h"
+#include "browser/browser.h"
+#include "browser/browser_detection.h"
+#include "browser/dde.h"
+#include "browser/select_browser_dlg.h"
 #include "dump/temp_doc.h"
 #include "entries/index_view.h"
 #include "entries/list_font.h"
@@ -83,9 +87,12 @@ bool CMainApp::InitInstance() {
   ShowWindow(*main, maximized ? SW_SHOWMAXIMIZED : m_nCmdShow);
   UpdateWindow(*main);
 
-  main->LoadToolBarFor(SettleBrowserType());
+  const int browserType = SettleBrowserType();
+  main->LoadToolBarFor(browserType);
+  CreateBrowserObject(browserType);
   m_strTempDirectory = CheckTempDirectory(m_strProgramDirectory);
   StartDocumentCommands();
+  StartBrowserLink();
   OpenGrabCache();
 
   CCommandLineInfoEx commandLine;
@@ -230,14 +237,100 @@ CMultiDocTemplate* CMainApp::TypeOfResource(unsigned resourceId) const {
 }
 
 int CMainApp::SettleBrowserType() {
-  // Until browsers can be detected, an unset type means Netscape.
   CSettingsStore& store = Settings();
   int type = store.Get(settings::kBrowserType);
   if (type == -1) {
-    type = 1;
+    HWND main = GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr;
+    type = DetectBrowser(m_browserSystem, [main](const std::vector<BrowserChoice>& choices) {
+      return ChooseBrowserInDialog(main, choices);
+    });
+    if (type == -1) type = kBrowserNetscape;  // nothing found: the most common browser
     store.Write(settings::kBrowserType, type);
   }
   return type;
+}
+
+void CMainApp::CreateBrowserObject(int browserType) {
+  m_pBrowser.reset();
+  m_pBrowser = CreateBrowser(browserType, m_browserSystem);
+  m_pBrowser->SetProgramDirectory(m_strProgramDirectory);
+  m_pBrowser->Init();
+  if (m_pDisplay) m_pDisplay->SetBrowser(m_pBrowser.get());
+  if (m_pProtocolServer) m_pProtocolServer->SetBrowserService(m_pBrowser->GetService());
+}
+
+void CMainApp::StartBrowserLink() {
+  m_pSystemBrowser = CreateBrowser(kBrowserSystemDefault, m_browserSystem);
+  m_pDisplay = std::make_unique<CEntryDisplay>(static_cast<CDisplayWindows&>(*this), m_clock);
+  m_pDisplay->SetBrowser(m_pBrowser.get());
+  m_pDisplay->SetSystemBrowser(m_pSystemBrowser.get());
+  m_pDisplay->SetTemporaryDump(m_pTempDoc.get());
+  m_pDocumentCommands->SetPageDisplay(
+      [this](CIndexDoc& source, const std::vector<CCacheEntry*>& pages) {
+        m_pDisplay->ShowPages(source, pages);
+      });
+  CMainFrame* frame = GetFrame();
+  HWND main = frame->GetSafeHwnd();
+  frame->SetBrowserHandlers([this] { ShowFollowedLinks(); }, [this] { CheckBrowserStillThere(); });
+  try {
+    m_pProtocolServer = std::make_unique<CProtocolServer>(
+        [this] { return m_pBrowser && m_pBrowser->IsProtocolRegistered(); },
+        [this, main](long windowId, std::string url) {
+          m_followedLinks.push_back(std::move(url));
+          PostMessageA(main, CMainFrame::kFollowedLinkMessage, static_cast<WPARAM>(windowId), 0);
+        },
+        [main] { PostMessageA(main, WM_COMMAND, cmd::kBrowserGone, 0); },
+        [main] { PostMessageA(main, CMainFrame::kServiceGoneMessage, 0, 0); });
+    if (m_pBrowser) m_pProtocolServer->SetBrowserService(m_pBrowser->GetService());
+  } catch (const DDEError& error) {
+    // Without DDE the system's default browser still shows entries.
+    Journal().Log(CJournal::kError, "%s", error.what());
+  }
+}
+
+CIndexDoc* CMainApp::ActiveIndexDocument() const {
+  CMDIChildWnd* child = GetFrame() ? GetFrame()->MDIGetActive() : nullptr;
+  return child ? dynamic_cast<CIndexDoc*>(child->GetActiveDocument()) : nullptr;
+}
+
+bool CMainApp::CanDisplayFrom(const CIndexDoc& document) const {
+  // An idle document, or the one whose entries are shown: a new choice replaces the list.
+  const int state = document.GetState();
+  return m_pDisplay && (state == CIndexDoc::kIdle || state == CIndexDoc::kShownInBrowser);
+}
+
+void CMainApp::ShowFollowedLinks() {
+  std::deque<std::string> links;
+  links.swap(m_followedLinks);
+  for (const std::string& url : links)
+    if (m_pDisplay) m_pDisplay->ShowUrl(url);
+}
+
+void CMainApp::CheckBrowserStillThere() {
+  if (!m_pBrowser || !m_pBrowser->SpeaksDde() || !m_pDisplay || !m_pDisplay->IsShowing()) return;
+  if (m_pBrowser->IsRunning()) return;
+  PostMessageA(GetFrame()->GetSafeHwnd(), WM_COMMAND, cmd::kBrowserGone, 0);
+}
+
+void CMainApp::ShowNextWindow(bool show) {
+  if (CMainFrame* frame = GetFrame())
+    if (CShowFrame* next = frame->GetShowFrame()) next->Show(show);
+}
+
+void CMainApp::BringProgramToFront() {
+  if (CMainFrame* frame = GetFrame(); frame && frame->GetSafeHwnd())
+    SetForegroundWindow(frame->GetSafeHwnd());
+}
+
+PathsValues CMainApp::BrowserDefaults(int browserType) {
+  std::unique_ptr<CBrowser> browser = CreateBrowser(browserType, m_browserSystem);
+  PathsValues paths;
+  paths.browserType = browserType;
+  browser->GetExePath(paths.exePath);
+  browser->GetCacheFile(paths.cacheFile, paths.useCacheApi);
+  browser->GetHistoryFile(paths.historyFile);
+  browser->GetBookmarkFile(paths.bookmarkFile);
+  return paths;
 }
 
 void CMainApp::OfferBrowserCache() {
@@ -266,6 +359,10 @@ void CMainApp::StartDocumentCommands() {
 }
 
 int CMainApp::ExitInstance() {
+  if (m_pBrowser) m_pBrowser->UnregisterProtocol();
+  if (m_pDisplay) m_pDisplay->SetBrowser(nullptr);
+  m_pProtocolServer.reset();
+  m_pBrowser.reset();
   if (m_pTempDoc) m_pTempDoc->RemoveAllFiles();  // the temporary dump's copies go with the program
   if (m_pGrabCache && m_pGrabCache->IsModified()) m_pGrabCache->Save();
   ReleaseGrabCache();
@@ -322,9 +419,14 @@ void CMainApp::OpenBrowserCache() {
 void CMainApp::RunSettings() {
   const int before = Settings().Get(settings::kBrowserType);
   CMyPropertySheet sheet(m_strProgramDirectory);
+  sheet.m_page1.m_browserPaths = [this](int type) -> std::optional<PathsValues> {
+    return BrowserDefaults(type);
+  };
   if (sheet.Run(GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr) != IDOK) return;
   const int after = Settings().Get(settings::kBrowserType);
-  if (after != before && GetFrame()) GetFrame()->LoadToolBarFor(after);
+  if (after == before) return;
+  CreateBrowserObject(after);
+  if (GetFrame()) GetFrame()->LoadToolBarFor(after);
 }
 
 bool CMainApp::OnCommand(unsigned id) {
@@ -347,6 +449,20 @@ bool CMainApp::OnCommand(unsigned id) {
       about.DoModal(main);
       return true;
     }
+    case cmd::kDisplayEntry:
+    case cmd::kRevisitEntry:
+      if (CIndexDoc* document = ActiveIndexDocument(); document && CanDisplayFrom(*document))
+        m_pDisplay->Start(*document, id == cmd::kRevisitEntry);
+      return true;
+    case cmd::kNextEntry:
+      if (m_pDisplay) m_pDisplay->Next();
+      return true;
+    case cmd::kEndDisplay:
+      if (m_pDisplay) m_pDisplay->End();
+      return true;
+    case cmd::kBrowserGone:
+      if (m_pDisplay) m_pDisplay->BrowserGone();
+      return true;
   }
   return CWinApp::OnCommand(id);
 }
@@ -359,6 +475,16 @@ bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
     case cmd::kListFont:
     case cmd::kAbout:
       ui.Enable(true);
+      return true;
+    case cmd::kDisplayEntry:
+    case cmd::kRevisitEntry: {
+      CIndexDoc* document = ActiveIndexDocument();
+      ui.Enable(document && CanDisplayFrom(*document) && !document->GetSelectedEntries().empty());
+      return true;
+    }
+    case cmd::kNextEntry:
+    case cmd::kEndDisplay:
+      ui.Enable(m_pDisplay && m_pDisplay->GetState() == CIndexDoc::kShownInBrowser);
       return true;
   }
   return CWinApp::OnUpdateCommand(id, ui);

@@ -1,25 +1,32 @@
 // CMainApp: FERRET's application object. It starts the program (settings, journal, the nine
-// document types, the main frame, the browser type and toolbar, the temporary directory,
+// document types, the main frame, the browser type, object and toolbar, the temporary directory,
 // the browser cache and the command line), opens files by their names, runs the commands
 // that need no document and shuts down.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "base/clock.h"
+#include "browser/entry_display.h"
+#include "browser/win32_browser_system.h"
 #include "framework/win_app.h"
 #include "shell/main_frame.h"
+#include "shell/options_values.h"
 
 class CAppDumpDocuments;
+class CBrowser;
+class CProtocolServer;
 class CGrabCacheDoc;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
 struct CIndexFormat;
 
-class CMainApp : public CWinApp {
+class CMainApp : public CWinApp, private CDisplayWindows {
  public:
   CMainApp();
   ~CMainApp() override;
@@ -42,8 +49,11 @@ class CMainApp : public CWinApp {
   void ShowGrabCache();
   // The Browser cache command.
   void OpenBrowserCache();
-  // The Settings command: the options sheet; a changed browser type changes the toolbar.
+  // The Settings command: the options sheet; a changed browser type replaces the browser
+  // object and the toolbar.
   void RunSettings();
+  // The paths a browser of `browserType` finds for itself: the options sheet's defaults.
+  PathsValues BrowserDefaults(int browserType);
 
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;
@@ -53,6 +63,10 @@ class CMainApp : public CWinApp {
   const std::string& GetTempDirectory() const { return m_strTempDirectory; }
   // The temporary dump that entries are shown from (none without a temporary directory).
   CTempDoc* GetTempDoc() const { return m_pTempDoc.get(); }
+  // The browser object for the configured browser type (none before start-up settled it).
+  CBrowser* GetBrowser() const { return m_pBrowser.get(); }
+  // Showing entries in the browser (none before start-up made it).
+  CEntryDisplay* GetDisplay() const { return m_pDisplay.get(); }
   // The commands of entry documents that dump, search, export and show image summaries.
   CDocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands.get(); }
 
@@ -75,6 +89,8 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* TypeOf(const CIndexFormat& format) const;
   CMultiDocTemplate* TypeOfResource(unsigned resourceId) const;
   int SettleBrowserType();
+  // Creates and initialises the browser object for `browserType`, replacing the one held.
+  void CreateBrowserObject(int browserType);
   std::string GrabCacheDirectory();
   void OpenGrabCache();
   // Takes the grab cache's windows down and lets the document go.
@@ -82,10 +98,32 @@ class CMainApp : public CWinApp {
   void OfferBrowserCache();
 
   void StartDocumentCommands();
+  // The display of entries, the system's browser beside the configured one, and the DDE
+  // service the browser hands followed links to.
+  void StartBrowserLink();
+  // The entry document of the active window, or none.
+  CIndexDoc* ActiveIndexDocument() const;
+  // Display entry and Revisit entry take the selection of an idle document or of the shown one.
+  bool CanDisplayFrom(const CIndexDoc& document) const;
+  // The followed links that arrived, each shown in turn.
+  void ShowFollowedLinks();
+  // A DDE service went without a name: when the browser no longer answers, it is gone.
+  void CheckBrowserStillThere();
+
+  // CDisplayWindows
+  void ShowNextWindow(bool show) override;
+  void BringProgramToFront() override;
 
   std::string m_strProgramDirectory;
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
+  CWin32BrowserSystem m_browserSystem;
+  std::unique_ptr<CBrowser> m_pBrowser;
+  std::unique_ptr<CBrowser> m_pSystemBrowser;
+  CClock m_clock;
+  std::unique_ptr<CEntryDisplay> m_pDisplay;
+  std::unique_ptr<CProtocolServer> m_pProtocolServer;
+  std::deque<std::string> m_followedLinks;
   std::unique_ptr<CTempDoc> m_pTempDoc;
   std::unique_ptr<CGrabCacheDoc> m_pGrabCache;
   std::unique_ptr<CAppDumpDocuments> m_pDumpDocuments;

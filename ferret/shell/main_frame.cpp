@@ -98,6 +98,14 @@ void CMainFrame::OnClose() {
 }
 
 LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kFollowedLinkMessage) {
+    if (m_followedLinks) m_followedLinks();
+    return 0;
+  }
+  if (message == kServiceGoneMessage) {
+    if (m_serviceGone) m_serviceGone();
+    return 0;
+  }
   LRESULT result = CMDIFrameWnd::WindowProc(message, wParam, lParam);
   // After every move or size that leaves the frame neither maximised nor minimised.
   if (message == WM_MOVE || message == WM_SIZE) RememberNormalRect();

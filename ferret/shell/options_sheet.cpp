@@ -12,8 +12,8 @@ const std::vector<const char*> kMissingChoices = {"Convert to full URL", "Conver
                                                   "Leave unchanged"};
 const std::vector<const char*> kLoadChoices = {"Always load at start-up", "Ask user before loading",
                                                "Don't load at start-up"};
-const std::vector<const char*> kBrowserChoices = {"Internet Explorer", "NCSA Mosaic",
-                                                  "Netscape Navigator", "Opera"};
+const std::vector<const char*> kBrowserChoices = {
+    "Internet Explorer", "NCSA Mosaic", "Netscape Navigator", "Opera", "System default browser"};
 
 // The system version query reports platform 0 on Win32s.
 bool IsWin32s() {

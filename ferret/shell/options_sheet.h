@@ -28,8 +28,8 @@ class CMyPropertyPage : public CPropertyPage {
 // Page 1 "Paths" (IDD_PAGE_PATHS).
 class CMyPropertyPage1 : public CMyPropertyPage {
  public:
-  // The paths a browser of a type finds for itself; none until browser objects are
-  // available, and then "Defaults" and a change of browser leave the paths as they are.
+  // The paths a browser of a type finds for itself (the application asks a browser object);
+  // without it "Defaults" and a change of browser leave the paths as they are.
   using BrowserPaths = std::function<std::optional<PathsValues>(int browserType)>;
 
   CMyPropertyPage1();

@@ -148,6 +148,8 @@ int BrowserTypeToListIndex(int type) {
       return 3;
     case 3:
       return 1;
+    case 4:
+      return 4;
   }
   return -1;
 }
@@ -162,6 +164,8 @@ int ListIndexToBrowserType(int index) {
       return 1;
     case 3:
       return 2;
+    case 4:
+      return 4;
   }
   return -1;
 }

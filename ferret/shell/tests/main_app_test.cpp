@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -13,6 +14,8 @@
 
 #include "base/journal.h"
 #include "base/settings_store.h"
+#include "browser/browser.h"
+#include "browser/tests/system_configuration.h"
 #include "dump/dump_doc.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
@@ -285,12 +288,53 @@ TEST_F(MainAppTest, TheToolbarFollowsTheBrowserTypeAlsoWhenTheSettingsChangeIt) 
     SendMessageA(GetDlgItem(page, IDC_ACTIVE_BROWSER), CB_SETCURSEL, 0, 0);  // Internet Explorer
     SendMessageA(sheet, PSM_PRESSBUTTON, PSBTN_OK, 0);
   });
+  ASSERT_NE(app->GetBrowser(), nullptr);
+  EXPECT_EQ(app->GetBrowser()->GetName(), "Opera");
   SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kSettings, 0);
   EXPECT_EQ(Value("browser", "browsertype"), "0");
   EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_EXPLORER));
+  EXPECT_EQ(app->GetBrowser()->GetName(), "Explorer") << "a new type replaces the browser object";
   EXPECT_EQ(CMainFrame::ToolBarResourceFor(3), static_cast<UINT>(IDR_TOOLBAR_MOSAIC));
   EXPECT_EQ(CMainFrame::ToolBarResourceFor(1), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
   EXPECT_EQ(CMainFrame::ToolBarResourceFor(-1), static_cast<UINT>(IDR_TOOLBAR_NETSCAPE));
+}
+
+TEST_F(MainAppTest, AnUnsetBrowserIsDetectedAndTheChosenOneFillsThePaths) {
+  // Netscape registered in the registry and Opera named by its ini file: the user is asked.
+  SystemConfiguration config;
+  const std::string operaDirectory = scratch.Directory() + "OPERA";
+  CreateDirectoryA(operaDirectory.c_str(), nullptr);
+  scratch.Write("OPERA\\opera.exe", "MZ");
+  scratch.Write("netscape.exe", "MZ");
+  if (!config.WriteFile(WindowsDirectory() + "\\opera.ini",
+                        "[USER PREFS]\r\nOPERA DIRECTORY=" + operaDirectory + "\r\n") ||
+      !config.SetRegistry(HKEY_LOCAL_MACHINE,
+                          "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\Netscape.exe",
+                          "", scratch.Path("netscape.exe")))
+    GTEST_SKIP() << "cannot write a browser configuration into this system";
+  std::vector<std::string> offered;
+  runner.Queue([&](HWND dialog) {
+    HWND list = GetDlgItem(dialog, IDC_BROWSER_LIST);
+    for (LRESULT i = 0; i < SendMessageA(list, CB_GETCOUNT, 0, 0); ++i) {
+      char text[64] = "";
+      SendMessageA(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+      offered.push_back(text);
+    }
+    SendMessageA(list, CB_SETCURSEL,
+                 SendMessageA(list, CB_FINDSTRINGEXACT, -1, reinterpret_cast<LPARAM>("Opera")), 0);
+    SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+  });
+  ASSERT_TRUE(Start("[misc]\r\nloadcacheatstart=2\r\n[paths]\r\ntemp=" + scratch.Directory() +
+                    "\r\ngrab=" + scratch.Directory() + "\r\n"));
+  EXPECT_EQ(runner.Captions(), std::vector<std::string>{"Select default browser"});
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Netscape Navigator"), offered.end());
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Opera"), offered.end());
+  EXPECT_EQ(Value("browser", "browsertype"), "2");
+  EXPECT_EQ(ToolBarShown(), static_cast<UINT>(IDR_TOOLBAR_OPERA));
+  EXPECT_EQ(app->GetBrowser()->GetName(), "Opera");
+  EXPECT_EQ(Value("browser", "exepath"), operaDirectory + "\\opera.exe");
+  EXPECT_EQ(Value("browser", "cachefile"), operaDirectory + "\\CACHE\\DCACHE.URL");
+  EXPECT_TRUE(prompt.MessageTexts().empty()) << "a cache file is known: nothing to say";
 }
 
 TEST_F(MainAppTest, ClosingWhileMaximisedKeepsTheLastNormalRectangle) {

@@ -99,15 +99,16 @@ TEST_F(OptionsValuesTest, DefaultsResetWhatEachPageOffers) {
   EXPECT_EQ(grab.logins.size(), 1u) << "the log-ins stay";
 }
 
-TEST_F(OptionsValuesTest, TheBrowserListIsSortedByName) {
-  const int types[] = {0, 1, 2, 3};
-  const int indexes[] = {0, 2, 3, 1};  // Internet Explorer, NCSA Mosaic, Netscape Navigator, Opera
-  for (int i = 0; i < 4; ++i) {
+TEST_F(OptionsValuesTest, TheBrowserListIsSortedByNameWithTheSystemsBrowserLast) {
+  const int types[] = {0, 1, 2, 3, 4};
+  // Internet Explorer, NCSA Mosaic, Netscape Navigator, Opera, System default browser
+  const int indexes[] = {0, 2, 3, 1, 4};
+  for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(BrowserTypeToListIndex(types[i]), indexes[i]);
     EXPECT_EQ(ListIndexToBrowserType(indexes[i]), types[i]);
   }
   EXPECT_EQ(BrowserTypeToListIndex(-1), -1);
-  EXPECT_EQ(BrowserTypeToListIndex(4), -1);
+  EXPECT_EQ(BrowserTypeToListIndex(5), -1);
   EXPECT_EQ(ListIndexToBrowserType(-1), -1);
 }
 
