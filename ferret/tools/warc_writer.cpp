@@ -82,29 +82,42 @@ bool Writer::WriteInfo(const std::vector<Field>& fields, std::uint32_t now) {
 
 Writer::Result Writer::WriteResource(std::string_view url, std::uint32_t date,
                                      std::string_view contentType, const std::string& localFile) {
+  return WriteFileRecord("resource", url, date, contentType, {}, localFile);
+}
+
+Writer::Result Writer::WriteResponse(std::string_view url, std::uint32_t date,
+                                     std::string_view httpHeader, const std::string& localFile) {
+  return WriteFileRecord("response", url, date, "application/http;msgtype=response", httpHeader,
+                         localFile);
+}
+
+Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view url,
+                                       std::uint32_t date, std::string_view contentType,
+                                       std::string_view blockStart, const std::string& localFile) {
   File file = OpenForReading(localFile);
   if (!file) return Result::kUnreadable;
-  Sha1Hasher hasher;
+  Sha1Hasher blockHasher, payloadHasher;
+  blockHasher.Add(blockStart.data(), blockStart.size());
   std::uint64_t length = 0;
   if (!ReadBlocks(file.get(), [&](std::string_view block) {
-        hasher.Add(block.data(), block.size());
+        blockHasher.Add(block.data(), block.size());
+        payloadHasher.Add(block.data(), block.size());
         length += block.size();
         return true;
       }))
     return Result::kUnreadable;
-  const std::string digest = DigestLabel(hasher.Finish());
   std::rewind(file.get());
 
-  // A resource record's block is the payload: both digests are the file's.
-  const std::string header = RecordHeader("resource",
-                                          {{"WARC-Target-URI", TargetUri(url)},
-                                           {"WARC-Date", Date(date)},
-                                           {"WARC-Record-ID", NewRecordId()},
-                                           {"Content-Type", std::string(contentType)},
-                                           {"WARC-Block-Digest", digest},
-                                           {"WARC-Payload-Digest", digest}},
-                                          length);
-  if (!Emit(header)) return Result::kFailed;
+  const std::string header =
+      RecordHeader(type,
+                   {{"WARC-Target-URI", TargetUri(url)},
+                    {"WARC-Date", Date(date)},
+                    {"WARC-Record-ID", NewRecordId()},
+                    {"Content-Type", std::string(contentType)},
+                    {"WARC-Block-Digest", DigestLabel(blockHasher.Finish())},
+                    {"WARC-Payload-Digest", DigestLabel(payloadHasher.Finish())}},
+                   blockStart.size() + length);
+  if (!Emit(header) || !Emit(blockStart)) return Result::kFailed;
   std::uint64_t copied = 0;
   const bool read = ReadBlocks(file.get(), [&](std::string_view block) {
     // A file that grew since it was measured keeps the measured length.

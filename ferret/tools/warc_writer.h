@@ -33,12 +33,20 @@ class Writer {
   // length, then into the record.
   Result WriteResource(std::string_view url, std::uint32_t date, std::string_view contentType,
                        const std::string& localFile);
+  // A "response" record for `url`: the HTTP header `httpHeader` (as HttpResponseHeader makes
+  // it) followed by the file at `localFile` as the payload; kUnreadable as above.
+  Result WriteResponse(std::string_view url, std::uint32_t date, std::string_view httpHeader,
+                       const std::string& localFile);
   // Moves the finished file into place; false when any write failed.
   bool Commit();
   // Removes the unfinished file.
   void Discard() { file_.Discard(); }
 
  private:
+  // A record whose block is `blockStart` followed by the file at `localFile` (the payload).
+  Result WriteFileRecord(std::string_view type, std::string_view url, std::uint32_t date,
+                         std::string_view contentType, std::string_view blockStart,
+                         const std::string& localFile);
   std::string NewRecordId();
   bool Emit(std::string_view bytes);
   bool EndRecord();

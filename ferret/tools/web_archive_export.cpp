@@ -55,8 +55,14 @@ bool CWebArchiveExport::Add(const CCacheEntry& entry) {
     ++m_counts.withoutFile;
     return true;
   }
-  switch (m_writer.WriteResource(entry.m_pszUrl, ArchiveDate(entry, m_now),
-                                 ArchiveContentType(entry), entry.m_pszLocalFile)) {
+  const std::uint32_t date = ArchiveDate(entry, m_now);
+  const std::string httpHeader = ferret::warc::HttpResponseHeader(entry.m_pszHeader);
+  const auto result =
+      httpHeader.empty()
+          ? m_writer.WriteResource(entry.m_pszUrl, date, ArchiveContentType(entry),
+                                   entry.m_pszLocalFile)
+          : m_writer.WriteResponse(entry.m_pszUrl, date, httpHeader, entry.m_pszLocalFile);
+  switch (result) {
     case ferret::warc::Writer::Result::kWritten:
       ++m_counts.written;
       break;
