@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "framework/string_routines.h"
-#include "tools/sha1_hasher.h"
 
 namespace ferret::warc {
 
@@ -96,35 +95,40 @@ Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view u
                                        std::string_view blockStart, const std::string& localFile) {
   File file = OpenForReading(localFile);
   if (!file) return Result::kUnreadable;
-  Sha1Hasher blockHasher, payloadHasher;
-  blockHasher.Add(blockStart.data(), blockStart.size());
+  blockHasher_.Add(blockStart.data(), blockStart.size());
   std::uint64_t length = 0;
-  if (!ReadBlocks(file.get(), [&](std::string_view block) {
-        blockHasher.Add(block.data(), block.size());
-        payloadHasher.Add(block.data(), block.size());
-        length += block.size();
-        return true;
-      }))
-    return Result::kUnreadable;
-  std::rewind(file.get());
+  const bool measured = ReadBlocks(file.get(), [&](std::string_view block) {
+    if (length == 0) firstBlock_.assign(block);
+    blockHasher_.Add(block.data(), block.size());
+    payloadHasher_.Add(block.data(), block.size());
+    length += block.size();
+    return true;
+  });
+  const std::string blockDigest = DigestLabel(blockHasher_.Finish());
+  const std::string payloadDigest = DigestLabel(payloadHasher_.Finish());
+  if (!measured) return Result::kUnreadable;
+  // Most cache files fit in one block: they are written from it instead of being read again.
+  const bool inOneBlock = length < kBlockSize;
+  if (length == 0) firstBlock_.clear();
+  if (!inOneBlock) std::rewind(file.get());
 
-  const std::string header =
-      RecordHeader(type,
-                   {{"WARC-Target-URI", TargetUri(url)},
-                    {"WARC-Date", Date(date)},
-                    {"WARC-Record-ID", NewRecordId()},
-                    {"Content-Type", std::string(contentType)},
-                    {"WARC-Block-Digest", DigestLabel(blockHasher.Finish())},
-                    {"WARC-Payload-Digest", DigestLabel(payloadHasher.Finish())}},
-                   blockStart.size() + length);
+  const std::string header = RecordHeader(type,
+                                          {{"WARC-Target-URI", TargetUri(url)},
+                                           {"WARC-Date", Date(date)},
+                                           {"WARC-Record-ID", NewRecordId()},
+                                           {"Content-Type", std::string(contentType)},
+                                           {"WARC-Block-Digest", blockDigest},
+                                           {"WARC-Payload-Digest", payloadDigest}},
+                                          blockStart.size() + length);
   if (!Emit(header) || !Emit(blockStart)) return Result::kFailed;
   std::uint64_t copied = 0;
-  const bool read = ReadBlocks(file.get(), [&](std::string_view block) {
+  auto copy = [&](std::string_view block) {
     // A file that grew since it was measured keeps the measured length.
     if (copied + block.size() > length) block = block.substr(0, length - copied);
     copied += block.size();
     return Emit(block);
-  });
+  };
+  const bool read = inOneBlock ? copy(firstBlock_) : ReadBlocks(file.get(), copy);
   // A file that shrank or failed between the passes would leave the record short of its
   // length: the archive is spoiled, not silently wrong.
   if (!read || copied != length) {

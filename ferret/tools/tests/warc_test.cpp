@@ -96,6 +96,34 @@ TEST(WarcFormat, ResponseHeadersAreCrlfLinesWithAStatusLine) {
   for (auto [kept, header] : cases) EXPECT_EQ(HttpResponseHeader(kept), header) << kept;
 }
 
+TEST(WarcWriter, FilesAroundTheBlockSizeAreCopiedWhole) {
+  ScratchDirectory scratch;
+  std::string bytes;
+  for (int i = 0; i < 150000; ++i) bytes += static_cast<char>('a' + i * 7 % 26);
+  const std::size_t sizes[] = {0, 65535, 65536, 65537, 150000};
+  const std::string path = scratch.Path("sizes.warc.gz");
+  Writer writer;
+  ASSERT_TRUE(writer.Open(path, true));
+  for (std::size_t size : sizes) {
+    const std::string file = scratch.Write("f" + std::to_string(size), bytes.substr(0, size));
+    EXPECT_EQ(
+        writer.WriteResource("http://a.example/" + std::to_string(size), 1, "text/plain", file),
+        Writer::Result::kWritten);
+  }
+  EXPECT_EQ(writer.WriteResource("http://a.example/none", 1, "text/plain", scratch.Path("none")),
+            Writer::Result::kUnreadable);
+  ASSERT_TRUE(writer.Commit());
+  int members = 0;
+  const std::vector<Record> records = Records(Inflated(ScratchDirectory::Read(path), members));
+  ASSERT_EQ(records.size(), std::size(sizes));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].block, bytes.substr(0, sizes[i])) << sizes[i];
+    Sha1Hasher hasher;
+    hasher.Add(bytes.data(), sizes[i]);
+    EXPECT_EQ(records[i].fields.at("WARC-Block-Digest"), DigestLabel(hasher.Finish())) << sizes[i];
+  }
+}
+
 class WebArchive : public testing::Test {
  protected:
   WebArchive() {
