@@ -149,6 +149,8 @@ class WebArchive : public testing::Test {
     EXPECT_EQ(records[0].fields.at("WARC-Type"), "warcinfo");
     EXPECT_NE(records[0].block.find("software: Cache Ferret"), std::string::npos);
     EXPECT_NE(records[0].block.find("source: " + cache.document.GetPathName()), std::string::npos);
+    EXPECT_NE(records[0].block.find("description: " + cache.document.GetTitle() + "\r\n"),
+              std::string::npos);
     std::map<std::string, const CCacheEntry*> entries;
     for (const CCacheEntry* entry : cache.document.Entries())
       entries[TargetUri(entry->m_pszUrl)] = entry;

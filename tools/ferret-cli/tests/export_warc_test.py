@@ -20,11 +20,14 @@ def sha1(data):
     return "sha1:" + base64.b32encode(hashlib.sha1(data).digest()).decode()
 
 
-def check_archive(data, files):
+def check_archive(data, files, index):
     seen = set()
     for number, (fields, block) in enumerate(records(data)):
         if number == 0:
             assert fields["WARC-Type"] == "warcinfo"
+            info = block.decode("latin-1")
+            assert "\r\ndescription: Netscape cache\r\n" in info, info
+            assert "\r\nsource: %s\r\n" % index in info, info
             continue
         payload = block
         if fields["WARC-Type"] == "response":
@@ -52,7 +55,7 @@ def main():
                 archive = os.path.join(folder, name)
                 subprocess.run([cli, "export", index, archive], check=True, capture_output=True)
                 with open(archive, "rb") as stream:
-                    checked = check_archive(unpack(stream.read()), files)
+                    checked = check_archive(unpack(stream.read()), files, index)
                 print("%s of %s: %d records checked" % (name, os.path.normpath(index), checked))
 
 
