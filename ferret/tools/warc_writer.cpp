@@ -109,7 +109,6 @@ Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view u
   if (!measured) return Result::kUnreadable;
   // Most cache files fit in one block: they are written from it instead of being read again.
   const bool inOneBlock = length < kBlockSize;
-  if (length == 0) firstBlock_.clear();
   if (!inOneBlock) std::rewind(file.get());
 
   const std::string header = RecordHeader(type,

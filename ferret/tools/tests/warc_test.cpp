@@ -100,7 +100,8 @@ TEST(WarcWriter, FilesAroundTheBlockSizeAreCopiedWhole) {
   ScratchDirectory scratch;
   std::string bytes;
   for (int i = 0; i < 150000; ++i) bytes += static_cast<char>('a' + i * 7 % 26);
-  const std::size_t sizes[] = {0, 65535, 65536, 65537, 150000};
+  // An empty file after a full one: nothing of the earlier file is written again.
+  const std::size_t sizes[] = {65535, 0, 65536, 65537, 150000};
   const std::string path = scratch.Path("sizes.warc.gz");
   Writer writer;
   ASSERT_TRUE(writer.Open(path, true));
