@@ -48,6 +48,9 @@ class CCacheEntry : public CObject {
   std::uint32_t m_nDumpNameSum = 0;
   std::string m_pszUrl;  // without fragment; the index key
   std::string m_pszTitle;
+  // The server's response header as the cache kept it (the system URL cache keeps one per
+  // entry); empty when the cache kept none.
+  std::string m_pszHeader;
   std::int16_t m_nType = 0;       // ContentType
   std::uint32_t m_tModified = 0;  // seconds since 1970; 0 = no date
   std::uint32_t m_tAccessed = 0;  // seconds since 1970; 0 = no date

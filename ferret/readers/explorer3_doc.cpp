@@ -176,9 +176,10 @@ void CExplorer3Doc::AddSystemEntry(DWORD filled) {
     std::string_view header(info.lpHeaderInfo, info.dwHeaderInfoSize);
     if (auto value = HttpHeaderValue(header, "Content-Type")) contentType = *value;
   }
-  AddCacheEntry(url, contentType, TextInBuffer(buffer, filled, info.lpszLocalFileName),
-                LocalSeconds(info.LastModifiedTime), LocalSeconds(info.LastAccessTime),
-                info.dwSizeLow);
+  CCacheEntry* entry = AddCacheEntry(
+      url, contentType, TextInBuffer(buffer, filled, info.lpszLocalFileName),
+      LocalSeconds(info.LastModifiedTime), LocalSeconds(info.LastAccessTime), info.dwSizeLow);
+  if (entry && hasHeader) entry->m_pszHeader.assign(info.lpHeaderInfo, info.dwHeaderInfoSize);
   Progress().m_nDone += 1;
   SendProgress();
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "framework/string_routines.h"
+
 namespace ferret::warc {
 
 namespace {
@@ -108,6 +110,29 @@ std::string RecordHeader(std::string_view type, const std::vector<Field>& fields
     header += WithoutLineBreaks(field.name) + ": " + WithoutLineBreaks(field.value) + "\r\n";
   header += "Content-Length: " + std::to_string(contentLength) + "\r\n\r\n";
   return header;
+}
+
+std::string HttpResponseHeader(std::string_view kept) {
+  std::vector<std::string> lines(1);
+  for (char c : kept) {
+    if (c == '\r') continue;
+    if (c != '\n') {
+      lines.back() += c;
+    } else if (lines.back().empty()) {
+      break;  // the empty line that ends the header
+    } else {
+      lines.emplace_back();
+    }
+  }
+  if (lines.back().empty()) lines.pop_back();
+  if (lines.empty()) return {};
+  std::string header;
+  if (lines.front().rfind("HTTP/", 0) != 0) header = "HTTP/1.0 200 OK\r\n";
+  for (const std::string& line : lines) {
+    if (StartsWithNoCase(line, "Transfer-Encoding:")) continue;
+    header += line + "\r\n";
+  }
+  return header + "\r\n";
 }
 
 }  // namespace ferret::warc

@@ -40,6 +40,12 @@ std::string RecordId(std::array<std::uint8_t, 16> random);
 std::string RecordHeader(std::string_view type, const std::vector<Field>& fields,
                          std::uint64_t contentLength);
 
+// A response header as a cache kept it, made ready to stand before the body in a "response"
+// record: lines end in CRLF and the header in an empty line; a header without a status line
+// gets "HTTP/1.0 200 OK", as the cache kept only answers it could show. "Transfer-Encoding"
+// lines go, since a cache keeps the body decoded. Empty when `kept` holds no line at all.
+std::string HttpResponseHeader(std::string_view kept);
+
 // What ends every record's block: two CRLFs.
 inline constexpr std::string_view kRecordEnd = "\r\n\r\n";
 

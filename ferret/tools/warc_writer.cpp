@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "framework/string_routines.h"
-#include "tools/sha1_hasher.h"
 
 namespace ferret::warc {
 
@@ -82,36 +81,53 @@ bool Writer::WriteInfo(const std::vector<Field>& fields, std::uint32_t now) {
 
 Writer::Result Writer::WriteResource(std::string_view url, std::uint32_t date,
                                      std::string_view contentType, const std::string& localFile) {
+  return WriteFileRecord("resource", url, date, contentType, {}, localFile);
+}
+
+Writer::Result Writer::WriteResponse(std::string_view url, std::uint32_t date,
+                                     std::string_view httpHeader, const std::string& localFile) {
+  return WriteFileRecord("response", url, date, "application/http;msgtype=response", httpHeader,
+                         localFile);
+}
+
+Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view url,
+                                       std::uint32_t date, std::string_view contentType,
+                                       std::string_view blockStart, const std::string& localFile) {
   File file = OpenForReading(localFile);
   if (!file) return Result::kUnreadable;
-  Sha1Hasher hasher;
+  blockHasher_.Add(blockStart.data(), blockStart.size());
   std::uint64_t length = 0;
-  if (!ReadBlocks(file.get(), [&](std::string_view block) {
-        hasher.Add(block.data(), block.size());
-        length += block.size();
-        return true;
-      }))
-    return Result::kUnreadable;
-  const std::string digest = DigestLabel(hasher.Finish());
-  std::rewind(file.get());
+  const bool measured = ReadBlocks(file.get(), [&](std::string_view block) {
+    if (length == 0) firstBlock_.assign(block);
+    blockHasher_.Add(block.data(), block.size());
+    payloadHasher_.Add(block.data(), block.size());
+    length += block.size();
+    return true;
+  });
+  const std::string blockDigest = DigestLabel(blockHasher_.Finish());
+  const std::string payloadDigest = DigestLabel(payloadHasher_.Finish());
+  if (!measured) return Result::kUnreadable;
+  // Most cache files fit in one block: they are written from it instead of being read again.
+  const bool inOneBlock = length < kBlockSize;
+  if (!inOneBlock) std::rewind(file.get());
 
-  // A resource record's block is the payload: both digests are the file's.
-  const std::string header = RecordHeader("resource",
+  const std::string header = RecordHeader(type,
                                           {{"WARC-Target-URI", TargetUri(url)},
                                            {"WARC-Date", Date(date)},
                                            {"WARC-Record-ID", NewRecordId()},
                                            {"Content-Type", std::string(contentType)},
-                                           {"WARC-Block-Digest", digest},
-                                           {"WARC-Payload-Digest", digest}},
-                                          length);
-  if (!Emit(header)) return Result::kFailed;
+                                           {"WARC-Block-Digest", blockDigest},
+                                           {"WARC-Payload-Digest", payloadDigest}},
+                                          blockStart.size() + length);
+  if (!Emit(header) || !Emit(blockStart)) return Result::kFailed;
   std::uint64_t copied = 0;
-  const bool read = ReadBlocks(file.get(), [&](std::string_view block) {
+  auto copy = [&](std::string_view block) {
     // A file that grew since it was measured keeps the measured length.
     if (copied + block.size() > length) block = block.substr(0, length - copied);
     copied += block.size();
     return Emit(block);
-  });
+  };
+  const bool read = inOneBlock ? copy(firstBlock_) : ReadBlocks(file.get(), copy);
   // A file that shrank or failed between the passes would leave the record short of its
   // length: the archive is spoiled, not silently wrong.
   if (!read || copied != length) {

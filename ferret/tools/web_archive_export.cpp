@@ -38,9 +38,12 @@ bool CWebArchiveExport::Begin(const CIndexDoc& document, const std::string& path
   m_path = path;
   m_now = now;
   m_counts = {};
-  const std::vector<ferret::warc::Field> info = {{"software", kSoftware},
-                                                 {"format", "WARC File Format 1.1"},
-                                                 {"source", document.GetPathName()}};
+  // The source: what kind of cache or dump it is (the document's title names the browser) and
+  // its path.
+  std::vector<ferret::warc::Field> info = {{"software", kSoftware},
+                                           {"format", "WARC File Format 1.1"}};
+  if (!document.GetTitle().empty()) info.push_back({"description", document.GetTitle()});
+  info.push_back({"source", document.GetPathName()});
   m_failed = !(m_writer.Open(path, compress) && m_writer.WriteInfo(info, now));
   return !m_failed;
 }
@@ -55,8 +58,14 @@ bool CWebArchiveExport::Add(const CCacheEntry& entry) {
     ++m_counts.withoutFile;
     return true;
   }
-  switch (m_writer.WriteResource(entry.m_pszUrl, ArchiveDate(entry, m_now),
-                                 ArchiveContentType(entry), entry.m_pszLocalFile)) {
+  const std::uint32_t date = ArchiveDate(entry, m_now);
+  const std::string httpHeader = ferret::warc::HttpResponseHeader(entry.m_pszHeader);
+  const auto result =
+      httpHeader.empty()
+          ? m_writer.WriteResource(entry.m_pszUrl, date, ArchiveContentType(entry),
+                                   entry.m_pszLocalFile)
+          : m_writer.WriteResponse(entry.m_pszUrl, date, httpHeader, entry.m_pszLocalFile);
+  switch (result) {
     case ferret::warc::Writer::Result::kWritten:
       ++m_counts.written;
       break;

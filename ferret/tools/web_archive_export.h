@@ -1,7 +1,8 @@
 // Export web archive: the entries of a cache, dump or grab cache written as a WARC 1.1 file,
-// one "resource" record per entry whose file can be read, after a "warcinfo" record naming
-// the program and the source. Pages the program generated itself and URLs that name no web
-// resource are left out, and so are entries without a readable file; both are counted.
+// one record per entry whose file can be read ("response" where the cache kept the server's
+// header, "resource" otherwise), after a "warcinfo" record naming the program and the source.
+// Pages the program generated itself and URLs that name no web resource are left out, and so
+// are entries without a readable file; both are counted.
 #pragma once
 
 #include <cstdint>

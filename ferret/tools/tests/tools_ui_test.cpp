@@ -1,10 +1,13 @@
-// The Win32 side of the tools under Wine: the real Search dialog through the asking seam, and
-// the program's dump documents opening and creating dumps with their windows.
+// The Win32 side of the tools under Wine: the real Search dialog through the asking seam, the
+// program's dump documents opening and creating dumps with their windows, and the web archive
+// command of a cache's menu.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
 #include <thread>
 
 #include "base/settings_store.h"
@@ -20,11 +23,16 @@
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
 #include "framework/win_app.h"
+#include "readers/index_formats.h"
 #include "res/resource.h"
 #include "shell/win32_prompt.h"
+#include "testsupport/program_under_test.h"
 #include "tools/app_dump_documents.h"
 #include "tools/document_commands.h"
 #include "tools/search_dlg.h"
+#include "tools/tests/warc_reading.h"
+#include "tools/warc_format.h"
+#include "tools/web_archive_export.h"
 
 namespace {
 
@@ -175,6 +183,115 @@ TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
       script.MessageTexts(),
       std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
   EXPECT_TRUE(view.GetSelectedEntries().empty());
+
+  SetIndexCommandHandler(previous);
+  app.DestroyMainFrame();
+  MSG quit;
+  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+  Settings().SetFile("");
+}
+
+// The id of the menu bar item whose text is `text`, searched through every drop-down.
+UINT MenuItemId(HMENU menu, const std::string& text) {
+  for (int i = 0, count = GetMenuItemCount(menu); i < count; ++i) {
+    if (HMENU sub = GetSubMenu(menu, i)) {
+      if (UINT id = MenuItemId(sub, text)) return id;
+      continue;
+    }
+    char label[128] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), label, sizeof label, MF_BYPOSITION);
+    if (text == label) return GetMenuItemID(menu, i);
+  }
+  return 0;
+}
+
+// The sample cache in its window, written as a web archive by the command of its menu: the
+// save dialog answered through the asking seam, the archive read back against the cache's
+// files; an export cancelled on its progress dialog leaves no file.
+TEST(WebArchiveCommand, WritesTheSampleCacheAndACancelledExportLeavesNoFile) {
+  ScratchDirectory scratch;
+  Settings().SetFile(scratch.Path("FERRET.INI"));
+  CScriptedPrompt script;
+  CScopedPrompt asking(script);
+  TestApp app;
+  app.m_strProfileName = scratch.Path("FERRET.INI");
+  auto frame = std::make_unique<CMDIFrameWnd>();
+  RECT place{20, 20, 800, 600};
+  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
+  ShowWindow(*frame, SW_SHOW);
+  CMDIFrameWnd* main = frame.get();
+  app.SetMainFrame(std::move(frame));
+  const std::string sample =
+      testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
+  const CIndexFormat* format = FindIndexFormat(sample);
+  ASSERT_NE(format, nullptr);
+  CMultiDocTemplate& cacheType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      format->documentType, [format] { return format->make(); },
+      [] { return std::make_unique<CMDIChildWnd>(); },
+      [] { return std::make_unique<CIndexView>(); }));
+  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
+      [] { return std::make_unique<CMDIChildWnd>(); },
+      [] { return std::make_unique<CIndexView>(); }));
+  CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
+  CDocumentCommands commands(documents);
+  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+
+  auto* cache = static_cast<CIndexDoc*>(cacheType.OpenDocumentFile(sample));
+  ASSERT_NE(cache, nullptr);
+  app.PumpUntilIdle();
+  ASSERT_EQ(cache->GetState(), CIndexDoc::kIdle);
+  const UINT command = MenuItemId(GetMenu(*main), "Export web &archive...");
+  ASSERT_EQ(command, static_cast<UINT>(ID_EXPORT_WEB_ARCHIVE)) << "the cache's menu has it";
+
+  const std::string archive = scratch.Path("sample.warc.gz");
+  script.QueueChoice(archive);
+  SendMessageA(*main, WM_COMMAND, command, 0);
+  ASSERT_EQ(script.Questions().size(), 1u);
+  EXPECT_EQ(script.Questions()[0].kind, CScriptedPrompt::Kind::kSaveFile);
+  EXPECT_EQ(script.Questions()[0].file.defaultExtension, "warc.gz");
+  EXPECT_EQ(cache->GetState(), CIndexDoc::kWritingWebArchive);
+  app.PumpUntilIdle();
+  EXPECT_EQ(cache->GetState(), CIndexDoc::kIdle);
+  EXPECT_TRUE(script.MessageTexts().empty());
+
+  int members = 0;
+  const auto records = ferret::warc_reading::Records(
+      ferret::warc_reading::Inflated(ScratchDirectory::Read(archive), members));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records[0].fields.at("WARC-Type"), "warcinfo");
+  std::map<std::string, std::string> blocks;
+  for (std::size_t i = 1; i < records.size(); ++i)
+    blocks[records[i].fields.at("WARC-Target-URI")] = records[i].block;
+  std::size_t expected = 0;
+  for (const CCacheEntry* entry : cache->Entries()) {
+    if (!IsArchivable(*entry)) continue;
+    ++expected;
+    const auto block = blocks.find(ferret::warc::TargetUri(entry->m_pszUrl));
+    ASSERT_NE(block, blocks.end()) << entry->m_pszUrl;
+    EXPECT_EQ(block->second, ScratchDirectory::Read(entry->m_pszLocalFile)) << entry->m_pszUrl;
+  }
+  EXPECT_GE(expected, 31u) << "the sample's pages at least";
+  EXPECT_EQ(blocks.size(), expected);
+  EXPECT_EQ(records.size(), expected + 1);
+
+  const std::string cancelled = scratch.Path("cancelled.warc");
+  script.QueueChoice(cancelled);
+  SendMessageA(*main, WM_COMMAND, command, 0);
+  app.OnIdle(0);
+  app.OnIdle(1);
+  ASSERT_EQ(cache->GetState(), CIndexDoc::kWritingWebArchive);
+  const HWND progress = FindWindowA(nullptr, "Writing web archive");
+  ASSERT_NE(progress, nullptr);
+  SendMessageA(progress, WM_COMMAND, IDC_PROGRESS_BUTTON, 0);
+  app.PumpUntilIdle();
+  EXPECT_EQ(cache->GetState(), CIndexDoc::kIdle);
+  std::vector<std::string> left;
+  for (const auto& file : std::filesystem::directory_iterator(scratch.Directory()))
+    left.push_back(file.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"FERRET.INI", "sample.warc.gz"}));
 
   SetIndexCommandHandler(previous);
   app.DestroyMainFrame();

@@ -2,15 +2,19 @@
 // plain and compressed, against the cache files they came from.
 #include <gtest/gtest.h>
 
-#include <zlib.h>
-
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "dump/tests/generated_cache.h"
 #include "entries/content_type.h"
 #include "tools/sha1_hasher.h"
+#include "tools/tests/warc_reading.h"
 #include "tools/warc_format.h"
 #include "tools/warc_writer.h"
 #include "tools/web_archive_export.h"
@@ -18,6 +22,9 @@
 namespace {
 
 using namespace ferret::warc;
+using ferret::warc_reading::Inflated;
+using ferret::warc_reading::Record;
+using ferret::warc_reading::Records;
 
 TEST(WarcFormat, DatesAreUtcInTheRecordForm) {
   const std::pair<std::uint32_t, const char*> cases[] = {
@@ -71,64 +78,51 @@ TEST(WarcFormat, RecordIdsAreVersionFourUuidsAndHeadersAreFramed) {
             "Content-Length: 12\r\n\r\n");
 }
 
-// One record read back: its header fields and its block.
-struct Record {
-  std::map<std::string, std::string> fields;
-  std::string block;
-};
-
-// Splits a whole WARC file into records, checking the framing on the way.
-std::vector<Record> Records(const std::string& file) {
-  std::vector<Record> records;
-  std::size_t at = 0;
-  while (at < file.size()) {
-    const std::size_t headerEnd = file.find("\r\n\r\n", at);
-    EXPECT_NE(headerEnd, std::string::npos);
-    if (headerEnd == std::string::npos) break;
-    Record record;
-    std::string header = file.substr(at, headerEnd - at + 2);
-    EXPECT_EQ(header.rfind("WARC/1.1\r\n", 0), 0u);
-    for (std::size_t line = header.find("\r\n") + 2; line < header.size();) {
-      const std::size_t end = header.find("\r\n", line);
-      const std::string text = header.substr(line, end - line);
-      const std::size_t colon = text.find(": ");
-      record.fields[text.substr(0, colon)] = text.substr(colon + 2);
-      line = end + 2;
-    }
-    const std::size_t length = std::stoul(record.fields["Content-Length"]);
-    record.block = file.substr(headerEnd + 4, length);
-    at = headerEnd + 4 + length;
-    EXPECT_EQ(file.substr(at, 4), "\r\n\r\n");
-    at += 4;
-    records.push_back(std::move(record));
-  }
-  return records;
+TEST(WarcFormat, ResponseHeadersAreCrlfLinesWithAStatusLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"HTTP/1.0 200 OK\nContent-Type: text/html\n\n",
+       "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n"},
+      {"HTTP/1.1 404 Not Found\r\nServer: x\r\n", "HTTP/1.1 404 Not Found\r\nServer: x\r\n\r\n"},
+      // Only the fields: the cache kept an answer it could show.
+      {"Content-Type: image/gif\nContent-Length: 3",
+       "HTTP/1.0 200 OK\r\nContent-Type: image/gif\r\nContent-Length: 3\r\n\r\n"},
+      // The body is kept decoded, so a chunked transfer would misread it; what follows the
+      // empty line is not header.
+      {"HTTP/1.1 200 OK\ntransfer-encoding: chunked\nX: 1\n\nbody: no",
+       "HTTP/1.1 200 OK\r\nX: 1\r\n\r\n"},
+      {"", ""},
+      {"\r\n\r\nHTTP/1.0 200 OK", ""},
+  };
+  for (auto [kept, header] : cases) EXPECT_EQ(HttpResponseHeader(kept), header) << kept;
 }
 
-// Inflates every gzip member of `file`; `members` counts them.
-std::string Inflated(const std::string& file, int& members) {
-  std::string out;
-  members = 0;
-  z_stream z{};
-  inflateInit2(&z, 15 + 16);
-  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(file.data()));
-  z.avail_in = static_cast<uInt>(file.size());
-  char buffer[4096];
-  while (z.avail_in > 0) {
-    z.next_out = reinterpret_cast<Bytef*>(buffer);
-    z.avail_out = sizeof buffer;
-    const int result = inflate(&z, Z_NO_FLUSH);
-    out.append(buffer, sizeof buffer - z.avail_out);
-    if (result == Z_STREAM_END) {
-      ++members;
-      inflateReset(&z);
-    } else if (result != Z_OK) {
-      ADD_FAILURE() << "not a gzip stream: " << result;
-      break;
-    }
+TEST(WarcWriter, FilesAroundTheBlockSizeAreCopiedWhole) {
+  ScratchDirectory scratch;
+  std::string bytes;
+  for (int i = 0; i < 150000; ++i) bytes += static_cast<char>('a' + i * 7 % 26);
+  // An empty file after a full one: nothing of the earlier file is written again.
+  const std::size_t sizes[] = {65535, 0, 65536, 65537, 150000};
+  const std::string path = scratch.Path("sizes.warc.gz");
+  Writer writer;
+  ASSERT_TRUE(writer.Open(path, true));
+  for (std::size_t size : sizes) {
+    const std::string file = scratch.Write("f" + std::to_string(size), bytes.substr(0, size));
+    EXPECT_EQ(
+        writer.WriteResource("http://a.example/" + std::to_string(size), 1, "text/plain", file),
+        Writer::Result::kWritten);
   }
-  inflateEnd(&z);
-  return out;
+  EXPECT_EQ(writer.WriteResource("http://a.example/none", 1, "text/plain", scratch.Path("none")),
+            Writer::Result::kUnreadable);
+  ASSERT_TRUE(writer.Commit());
+  int members = 0;
+  const std::vector<Record> records = Records(Inflated(ScratchDirectory::Read(path), members));
+  ASSERT_EQ(records.size(), std::size(sizes));
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    EXPECT_EQ(records[i].block, bytes.substr(0, sizes[i])) << sizes[i];
+    Sha1Hasher hasher;
+    hasher.Add(bytes.data(), sizes[i]);
+    EXPECT_EQ(records[i].fields.at("WARC-Block-Digest"), DigestLabel(hasher.Finish())) << sizes[i];
+  }
 }
 
 class WebArchive : public testing::Test {
@@ -156,6 +150,8 @@ class WebArchive : public testing::Test {
     EXPECT_EQ(records[0].fields.at("WARC-Type"), "warcinfo");
     EXPECT_NE(records[0].block.find("software: Cache Ferret"), std::string::npos);
     EXPECT_NE(records[0].block.find("source: " + cache.document.GetPathName()), std::string::npos);
+    EXPECT_NE(records[0].block.find("description: " + cache.document.GetTitle() + "\r\n"),
+              std::string::npos);
     std::map<std::string, const CCacheEntry*> entries;
     for (const CCacheEntry* entry : cache.document.Entries())
       entries[TargetUri(entry->m_pszUrl)] = entry;
@@ -210,6 +206,78 @@ TEST_F(WebArchive, CompressedRecordByRecord) {
   const std::vector<Record> records = Records(Inflated(ScratchDirectory::Read(path), members));
   ExpectArchiveOfTheCache(records);
   EXPECT_EQ(members, static_cast<int>(records.size()));
+}
+
+// What warcio.js's CDX indexer says of the archive at `path` (one JSON line per record),
+// or why it cannot be asked.
+std::optional<std::string> WarcioCdx(const std::string& path, std::string& whyNot) {
+#ifdef _WIN32
+  (void)path;
+  whyNot = "warcio.js runs in the host build";
+  return std::nullopt;
+#else
+  const std::string warcio = PROJECT_SOURCE_DIR "/build/node/node_modules/.bin/warcio";
+  if (std::system("node --version >/dev/null 2>&1") != 0 || !std::filesystem::exists(warcio)) {
+    whyNot = "node or warcio.js is missing (scripts/setup installs them)";
+    return std::nullopt;
+  }
+  const std::string command = warcio + " cdx-index --format json '" + path + "' 2>&1";
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return std::nullopt;
+  std::string out;
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  if (pclose(pipe) != 0) ADD_FAILURE() << out;
+  return out;
+#endif
+}
+
+TEST_F(WebArchive, AnEntryWithAKeptHeaderIsAResponse) {
+  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(0), 0);
+  ASSERT_NE(page, nullptr);
+  page->m_pszHeader =
+      "HTTP/1.0 203 Non-Authoritative Information\nContent-Type: text/html; charset=iso-8859-1\n"
+      "Server: NCSA/1.5\n\n";
+  const std::string path = out.Path("cache.warc.gz");
+  ASSERT_TRUE(WriteWebArchive(cache.document, path, true, 1, counts));
+  int members = 0;
+  const std::vector<Record> records = Records(Inflated(ScratchDirectory::Read(path), members));
+  const std::string body = ScratchDirectory::Read(page->m_pszLocalFile);
+  int responses = 0;
+  for (const Record& record : records) {
+    if (record.fields.at("WARC-Type") != "response") continue;
+    ++responses;
+    EXPECT_EQ(record.fields.at("WARC-Target-URI"), page->m_pszUrl);
+    EXPECT_EQ(record.fields.at("Content-Type"), "application/http;msgtype=response");
+    EXPECT_EQ(record.block, HttpResponseHeader(page->m_pszHeader) + body);
+    auto digest = [](const std::string& bytes) {
+      Sha1Hasher hasher;
+      hasher.Add(bytes.data(), bytes.size());
+      return DigestLabel(hasher.Finish());
+    };
+    EXPECT_EQ(record.fields.at("WARC-Block-Digest"), digest(record.block));
+    EXPECT_EQ(record.fields.at("WARC-Payload-Digest"), digest(body));
+  }
+  EXPECT_EQ(responses, 1);
+  EXPECT_EQ(counts.written, 14u);
+
+  std::string whyNot;
+  const std::optional<std::string> cdx = WarcioCdx(path, whyNot);
+  if (!cdx) GTEST_SKIP() << whyNot;
+  // warcio reads every record; the response with the status and type of its header.
+  std::vector<std::string> lines;
+  for (std::size_t at = 0, end; at < cdx->size(); at = end + 1) {
+    end = std::min(cdx->find('\n', at), cdx->size());
+    if (end > at) lines.push_back(cdx->substr(at, end - at));
+  }
+  EXPECT_EQ(lines.size(), 14u) << *cdx;
+  const std::string url = "\"url\":\"" + page->m_pszUrl + "\"";
+  const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& text) {
+    return text.find(url) != std::string::npos;
+  });
+  ASSERT_NE(line, lines.end()) << *cdx;
+  EXPECT_NE(line->find("\"mime\":\"text/html\""), std::string::npos) << *line;
+  EXPECT_NE(line->find("\"status\":203"), std::string::npos) << *line;
 }
 
 TEST_F(WebArchive, AnArchiveThatCannotBeWrittenLeavesNothing) {
