@@ -1,13 +1,13 @@
-#Each program's help. The plain pages of docs/help/NAME are copied beside the program as
-#help / NAME / (the browser fallback, and the context map the program reads), and compiled
-#into NAME.chm beside the program by chmcmd(Debian's fp-utils) when it is installed.
+# Each program's help. The plain pages of docs/help/NAME are copied beside the program as
+# help/NAME/ (the browser fallback, and the context map the program reads), and compiled
+# into NAME.chm beside the program by chmcmd (Debian's fp-utils) when it is installed.
 include_guard(GLOBAL)
 
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(_help_check ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/check_help.py)
 
-#The pages themselves, on every build : the project lists every page, every link and every
-#context lead to a page that exists.
+# The pages themselves, on every build: the project lists every page, every link and every
+# context lead to a page that exists.
 foreach(name gy ferret)
   add_test(NAME ${name}_help_pages_link_up
            COMMAND ${_help_check} ${CMAKE_SOURCE_DIR}/docs/help/${name}/${name}.hhp)
@@ -26,8 +26,7 @@ endif()
 function(help_file name program)
   set(source ${CMAKE_SOURCE_DIR}/docs/help/${name})
   set(bin ${CMAKE_BINARY_DIR}/bin)
-  file(GLOB pages CONFIGURE_DEPENDS ${
-  source}/*)
+  file(GLOB pages CONFIGURE_DEPENDS ${source}/*)
   add_custom_command(OUTPUT ${bin}/help/${name}/${name}.hhp
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${bin}/help/${name}
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${source} ${bin}/help/${name}
