@@ -6,14 +6,11 @@
 
 #include "framework/doc_template.h"
 #include "framework/dpi.h"
+#include "framework/help_map.h"
 #include "framework/mdi_child.h"
 #include "framework/win_app.h"
 
 namespace {
-
-// Help contexts of commands and of windows (by their resource number).
-constexpr DWORD kCommandHelpBase = 0x10000;
-constexpr DWORD kResourceHelpBase = 0x20000;
 
 // The framework's commands handled by the frame.
 constexpr UINT kWindowArrange = 57649;

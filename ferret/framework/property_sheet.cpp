@@ -1,5 +1,6 @@
 #include "framework/property_sheet.h"
 
+#include "framework/help_map.h"
 #include "framework/win_app.h"
 
 namespace {
@@ -13,9 +14,6 @@ struct DLGTEMPLATEEX_HEADER {
   DWORD style;
 };
 
-// Help contexts: pop-up help of a control, and the topic of a dialog.
-constexpr DWORD kControlHelpBase = 0x50000;
-constexpr DWORD kDialogHelpBase = 0x20000;
 constexpr int kApplyButton = 0x3021;
 
 // Before the sheet is created: it gets the title-bar help button.
@@ -93,7 +91,7 @@ void CPropertyPage::OnHelpOverControl(int controlId) {
 }
 
 void CPropertyPage::OnHelpTopic() {
-  if (CWinApp* app = AfxGetApp()) app->ShowHelp(kDialogHelpBase + GetTemplateId(), HELP_CONTEXT);
+  if (CWinApp* app = AfxGetApp()) app->ShowHelp(kResourceHelpBase + GetTemplateId(), HELP_CONTEXT);
 }
 
 INT_PTR CALLBACK CPropertyPage::StaticPageProc(HWND window, UINT message, WPARAM wParam,

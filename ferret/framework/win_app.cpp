@@ -1,10 +1,14 @@
 #include "framework/win_app.h"
 
 #include <commctrl.h>
+#include <shellapi.h>
 
 #include <algorithm>
+#include <cctype>
+#include <fstream>
 
 #include "framework/doc_template.h"
+#include "framework/html_help.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
 #include "framework/prompt.h"
@@ -399,8 +403,46 @@ void CWinApp::UpdateRecentFileMenu(HMENU menu) {
 // ---- help ---------------------------------------------------------------------------------
 
 void CWinApp::ShowHelp(DWORD data, UINT command) {
+  bool context = command == HELP_CONTEXT || command == HELP_CONTEXTPOPUP;
+  OpenHelpPage(context ? HelpMap().PageFor(data) : CHelpMap::kContentsPage, data, command);
+}
+
+const CHelpMap& CWinApp::HelpMap() {
+  if (!m_helpMap) {
+    std::ifstream project(HelpPagesFolder() + HelpBaseName() + ".hhp");
+    m_helpMap = CHelpMap::Read(project);
+  }
+  return *m_helpMap;
+}
+
+std::string CWinApp::HelpBaseName() const {
+  std::size_t slash = m_strHelpFilePath.find_last_of('\\');
+  std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+  std::size_t dot = m_strHelpFilePath.find_last_of('.');
+  std::string name = m_strHelpFilePath.substr(start, dot > start ? dot - start : std::string::npos);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+
+std::string CWinApp::HelpPagesFolder() const {
+  std::size_t slash = m_strHelpFilePath.find_last_of('\\');
+  std::string folder = slash == std::string::npos ? "" : m_strHelpFilePath.substr(0, slash + 1);
+  return folder + "help\\" + HelpBaseName() + "\\";
+}
+
+// The compiled help first; a WinHelp file only where one really exists (no system of today
+// has the viewer otherwise); else the same page in the default browser.
+void CWinApp::OpenHelpPage(const std::string& page, DWORD data, UINT command) {
   HWND owner = m_pMainWnd ? m_pMainWnd->GetSafeHwnd() : nullptr;
-  ::WinHelpA(owner, m_strHelpFilePath.c_str(), command, data);
+  std::string folder = m_strHelpFilePath.substr(0, m_strHelpFilePath.find_last_of('\\') + 1);
+  if (ShowHtmlHelpTopic(owner, folder + HelpBaseName() + ".chm", page)) return;
+  if (GetFileAttributesA(m_strHelpFilePath.c_str()) != INVALID_FILE_ATTRIBUTES &&
+      ::WinHelpA(owner, m_strHelpFilePath.c_str(), command, data))
+    return;
+  std::string plain = HelpPagesFolder() + page;
+  if (GetFileAttributesA(plain.c_str()) != INVALID_FILE_ATTRIBUTES)
+    ShellExecuteA(owner, "open", plain.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // ---- commands -----------------------------------------------------------------------------

@@ -7,12 +7,14 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "framework/command_line_info.h"
 #include "framework/command_target.h"
 #include "framework/document.h"
+#include "framework/help_map.h"
 #include "framework/recent_file_list.h"
 
 class CMDIFrameWnd;
@@ -102,7 +104,12 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   void UpdateRecentFileMenu(HMENU menu);
 
   // --- Help ---
+  // Opens the page of help context `data` (HELP_CONTEXT, HELP_CONTEXTPOPUP) or the contents.
   virtual void ShowHelp(DWORD data, UINT command);
+  // The help's context map, read from the help project shipped with the plain pages.
+  const CHelpMap& HelpMap();
+  // The folder of the plain help pages beside the program ("...\\help\\ferret\\").
+  std::string HelpPagesFolder() const;
 
   // --- Commands ---
   bool OnCommand(unsigned id) override;
@@ -125,6 +132,11 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   int m_nCmdShow = SW_SHOWNORMAL;  // how the program was asked to show its main window
 
  protected:
+  // Shows `page` in the compiled help, else the WinHelp file (with `data` and `command`) where
+  // one exists, else the plain page in the default browser.
+  virtual void OpenHelpPage(const std::string& page, DWORD data, UINT command);
+  std::string HelpBaseName() const;
+
   std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
 
  private:
@@ -135,6 +147,7 @@ class CWinApp : public CCmdTarget, public CDocumentHost {
   std::vector<CDocument*> m_pendingCloses;
   std::vector<HWND> m_modeless;
   CRecentFileList m_recentFiles;
+  std::optional<CHelpMap> m_helpMap;
   POINT m_ptLastMouse{-1, -1};
   MSG m_msgPumped{};  // the message PumpMessage handled last
 };

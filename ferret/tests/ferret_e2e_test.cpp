@@ -244,6 +244,46 @@ TEST(FerretProgram, FillsTheListOfAHundredThousandEntries) {
   EXPECT_EQ(ferret.WaitForExit(30000), 0);
 }
 
+// F1 in the main window and the help button of the settings open the compiled help beside the
+// program in the system's HTML help viewer (found by its window class and the help's title).
+TEST(FerretProgram, F1AndTheSettingsHelpButtonOpenTheHelp) {
+  std::string folder = gProgram.substr(0, gProgram.find_last_of('/') + 1);
+  if (GetFileAttributesA(testsupport::WindowsPath(folder + "ferret.chm").c_str()) ==
+      INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "ferret.chm was not built (chmcmd is missing)";
+  ScratchDump dump(3);
+  ScratchProfile profile(ProfileFor(dump));
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
+                                       "\"" + dump.IndexPath() + "\"");
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, /*prefix=*/true);
+  ASSERT_NE(main, nullptr) << "no window captioned CacheFerret";
+  ASSERT_GE(WaitForItems(main, dump.Pages(), 30000), 0);
+  auto expectHelpWindow = [&](const char* picture) {
+    HWND help = ferret.WaitForWindow("Cache Ferret Help", 30000);
+    if (!help) return false;
+    char className[64] = "";
+    GetClassNameA(help, className, sizeof className);
+    EXPECT_STREQ(className, "HH Parent");
+    testsupport::SaveWindowPicture(help, picture);
+    SendMessageA(help, WM_CLOSE, 0, 0);
+    return true;
+  };
+
+  PostMessageA(main, WM_KEYDOWN, VK_F1, 0);
+  EXPECT_TRUE(expectHelpWindow("ferret-help-f1")) << "F1 opened no help window";
+
+  PostMessageA(main, WM_COMMAND, ID_SETTINGS, 0);
+  HWND sheet = ferret.WaitForWindow("Settings", 30000);
+  ASSERT_NE(sheet, nullptr) << "the settings did not open";
+  PostMessageA(sheet, WM_COMMAND, IDHELP, 0);
+  EXPECT_TRUE(expectHelpWindow("ferret-help-settings")) << "the Help button opened no help window";
+  PostMessageA(sheet, WM_COMMAND, IDCANCEL, 0);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/hint.h"
+#include "main/help_viewer.h"
 #include "main/main_form.h"
 
 using namespace gy::forms;
@@ -131,10 +132,10 @@ void TMainForm::Command(int command) {
       ShellExecuteA(Handle(), "open", fontsFolder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       break;
     case IDM_HELP_CONTENTS:
-      WinHelpA(Handle(), helpFile_.c_str(), HELP_FINDER, 0);
+      OpenHelpPage(Handle(), helpFile_, "index.html");
       break;
     case IDM_HELP_ON_HELP:
-      WinHelpA(Handle(), nullptr, HELP_HELPONHELP, 0);
+      OpenHelpPage(Handle(), helpFile_, "using_help.html");
       break;
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);

@@ -132,6 +132,28 @@ TEST_F(GyProgram, LaysItsMainWindowOutForTheScreensDpi) {
   CloseAndExpectCleanExit(main);
 }
 
+// F1 opens the compiled help beside the program at its contents, in the system's HTML help
+// viewer (found by its window class and the help's title).
+TEST_F(GyProgram, F1OpensTheHelpAtItsContents) {
+  std::string folder = gProgram.substr(0, gProgram.find_last_of('/') + 1);
+  if (GetFileAttributesA(testsupport::WindowsPath(folder + "gy.chm").c_str()) ==
+      INVALID_FILE_ATTRIBUTES)
+    GTEST_SKIP() << "gy.chm was not built (chmcmd is missing)";
+  HWND main = Start();
+  ASSERT_NE(main, nullptr);
+
+  PostMessageA(main, WM_KEYDOWN, VK_F1, 0);
+  HWND help = gy->WaitForWindow("Glyphary Help", 30000);
+  ASSERT_NE(help, nullptr) << "no help window opened";
+  char className[64] = "";
+  GetClassNameA(help, className, sizeof className);
+  EXPECT_STREQ(className, "HH Parent");
+  testsupport::SaveWindowPicture(help, "gy-help-contents");
+
+  PostMessageA(help, WM_CLOSE, 0, 0);
+  CloseAndExpectCleanExit(main);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -16,14 +16,25 @@
 #include "framework/win_app.h"
 #include "res/resource.h"
 #include "shell/options_sheet.h"
+#include "testsupport/program_under_test.h"
 #include "testsupport/window_picture.h"
 
 namespace {
 
+// Records the help asked for, and the page the help's context map opens for it: the pages of
+// the source tree stand for those shipped beside the program.
 class TestApp : public CWinApp {
  public:
+  TestApp() { m_strHelpFilePath = testsupport::WindowsPath(PROJECT_SOURCE_DIR "/docs/ferret.HLP"); }
   std::vector<std::pair<DWORD, UINT>> help;
-  void ShowHelp(DWORD data, UINT command) override { help.emplace_back(data, command); }
+  std::vector<std::string> pages;
+  void ShowHelp(DWORD data, UINT command) override {
+    help.emplace_back(data, command);
+    CWinApp::ShowHelp(data, command);
+  }
+
+ protected:
+  void OpenHelpPage(const std::string& page, DWORD, UINT) override { pages.push_back(page); }
 };
 
 class OptionsSheetTest : public testing::Test {
@@ -357,6 +368,8 @@ TEST_F(OptionsSheetTest, HelpShowsThePageTopicAndPopUpsForControls) {
                                         static_cast<UINT>(HELP_CONTEXT)));
   EXPECT_EQ(app.help[1], std::make_pair(static_cast<DWORD>(0x50000 + IDC_CONFIRM_REMOVES),
                                         static_cast<UINT>(HELP_CONTEXTPOPUP)));
+  // Both open the page of the Misc. settings.
+  EXPECT_EQ(app.pages, (std::vector<std::string>{"settings_misc.html", "settings_misc.html"}));
 }
 
 }  // namespace
