@@ -1,0 +1,101 @@
+// A sample sheet of a few fonts printed through TPagePrinter on a real printer: the queue
+// that scripts/test-printer starts, named in the file "queue" of its folder
+// (GY_TEST_PRINTER_DIR, a Unix path); the check of the printed file is a test of its own.
+#include <windows.h>
+#include <winspool.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "print/win/page_printer.h"
+
+namespace {
+
+// The queue the test printer was started with, none without one.
+std::string TestPrinterQueue() {
+  const char* folder = std::getenv("GY_TEST_PRINTER_DIR");
+  if (!folder || !*folder) return {};
+  std::string path = std::string("Z:") + folder + "/queue";
+  for (char& c : path)
+    if (c == '/') c = '\\';
+  std::ifstream file(path);
+  std::string queue;
+  std::getline(file, queue);
+  return queue;
+}
+
+// Wine lists a CUPS queue as a printer of the same name.
+bool HasPrinter(const std::string& name) {
+  DWORD needed = 0;
+  DWORD count = 0;
+  EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, nullptr, 0, &needed, &count);
+  std::vector<BYTE> buffer(needed);
+  if (needed == 0 ||
+      !EnumPrintersA(PRINTER_ENUM_LOCAL, nullptr, 2, buffer.data(), needed, &needed, &count))
+    return false;
+  const auto* printers = reinterpret_cast<const PRINTER_INFO_2A*>(buffer.data());
+  for (DWORD i = 0; i < count; ++i)
+    if (printers[i].pPrinterName && name == printers[i].pPrinterName) return true;
+  return false;
+}
+
+int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD type, LPARAM faces) {
+  auto& list = *reinterpret_cast<std::vector<std::string>*>(faces);
+  if ((type & TRUETYPE_FONTTYPE) && font->lfFaceName[0] != '@' && list.size() < 4 &&
+      (list.empty() || list.back() != font->lfFaceName))
+    list.emplace_back(font->lfFaceName);
+  return 1;
+}
+
+// The first TrueType faces the printer offers.
+std::vector<std::string> PrinterFaces(HDC printer) {
+  std::vector<std::string> faces;
+  LOGFONTA any{};
+  any.lfCharSet = DEFAULT_CHARSET;
+  EnumFontFamiliesExA(printer, &any, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
+  return faces;
+}
+
+TEST(PrintedSheet, PrintsASampleSheetOfSomeFontsOnTheTestPrinter) {
+  std::string queue = TestPrinterQueue();
+  if (queue.empty()) GTEST_SKIP() << "no test printer: scripts/test-printer found no CUPS";
+  ASSERT_TRUE(HasPrinter(queue)) << queue << " is not among the system's printers";
+  gy::forms::TCreatedDC dc(CreateDCA("WINSPOOL", queue.c_str(), nullptr, nullptr));
+  ASSERT_TRUE(dc) << "no device context for " << queue;
+  std::vector<std::string> faces = PrinterFaces(dc.Get());
+  ASSERT_FALSE(faces.empty()) << queue << " offers no TrueType face";
+
+  TPagePrinter printer(dc.Get());
+  printer.SetTitle("GY sample sheet");
+  printer.SetMarginTop(0.75);
+  printer.SetMarginBottom(0.75);
+  printer.SetMarginLeft(0.75);
+  printer.SetMarginRight(0.75);
+  printer.SetPageBorders(pbTop | pbBottom);
+  printer.SetPageBorderOffset(0.1);
+  printer.SetFriendlyHeader("&lGY sample sheet&rPage &p");
+  printer.SetFriendlyFooter("&c&i");
+  TPrintFont label;
+  label.face = faces.front();
+  label.points = 9;
+  printer.BeginDoc();
+  for (const std::string& face : faces) {
+    printer.SetFont(label);
+    printer.WriteLine(face);
+    for (int points : {10, 14, 24}) {
+      TPrintFont sample{.face = face, .points = points};
+      printer.SetFont(sample);
+      printer.WriteLine("The quick brown fox jumps over the lazy dog 0123456789");
+    }
+    printer.MoveDown(printer.PixelsPerInchY() / 6);
+  }
+  printer.EndDoc();
+  EXPECT_GE(printer.PageCount(), 1);
+  EXPECT_TRUE(printer.Print());
+}
+
+}  // namespace
