@@ -31,6 +31,22 @@ std::string Trimmed(const std::string& text) {
   return text.substr(first, last - first);
 }
 
+// Lets the Cancel button and other windows work between pages; Enter and Esc on the
+// progress dialog press its button.
+void PumpMessages(HWND dialog) {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    bool onDialog = message.hwnd == dialog || GetParent(message.hwnd) == dialog;
+    if (onDialog && message.message == WM_KEYDOWN &&
+        (message.wParam == VK_ESCAPE || message.wParam == VK_RETURN)) {
+      SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+      continue;
+    }
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
 }  // namespace
 
 TPagePrinter::TPagePrinter(HDC printer) : printer_(printer) {
@@ -242,10 +258,15 @@ bool TPagePrinter::Print() {
   if (StartDocA(printer_, &document) <= 0) throw EPagePrinter("Unable to start the print job");
   TPagePixels size = PageSize();
   RECT whole{0, 0, size.width, size.height};
+  std::unique_ptr<TPPPrnPrgDlg> dialog;
+  if (showProgress_)
+    dialog = std::make_unique<TPPPrnPrgDlg>(Title(), showCancel_, [this] { cancelled_ = true; });
   try {
     for (int page : order) {
-      if (OnPrintPage) OnPrintPage(page, range);
+      if (dialog && showCancel_) PumpMessages(dialog->Handle());
+      if (OnPrintPage) OnPrintPage(page, dialog.get());
       if (cancelled_) throw ECancelPrinting();
+      if (dialog) dialog->ShowPage(progressMessage_, page, range, copies_);
       ::StartPage(printer_);
       PlayEnhMetaFile(printer_, Page(page), &whole);
       ::EndPage(printer_);

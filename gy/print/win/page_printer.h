@@ -17,6 +17,7 @@
 #include "print/page_writer.h"
 #include "print/print_job.h"
 #include "print/win/metafile_pages.h"
+#include "print/win/progress_dialog.h"
 
 class EPagePrinter : public std::runtime_error {
  public:
@@ -83,6 +84,9 @@ class TPagePrinter {
   void SetCopies(int copies) { copies_ = NormalizedCopies(copies); }
   void SetCollate(bool collate) { collate_ = collate; }
   void SetAbortOnCancel(bool abort) { abortOnCancel_ = abort; }
+  void SetShowProgress(bool show) { showProgress_ = show; }
+  void SetShowCancel(bool show) { showCancel_ = show; }
+  void SetProgressMessage(std::string message) { progressMessage_ = std::move(message); }
   TPrintRangeSetting& Range() { return range_; }
   bool PrintToFile() const { return printToFile_; }
   void SetPrintToFile(bool toFile);
@@ -111,11 +115,13 @@ class TPagePrinter {
   int PixelsPerInchX() const { return Geometry().PixelsPerInchX(); }
   int PixelsPerInchY() const { return Geometry().PixelsPerInchY(); }
 
-  // Sends the recorded pages in the print range to the printer, Copies times; false when
-  // the job was cancelled (CancelPrinting from a page callback) before the last page.
+  // Sends the recorded pages in the print range to the printer, Copies times, with the
+  // progress dialog; false when the job was cancelled (its Cancel button, or
+  // CancelPrinting) before the last page.
   bool Print();
   void CancelPrinting() { cancelled_ = true; }
-  std::function<void(int page, const TPageRange& range)> OnPrintPage;
+  // Called before each page goes out, with the dialog when it shows (null otherwise).
+  std::function<void(int page, TPPPrnPrgDlg* dialog)> OnPrintPage;
 
  private:
   TPageGeometry Geometry() const;
@@ -133,6 +139,9 @@ class TPagePrinter {
   bool collate_ = true;
   bool abortOnCancel_ = false;
   bool cancelled_ = false;
+  bool showProgress_ = true;
+  bool showCancel_ = true;
+  std::string progressMessage_;
   TPrintRangeSetting range_;
   bool printToFile_ = false;
   std::string fileName_;

@@ -60,6 +60,39 @@ std::vector<std::string> PrinterFaces(HDC printer) {
   return faces;
 }
 
+// Printing cancelled from the progress dialog stops before the next page; the pages stay
+// recorded. (Declared before the sample sheet, whose job the check reads as the newest.)
+TEST(PrintedSheet, CancelFromTheProgressDialogStopsBeforeTheNextPage) {
+  std::string queue = TestPrinterQueue();
+  if (queue.empty()) GTEST_SKIP() << "no test printer: scripts/test-printer found no CUPS";
+  gy::forms::TCreatedDC dc(CreateDCA("WINSPOOL", queue.c_str(), nullptr, nullptr));
+  ASSERT_TRUE(dc) << "no device context for " << queue;
+  TPagePrinter printer(dc.Get());
+  printer.SetTitle("GY cancelled job");
+  printer.BeginDoc();
+  for (int page = 1; page <= 3; ++page) {
+    printer.WriteLine("Page " + std::to_string(page) + " of the cancelled job");
+    if (page < 3) printer.NewPage();
+  }
+  printer.EndDoc();
+  ASSERT_EQ(printer.PageCount(), 3);
+  printer.SetCopies(2);
+  std::vector<int> asked;
+  std::string shownAtCancel;
+  printer.OnPrintPage = [&](int page, TPPPrnPrgDlg* dialog) {
+    asked.push_back(page);
+    ASSERT_NE(dialog, nullptr);
+    if (page == 2) {
+      shownAtCancel = dialog->PageText();
+      SendMessageA(dialog->CancelButton(), BM_CLICK, 0, 0);
+    }
+  };
+  EXPECT_FALSE(printer.Print());
+  EXPECT_EQ(asked, (std::vector<int>{1, 2}));
+  EXPECT_EQ(shownAtCancel, "Page 1 of 3 x 2 Copies");
+  EXPECT_EQ(printer.PageCount(), 3);
+}
+
 TEST(PrintedSheet, PrintsASampleSheetOfSomeFontsOnTheTestPrinter) {
   std::string queue = TestPrinterQueue();
   if (queue.empty()) GTEST_SKIP() << "no test printer: scripts/test-printer found no CUPS";
