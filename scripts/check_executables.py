@@ -15,10 +15,11 @@ import struct
 import sys
 
 # DLLs that every Windows from 7 to 11 has in its system folder: kernel, user, GDI, common
-# controls and dialogs, shell, registry and security, spooler, crypt, OLE, version, sockets,
+# controls and dialogs, shell, registry and security, spooler, crypt and CNG (bcrypt, since
+# Windows Vista), OLE, version, sockets,
 # input methods and themes, and the C runtime that ships with Windows.
 SYSTEM_DLLS = {
-    'advapi32.dll', 'comctl32.dll', 'comdlg32.dll', 'crypt32.dll', 'gdi32.dll', 'imm32.dll',
+    'advapi32.dll', 'bcrypt.dll', 'comctl32.dll', 'comdlg32.dll', 'crypt32.dll', 'gdi32.dll', 'imm32.dll',
     'kernel32.dll', 'msimg32.dll', 'msvcrt.dll', 'ole32.dll', 'oleaut32.dll', 'shell32.dll',
     'shlwapi.dll', 'user32.dll', 'uxtheme.dll', 'version.dll', 'winmm.dll', 'winspool.drv',
     'ws2_32.dll', 'wsock32.dll',

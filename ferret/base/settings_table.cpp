@@ -56,6 +56,7 @@ std::vector<SettingDescription> AllSettings() {
       Describe(kHttpProxy),
       Describe(kHttpProxyPort),
       Describe(kMaxDepth),
+      Describe(kReadTimeout),
       Describe(kDumpPath),
       Describe(kTempPath),
       Describe(kExportPath),

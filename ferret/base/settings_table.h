@@ -78,6 +78,9 @@ inline constexpr BoolSetting kJournalFlushOnWrite{"journal", "flushonwrite", fal
 inline constexpr StringSetting kHttpProxy{"grab", "httpproxy"};
 inline constexpr IntSetting kHttpProxyPort{"grab", "httpproxyport", 80};
 inline constexpr IntSetting kMaxDepth{"grab", "maxdepth", 10};
+// Seconds a transfer waits for the next bytes before it fails its entry, so a server that
+// stops sending cannot hold the queue.
+inline constexpr IntSetting kReadTimeout{"grab", "readtimeout", 60};
 
 // Server log-ins: keys "name" n, "user" n, "pass" n, "server" n for n = 1, 2, ...
 // (passwords through CSettingsStore::GetPassword and WritePassword).

@@ -8,8 +8,8 @@
 #include "dump/web_page_index.h"
 #include "entries/content_type.h"
 #include "entries/index_file.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
-#include "framework/atomic_file.h"
 #include "framework/command_ids.h"
 #include "framework/file_system.h"
 #include "framework/prompt.h"
@@ -172,8 +172,8 @@ CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind) {
       url, std::to_string(kTypeMissing),
       m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
   MakeLocalNameUnique(*this, *page);
-  WriteFileAtomically(page->m_pszLocalFile,
-                      MissingPageText(kind));  // the page is entered either way
+  WriteFileAsNew(page->m_pszLocalFile,
+                 MissingPageText(kind));  // the page is entered either way
   page->FillFromFile();
   return AddGenerated(std::move(page));
 }

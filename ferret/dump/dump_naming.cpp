@@ -156,20 +156,53 @@ void CDumpNamer::Forget(const CCacheEntry& entry) {
     m_holders.erase(held);
 }
 
-void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+namespace {
+
+// Moves `candidate` on while it names an existing file or a path `heldByOther` says another
+// entry holds, and gives it to the entry as a generated page's local path.
+template <typename HeldByOther>
+void TakeFirstFreeName(CCacheEntry& entry, std::string candidate, CNameCounter& counter,
+                       const HeldByOther& heldByOther) {
   entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
-  std::string candidate = entry.m_pszLocalFile;
-  CNameCounter counter;
-  const auto inUse = [&](const std::string& path) {
-    if (StatPath(path)) return true;
-    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
-    return holder != nullptr && holder != &entry;
-  };
-  while (inUse(candidate)) {
+  while (StatPath(candidate) || heldByOther(candidate)) {
     if (!NextNameCandidate(candidate, counter)) break;
   }
   entry.m_pszLocalFile = std::move(candidate);
   entry.m_pszDumpName.clear();
   entry.m_nDumpNameSum = 0;
   StoreCounter(entry, counter);
+}
+
+}  // namespace
+
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+  CNameCounter counter;
+  TakeFirstFreeName(entry, entry.m_pszLocalFile, counter, [&](const std::string& path) {
+    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+    return holder != nullptr && holder != &entry;
+  });
+}
+
+CLocalNameSeries::CLocalNameSeries(const CIndexDoc& document) {
+  m_held.reserve(document.GetEntryCount());
+  for (const CCacheEntry* entry : document.Entries()) m_held.insert(entry->m_pszLocalFile);
+}
+
+void CLocalNameSeries::MakeUnique(CCacheEntry& entry) {
+  std::string candidate = entry.m_pszLocalFile;
+  CNameCounter counter;
+  if (!m_last.empty()) {
+    // The candidates come in a fixed order (a counter that grows starts over on names it gave
+    // before, which stay taken): each one before m_last was taken when the previous page was
+    // named, and still is.
+    candidate = m_last;
+    counter = m_counter;
+    NextNameCandidate(candidate, counter);
+  }
+  TakeFirstFreeName(entry, std::move(candidate), counter, [&](const std::string& path) {
+    return m_held.count(path) != 0 || m_named.count(path) != 0;
+  });
+  m_last = entry.m_pszLocalFile;
+  m_counter = counter;
+  m_named.insert(m_last);
 }

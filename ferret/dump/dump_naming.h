@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 class CCacheEntry;
 class CIndexDoc;
@@ -61,3 +62,20 @@ class CDumpNamer {
 // file and no other entry of `document`; the last candidate stays when the counter runs out.
 // The entry keeps no dump name and stays marked named, so it never receives one.
 void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);
+
+// Names a series of new generated pages that start from the same path (the image summary pages
+// of one run) as MakeLocalNameUnique would, one after the other: each page takes the first free
+// candidate after the previous page's, since every candidate before that one is taken, so a
+// series of n pages looks at each candidate once instead of up to n times. The document's
+// entries are those it had when the series began, and they keep their local paths meanwhile.
+class CLocalNameSeries {
+ public:
+  explicit CLocalNameSeries(const CIndexDoc& document);
+  void MakeUnique(CCacheEntry& entry);
+
+ private:
+  std::unordered_set<std::string_view> m_held;  // the local paths of the document's entries
+  std::unordered_set<std::string> m_named;      // the paths the series gave
+  std::string m_last;                           // the path the previous page took
+  CNameCounter m_counter;
+};

@@ -7,7 +7,9 @@
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
 #include "entries/entry_copy.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
+#include "framework/atomic_file.h"
 #include "html/html_stream.h"
 
 namespace {
@@ -21,14 +23,24 @@ bool IsLinkableImage(int type) {
 }
 
 // Copies a page into the dump through the dump-time relinker. A page whose file cannot be
-// read yields no copy, and that is no failure; a copy that cannot be written is one.
+// read yields no copy, and that is no failure; a copy that cannot be written is one. The copy
+// streams into a file created in place, its name having been free when the run chose it; a
+// file that has the name after all is replaced through a temporary file instead.
 bool RelinkPageFile(const std::string& input, const std::string& output, const std::string& pageUrl,
-                    const CDumpTimeRun& run, CRelinkTargets& targets) {
+                    const CDumpTimeRun& run, CRelinkTargets& targets, CPageBuffers& buffers) {
   CHtmlStream stream;
-  if (!stream.Open(input, &output)) return true;
+  if (!stream.Open(input, &output, CHtmlStream::OutputFile::kNew)) return true;
+  if (!stream.Failed()) {
+    RelinkPageForDump(stream, pageUrl, run, targets);
+    stream.Close();
+    return !stream.Failed();
+  }
+  stream.Close();
+  if (!ReadWholeFile(input, buffers.page)) return true;
+  stream.OpenMemory(buffers.page, &buffers.copy);
   RelinkPageForDump(stream, pageUrl, run, targets);
   stream.Close();
-  return !stream.Failed();
+  return WriteFileAtomically(output, buffers.copy);
 }
 
 }  // namespace
@@ -118,8 +130,8 @@ bool CDumpRun::CopyEntry(CCacheEntry& entry) {
   if (!m_namer.AssignUnique(entry, m_destination.GetDumpDirectory())) return false;
   if (entry.m_nType == kTypeHtml || entry.m_nType == kTypeGenerated)
     return RelinkPageFile(entry.m_pszLocalFile, entry.m_pszDumpName, entry.m_pszUrl, m_relink,
-                          *this);
-  return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName);
+                          *this, m_buffers);
+  return CopyEntryFile(entry, entry.m_pszLocalFile, entry.m_pszDumpName, CopyTarget::kNewFile);
 }
 
 void CDumpRun::Complete() {

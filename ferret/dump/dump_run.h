@@ -60,6 +60,7 @@ class CDumpRun : public CIndexOperation, private CRelinkTargets {
   CDumpTimeRun m_relink;
   CDumpNamer m_namer;
   std::string m_missingPageNames[2];
+  CPageBuffers m_buffers;
   EndHandler m_onEnd;
 };
 

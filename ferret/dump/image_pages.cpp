@@ -8,6 +8,7 @@
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
+#include "entries/file_io.h"
 #include "entries/image_size.h"
 #include "entries/notifications.h"
 #include "framework/atomic_file.h"
@@ -15,32 +16,27 @@
 
 namespace {
 
-// One summary page while it is being written.
+// One summary page while its text is put together; it is written whole when finished.
 class CSummaryPage {
  public:
   CSummaryPage(CDumpDoc& destination, CCacheEntry* entry)
       : m_destination(destination), m_entry(entry) {}
 
-  bool Open() { return m_file.Open(m_entry->m_pszLocalFile); }
   std::string FileName() const { return m_entry->LocalBaseName(); }
   std::string& Text() { return m_text; }
 
   // Writes the page with its links to the pages before and after; its size goes to its entry.
   bool Finish(const std::string& previous, const std::string& next) {
     m_text += ImagePageFooter(previous, next);
-    if (!m_file.Write(m_text) || !m_file.Commit()) return false;
+    if (!WriteFileAsNew(m_entry->m_pszLocalFile, m_text)) return false;
     m_entry->FillFromFile();
     return true;
   }
-  void Abandon() {
-    m_file.Discard();
-    m_destination.RemoveEntry(m_entry);
-  }
+  void Abandon() { m_destination.RemoveEntry(m_entry); }
 
  private:
   CDumpDoc& m_destination;
   CCacheEntry* m_entry;
-  CAtomicFile m_file;
   std::string m_text;
 };
 
@@ -59,6 +55,7 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
   std::string previousName;
   int pages = 0;
   int onPage = 0;
+  CLocalNameSeries names(destination);
   for (const CCacheEntry* image : images) {
     if (onPage == kImagesPerSummaryPage || current == nullptr) {
       ++pages;
@@ -68,7 +65,7 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
           kGeneratedPageAccessed - destination.m_nGeneratedPages, 0);
       ++destination.m_nGeneratedPages;
       entry->SetTitle(FormatText("Index to %ss (%d) in this dump", typeName, pages));
-      MakeLocalNameUnique(destination, *entry);
+      names.MakeUnique(*entry);
       const std::string name = entry->LocalBaseName();
       if (current) {
         if (!current->Finish(previousName, name)) {
@@ -80,11 +77,6 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
       }
       current =
           std::make_unique<CSummaryPage>(destination, destination.AddGenerated(std::move(entry)));
-      if (!current->Open()) {
-        Journal().Log(CJournal::kError, "Unable to create image index web page %s", base.c_str());
-        current->Abandon();
-        return kSummaryPageFailed;
-      }
       current->Text() =
           ImagePageHeader(typeName, source != nullptr, destination.GetPathName(), now);
       onPage = 0;

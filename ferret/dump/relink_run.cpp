@@ -4,6 +4,7 @@
 #include "dump/dump_doc.h"
 #include "dump/relink_settings.h"
 #include "entries/content_type.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
@@ -19,9 +20,12 @@ CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptio
 void CRelinkRun::Begin(CIndexDoc&) {
   CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
+  const std::string& directory = m_dump.GetDumpDirectory();
   for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
-    m_urlOfFile.emplace(entry->m_pszLocalFile, entry->m_pszUrl);
+    const std::string_view file = entry->m_pszLocalFile;
+    if (file.starts_with(directory))
+      m_urlOfFile.emplace(file.substr(directory.size()), entry->m_pszUrl);
   }
   m_dump.RestartSteps();
   m_dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
@@ -45,14 +49,19 @@ void CRelinkRun::Step(CIndexDoc&) {
 }
 
 void CRelinkRun::RelinkPage(CCacheEntry& page) {
+  std::string& text = m_buffers.page;
+  std::string& relinked = m_buffers.copy;
+  if (!ReadWholeFile(page.m_pszLocalFile, text)) return;  // an unreadable page stays as it is
   CHtmlStream stream;
-  if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath))
-    return;  // an unreadable page stays as it is
+  stream.OpenMemory(text, &relinked);
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
   stream.Close();
+  if (relinked == text) return;  // the page already says this: it is left untouched
   // The page is replaced in one move, and only by a complete copy.
-  if (stream.Failed() || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
-    RemoveFileAt(m_temporaryPath);
+  CNewFile copy;
+  const bool written = copy.Create(m_temporaryPath) && copy.Write(relinked) && copy.Commit();
+  if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
+    if (written) RemoveFileAt(m_temporaryPath);
     Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
   }
 }
@@ -89,7 +98,7 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
 }
 
 std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
-  auto found = m_urlOfFile.find(m_dump.GetDumpDirectory() + std::string(fileName));
+  auto found = m_urlOfFile.find(fileName);
   if (found == m_urlOfFile.end()) return std::nullopt;
-  return found->second;
+  return std::string(found->second);
 }

@@ -1,6 +1,7 @@
-// The Relink command of a dump: every page of the dump is rewritten in place, one page per
-// idle step, through a temporary file in the dump directory that replaces the page only when
-// it was written completely. At the end the generated pages are rebuilt and the dump is in
+// The Relink command of a dump: every page of the dump is relinked, one page per idle step.
+// A page whose relinked bytes are those on disk is left untouched; any other is rewritten
+// through a temporary file in the dump directory that replaces the page only when it was
+// written completely. At the end the generated pages are rebuilt and the dump is in
 // index format 3 from then on.
 #pragma once
 
@@ -38,6 +39,8 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   CRelinkOptions m_options;
   std::string m_temporaryPath;
   std::string m_missingPageNames[2];
-  // The URL of each local file of the dump, for links written in file form.
-  std::unordered_map<std::string, std::string> m_urlOfFile;
+  CPageBuffers m_buffers;
+  // The URL of each file in the dump directory by its name, for links written in file form
+  // (views of the entries' own strings, which no page relinked changes).
+  std::unordered_map<std::string_view, std::string_view> m_urlOfFile;
 };

@@ -7,8 +7,8 @@
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
+#include "entries/file_io.h"
 #include "entries/notifications.h"
-#include "framework/atomic_file.h"
 #include "framework/string_routines.h"
 
 CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
@@ -33,7 +33,7 @@ CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
                                             kGeneratedPageAccessed, 0);
   MakeLocalNameUnique(dump, *page);
   const std::string text = WebPageIndexText(dump.GetPathName(), std::time(nullptr), rows);
-  if (!WriteFileAtomically(page->m_pszLocalFile, text)) {
+  if (!WriteFileAsNew(page->m_pszLocalFile, text)) {
     Journal().Log(CJournal::kError, "Unable to create dump index web page %s",
                   page->m_pszLocalFile.c_str());
     return CWebIndexResult::kFailed;

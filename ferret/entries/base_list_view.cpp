@@ -1,6 +1,7 @@
 #include "entries/base_list_view.h"
 
 #include "entries/list_font.h"
+#include "framework/dpi.h"
 #include "framework/mdi_child.h"
 
 CBaseListView::CBaseListView(std::vector<ListColumn> columns, DWORD extraStyle)
@@ -40,6 +41,20 @@ void CBaseListView::OnInitialUpdate() {
     m_bInitialised = true;
   }
   CView::OnInitialUpdate();
+}
+
+void CBaseListView::OnDpiChanged(UINT from, UINT to) {
+  if (!m_bInitialised) return;
+  for (std::size_t i = 0; i < m_columns.size(); ++i) {
+    int column = static_cast<int>(i);
+    SetColumnWidth(column, Rescaled(GetColumnWidth(column), from, to));
+  }
+  // The control is told of its new font before the old one is freed.
+  CScopedGdiObject<HFONT> font =
+      RescaledFont(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)), from, to);
+  if (!font) return;
+  SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  m_hFont = std::move(font);
 }
 
 int CBaseListView::GetItemCount() const {

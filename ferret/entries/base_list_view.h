@@ -14,7 +14,7 @@
 
 struct ListColumn {
   std::string name;
-  int width;
+  int width;   // in pixels of the screen the view is shown on
   int format;  // LVCFMT_LEFT, LVCFMT_RIGHT, ...
 };
 
@@ -27,6 +27,8 @@ class CBaseListView : public CView {
   // Creates the columns and applies the list font, then the first update.
   void OnInitialUpdate() override;
   bool IsInitialised() const { return m_bInitialised; }
+  // The columns keep their width on the screen and the list font its size.
+  void OnDpiChanged(UINT from, UINT to) override;
 
   // Control helpers.
   int GetItemCount() const;

@@ -77,6 +77,7 @@ class CIndexDoc : public CDocument {
     kSearching = 8,
     kSizingImages = 9,
     kWritingImagePages = 10,
+    kWritingWebArchive = 12,
   };
 
   // Iterates the entries in document order as CCacheEntry*.

@@ -1,6 +1,7 @@
 #include "entries/index_view.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 
 #include "base/settings_store.h"
@@ -8,6 +9,7 @@
 #include "entries/index_doc.h"
 #include "entries/notifications.h"
 #include "framework/command_ids.h"
+#include "framework/dpi.h"
 #include "framework/mdi_child.h"
 #include "framework/mdi_frame.h"
 #include "framework/prompt.h"
@@ -95,10 +97,13 @@ CCacheEntry* CIndexView::GetEntry(int item) const {
 
 void CIndexView::OnInitialUpdate() {
   if (!m_bInitialised) {
+    // A stored width is in pixels of the screen it was taken on; a designed one is scaled.
     CSettingsStore& store = Settings();
     for (int i = 0; i < settings::kEntryColumnCount; ++i) {
-      int width = settings::kEntryColumnWidths[i];
+      constexpr int kNotStored = INT_MIN;
+      int width = kNotStored;
       store.GetInt(settings::kWindowSection, NumberedKey(settings::kEntryColumnKey, i), width);
+      if (width == kNotStored) width = Scaled(m_hWnd, settings::kEntryColumnWidths[i]);
       m_columns[static_cast<std::size_t>(i)].width = width;
     }
     m_nSortColumn =
@@ -108,9 +113,17 @@ void CIndexView::OnInitialUpdate() {
   CBaseListView::OnInitialUpdate();
 }
 
+void CIndexView::OnDpiChanged(UINT from, UINT to) {
+  CBaseListView::OnDpiChanged(from, to);
+  if (m_bInitialised) CreateImageList();
+}
+
+// The pictures drawn for the nearest scaling at or above the view's, at their own size.
 void CIndexView::CreateImageList() {
+  const ArtSet& art = ArtSetFor(GetWindowDpi(m_hWnd));
+  const int size = art.Length(16);
   CScopedImageList strip(ImageList_LoadImageA(AfxGetResourceHandle(),
-                                              MAKEINTRESOURCEA(IDB_LIST_ICONS), 16, 0,
+                                              MAKEINTRESOURCEA(art.Bitmap(IDB_LIST_ICONS)), size, 0,
                                               RGB(255, 0, 255), IMAGE_BITMAP, LR_CREATEDIBSECTION));
   if (!strip) return;
   // Picture 0 is the configured browser's.
@@ -126,15 +139,17 @@ void CIndexView::CreateImageList() {
       browser = kStripMosaic;
       break;
   }
-  // The list control owns the image list it is given and destroys it with itself.
-  HIMAGELIST icons = ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, 7, 0);
+  // The list control owns the image list it is given and destroys it with itself; one it
+  // gives back when another takes its place is ours to free.
+  HIMAGELIST icons = ImageList_Create(size, size, ILC_COLOR32 | ILC_MASK, 7, 0);
   std::vector<int> pictures = {browser};
   for (int i = kStripFirstType; i < kStripCount; ++i) pictures.push_back(i);
   for (int picture : pictures) {
     CScopedIcon icon(ImageList_GetIcon(strip.Get(), picture, ILD_NORMAL));
     ImageList_AddIcon(icons, icon.Get());
   }
-  SendMessageA(m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons));
+  CScopedImageList replaced(reinterpret_cast<HIMAGELIST>(
+      SendMessageA(m_hWnd, LVM_SETIMAGELIST, LVSIL_SMALL, reinterpret_cast<LPARAM>(icons))));
 }
 
 void CIndexView::InsertEntry(int index, CCacheEntry& entry) {
@@ -246,6 +261,9 @@ void CIndexView::OnUpdate(CViewObserver*, int hint, CObject* object) {
       break;
     case notify::kOpenSizingProgress:
       OpenProgress("Sizing images", "Images:");
+      break;
+    case notify::kOpenArchiveProgress:
+      OpenProgress("Writing web archive", "Records:");
       break;
   }
 }

@@ -28,6 +28,8 @@ class CIndexView : public CBaseListView, public CEntryView {
 
   void OnInitialUpdate() override;
   void OnUpdate(CViewObserver* sender, int hint, CObject* object) override;
+  // Also takes the list's pictures drawn for the new DPI.
+  void OnDpiChanged(UINT from, UINT to) override;
   bool OnChildNotify(NMHDR* header, LRESULT& result) override;
 
   bool OnCommand(unsigned id) override;

@@ -17,5 +17,6 @@ inline constexpr int kOpenSearchProgress = 11;  // none: "Searching documents", 
 inline constexpr int kSelectItem = 12;          // CCacheEntry
 inline constexpr int kSelectAndShowItem = 13;   // CCacheEntry, scrolled into view
 inline constexpr int kOpenSizingProgress = 14;  // none: "Sizing images", "Images:"
+inline constexpr int kOpenArchiveProgress = 15;  // none: "Writing web archive", "Records:"
 
 }  // namespace notify

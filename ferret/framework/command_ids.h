@@ -69,5 +69,6 @@ inline constexpr unsigned kRemoveSite = 32825;
 inline constexpr unsigned kViewImagesDouble = 32828;
 inline constexpr unsigned kDumpSite = 32831;
 inline constexpr unsigned kExport = 32832;
+inline constexpr unsigned kExportWebArchive = 32850;
 
 }  // namespace cmd

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "framework/doc_template.h"
+#include "framework/dpi.h"
 #include "framework/mdi_child.h"
 #include "framework/win_app.h"
 
@@ -450,6 +451,30 @@ bool CMDIFrameWnd::OnNotify(NMHDR* header, LRESULT& result) {
   return false;
 }
 
+// The bars and the views are laid out for the new DPI first, so that the frame is never
+// shown stretched; then the frame takes the place the system suggests. Document windows that
+// are not maximised keep their size on the screen.
+void CMDIFrameWnd::OnDpiChanged(UINT dpi, const RECT& suggested) {
+  UINT old = GetWindowDpi(m_hWnd);
+  if (dpi == 0 || old == 0) return;
+  SetWindowDpi(m_hWnd, dpi);
+  m_wndToolBar.OnDpiChanged();
+  m_wndStatusBar.OnDpiChanged(old, dpi);
+  for (CMDIChildWnd* child : GetChildren()) {
+    if (CView* view = child->GetActiveView()) view->OnDpiChanged(old, dpi);
+    if (IsZoomed(*child) || IsIconic(*child)) continue;
+    RECT place;
+    GetWindowRect(*child, &place);
+    MapWindowPoints(nullptr, m_hClient, reinterpret_cast<POINT*>(&place), 2);
+    SetWindowPos(*child, nullptr, Rescaled(place.left, old, dpi), Rescaled(place.top, old, dpi),
+                 Rescaled(place.right - place.left, old, dpi),
+                 Rescaled(place.bottom - place.top, old, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  RecalcLayout();
+}
+
 LRESULT CMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
   switch (message) {
@@ -467,6 +492,9 @@ LRESULT CMDIFrameWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
       if (wParam != SIZE_MINIMIZED) RecalcLayout();
+      return 0;
+    case kDpiChangedMessage:
+      OnDpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_COMMAND: {
       UINT id = LOWORD(wParam);

@@ -86,6 +86,7 @@ class CMDIFrameWnd : public CWnd, public CCmdTarget {
 
  private:
   bool OnNotify(NMHDR* header, LRESULT& result);
+  void OnDpiChanged(UINT dpi, const RECT& suggested);
   std::string PromptOf(UINT id, bool toolTip) const;
   void EnterHelpMode();
   void ShowHelpForPoint(POINT screen);

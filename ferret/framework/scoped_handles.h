@@ -8,6 +8,7 @@
 
 #include <windows.h>
 
+#include <bcrypt.h>
 #include <commctrl.h>
 
 #include <utility>
@@ -58,6 +59,10 @@ inline void CloseKernelHandle(HANDLE handle) { CloseHandle(handle); }
 inline void CloseFindHandle(HANDLE handle) { FindClose(handle); }
 inline void CloseRegistryKey(HKEY key) { RegCloseKey(key); }
 inline void DestroyMenuHandle(HMENU menu) { DestroyMenu(menu); }
+inline void CloseHashAlgorithm(BCRYPT_ALG_HANDLE algorithm) {
+  BCryptCloseAlgorithmProvider(algorithm, 0);
+}
+inline void DestroyHash(BCRYPT_HASH_HANDLE hash) { BCryptDestroyHash(hash); }
 inline void DestroyIconHandle(HICON icon) { DestroyIcon(icon); }
 inline void DestroyImageList(HIMAGELIST images) { ImageList_Destroy(images); }
 inline void UnloadModule(HMODULE module) { FreeLibrary(module); }
@@ -89,6 +94,10 @@ struct Gdi {
 
 }  // namespace scoped_handle_traits
 
+using CScopedHashAlgorithm = CScopedResource<
+    scoped_handle_traits::Simple<BCRYPT_ALG_HANDLE, scoped_handle_traits::CloseHashAlgorithm>>;
+using CScopedHash = CScopedResource<
+    scoped_handle_traits::Simple<BCRYPT_HASH_HANDLE, scoped_handle_traits::DestroyHash>>;
 using CScopedHandle = CScopedResource<scoped_handle_traits::Kernel>;
 using CScopedFindHandle = CScopedResource<scoped_handle_traits::Find>;
 using CScopedRegKey =

@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "framework/scoped_handles.h"
+#include "framework/dpi.h"
 
 namespace {
 
@@ -73,9 +73,20 @@ void CStatusBar::Reposition() {
     std::string label = AfxLoadString(m_indicators[i]);
     SIZE text{};
     GetTextExtentPoint32A(dc, label.c_str(), static_cast<int>(label.size()), &text);
-    edge -= text.cx + 14 + (i + 1 == count ? GetSystemMetrics(SM_CXVSCROLL) : 0);
+    edge -= text.cx + Scaled(m_hWnd, 14) +
+            (i + 1 == count ? SystemMetricForDpi(SM_CXVSCROLL, GetWindowDpi(m_hWnd)) : 0);
   }
   SendMessageA(m_hWnd, SB_SETPARTS, edges.size(), reinterpret_cast<LPARAM>(edges.data()));
+}
+
+void CStatusBar::OnDpiChanged(UINT from, UINT to) {
+  // The control is told of its new font before the old one is freed.
+  CScopedGdiObject<HFONT> font =
+      RescaledFont(reinterpret_cast<HFONT>(SendMessageA(m_hWnd, WM_GETFONT, 0, 0)), from, to);
+  if (!font) return;
+  SendMessageA(m_hWnd, WM_SETFONT, reinterpret_cast<WPARAM>(font.Get()), TRUE);
+  m_hFont = std::move(font);
+  Reposition();
 }
 
 int CStatusBar::GetHeight() const {

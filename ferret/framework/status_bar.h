@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/scoped_handles.h"
 #include "framework/wnd.h"
 
 class CStatusBar : public CWnd {
@@ -20,7 +21,10 @@ class CStatusBar : public CWnd {
   // Re-places the control along the bottom of its parent and sizes the panes.
   void Reposition();
   int GetHeight() const;
+  // Takes a font for the DPI its window moved to, `from` being the DPI it was laid out for.
+  void OnDpiChanged(UINT from, UINT to);
 
  private:
   std::vector<UINT> m_indicators;
+  CScopedGdiObject<HFONT> m_hFont;  // none while the control keeps the system's font
 };

@@ -1,5 +1,7 @@
 #include "framework/toolbar.h"
 
+#include "framework/dpi.h"
+
 namespace {
 
 constexpr int kGripperWidth = 8;
@@ -63,8 +65,12 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
   if (!loaded || !ParseToolbarResource(static_cast<const std::uint8_t*>(LockResource(loaded)),
                                        SizeofResource(module, found), layout))
     return false;
-  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(resourceId),
-                                               layout.buttonWidth, 0, kMaskColour, IMAGE_BITMAP,
+  // The pictures drawn for the nearest scaling at or above the bar's, at their own size.
+  const ArtSet& art = ArtSetFor(GetWindowDpi(m_hWnd));
+  const int imageWidth = art.Length(layout.buttonWidth);
+  const int imageHeight = art.Length(layout.buttonHeight);
+  CScopedImageList images(ImageList_LoadImageA(module, MAKEINTRESOURCEA(art.Bitmap(resourceId)),
+                                               imageWidth, 0, kMaskColour, IMAGE_BITMAP,
                                                LR_CREATEDIBSECTION));
   if (!images) return false;
 
@@ -72,9 +78,9 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
     SendMessageA(m_hWnd, TB_DELETEBUTTON, 0, 0);
   SendMessageA(m_hWnd, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images.Get()));
   m_hImages = std::move(images);  // the bar's earlier pictures go
-  SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(layout.buttonWidth, layout.buttonHeight));
+  SendMessageA(m_hWnd, TB_SETBITMAPSIZE, 0, MAKELPARAM(imageWidth, imageHeight));
   SendMessageA(m_hWnd, TB_SETBUTTONSIZE, 0,
-               MAKELPARAM(layout.buttonWidth + 7, layout.buttonHeight + 7));
+               MAKELPARAM(imageWidth + Scaled(m_hWnd, 7), imageHeight + Scaled(m_hWnd, 7)));
 
   std::vector<TBBUTTON> buttons;
   int picture = 0;
@@ -82,7 +88,7 @@ bool CToolBar::LoadToolBar(UINT resourceId) {
     TBBUTTON button{};
     if (id == 0) {
       button.fsStyle = BTNS_SEP;
-      button.iBitmap = 6;
+      button.iBitmap = Scaled(m_hWnd, 6);  // a separator's width
     } else {
       button.iBitmap = picture++;
       button.idCommand = static_cast<int>(id);
@@ -118,6 +124,10 @@ bool CToolBar::IsButtonChecked(UINT id) const {
   return state != -1 && (state & TBSTATE_CHECKED);
 }
 
+void CToolBar::OnDpiChanged() {
+  if (m_nResourceId) LoadToolBar(m_nResourceId);
+}
+
 void CToolBar::SetDockSide(DockSide side) {
   m_side = side;
   ApplyLayout();
@@ -139,7 +149,7 @@ void CToolBar::ApplyLayout() {
     info.fsState = horizontal ? (button.fsState & ~TBSTATE_WRAP) : (button.fsState | TBSTATE_WRAP);
     SendMessageA(m_hWnd, TB_SETBUTTONINFOA, i, reinterpret_cast<LPARAM>(&info));
   }
-  SendMessageA(m_hWnd, TB_SETINDENT, horizontal ? kGripperWidth : 0, 0);
+  SendMessageA(m_hWnd, TB_SETINDENT, horizontal ? Scaled(m_hWnd, kGripperWidth) : 0, 0);
   SendMessageA(m_hWnd, TB_AUTOSIZE, 0, 0);
 }
 
@@ -153,10 +163,10 @@ SIZE CToolBar::CalcSize() const {
     if (item.bottom > size.cy) size.cy = item.bottom;
   }
   if (IsHorizontal()) {
-    size.cy += 4;
+    size.cy += Scaled(m_hWnd, 4);
   } else {
-    size.cx += 4;
-    size.cy += kGripperWidth;
+    size.cx += Scaled(m_hWnd, 4);
+    size.cy += Scaled(m_hWnd, kGripperWidth);
   }
   return size;
 }
@@ -165,8 +175,10 @@ void CToolBar::DrawGripper() {
   CClientDC dc(m_hWnd);
   RECT client;
   GetClientRect(m_hWnd, &client);
-  RECT grip = IsHorizontal() ? RECT{2, 3, 5, client.bottom - 3}
-                             : RECT{3, client.bottom - 6, client.right - 3, client.bottom - 3};
+  auto scaled = [this](int length) { return Scaled(m_hWnd, length); };
+  RECT grip = IsHorizontal() ? RECT{scaled(2), scaled(3), scaled(5), client.bottom - scaled(3)}
+                             : RECT{scaled(3), client.bottom - scaled(6), client.right - scaled(3),
+                                    client.bottom - scaled(3)};
   DrawEdge(dc, &grip, BDR_RAISEDINNER, BF_RECT);
 }
 

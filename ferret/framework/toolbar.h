@@ -31,8 +31,11 @@ class CToolBar : public CWnd {
   ~CToolBar() override;
 
   bool Create(HWND parent, UINT controlId);
-  // Replaces the buttons and pictures by those of toolbar resource `resourceId`.
+  // Replaces the buttons and pictures by those of toolbar resource `resourceId`, with the
+  // pictures drawn for the bar's DPI.
   bool LoadToolBar(UINT resourceId);
+  // Loads the bar's pictures and sizes its buttons again for the DPI its window moved to.
+  void OnDpiChanged();
   UINT GetResourceId() const { return m_nResourceId; }
   // The command ids of the buttons in order, 0 for separators.
   const std::vector<UINT>& GetItems() const { return m_items; }

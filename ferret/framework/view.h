@@ -28,6 +28,12 @@ class CView : public CWnd, public CViewObserver, public CCmdTarget {
   void OnUpdate(CViewObserver* sender, int hint, CObject* object) override;
   // The view's frame became the active one, or stopped being it.
   virtual void OnActivateView(bool active) { (void)active; }
+  // The main frame moved to a screen of another scaling: the view's window is laid out for
+  // `to` DPI from now on, its lengths in pixels were taken at `from`. The default does nothing.
+  virtual void OnDpiChanged(UINT from, UINT to) {
+    (void)from;
+    (void)to;
+  }
   // A notification the view's own control sent to its frame; true when handled.
   virtual bool OnChildNotify(NMHDR* header, LRESULT& result) {
     (void)header;

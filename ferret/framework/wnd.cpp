@@ -3,6 +3,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "framework/dpi.h"
+
 namespace {
 
 // Which object owns which window. A map of the thread's own, not a window property: every
@@ -101,6 +103,7 @@ void CWnd::Detach() {
 LRESULT CWnd::Dispatch(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_NCDESTROY) return WindowProc(message, wParam, lParam);
   LRESULT result = WindowProc(message, wParam, lParam);
+  ForgetWindowDpi(m_hWnd);
   Detach();
   PostNcDestroy();
   return result;

@@ -1,6 +1,15 @@
 #include "html/html_stream.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstring>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "framework/string_routines.h"
 #include "html/html_entities.h"
@@ -15,11 +24,29 @@ inline bool IsBlankByte(char c) {
 
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
+// Opens `path` for writing only when no file has that name yet (never truncating one).
+std::FILE* CreateNewFile(const std::string& path) {
+#ifdef _WIN32
+  const int fd =
+      ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::_fdopen(fd, "wb");
+  if (file == nullptr) ::_close(fd);
+#else
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return nullptr;
+  std::FILE* file = ::fdopen(fd, "wb");
+  if (file == nullptr) ::close(fd);
+#endif
+  return file;
+}
+
 }  // namespace
 
 CHtmlStream::~CHtmlStream() { Close(); }
 
-bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPath) {
+bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPath,
+                       OutputFile outputFile) {
   Close();
   m_error = false;
   m_input = std::fopen(inputPath.c_str(), "rb");
@@ -29,7 +56,8 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   m_inputExhausted = false;
   m_end = false;
   if (outputPath != nullptr) {
-    m_outputFile = std::fopen(outputPath->c_str(), "wb");
+    m_outputFile = outputFile == OutputFile::kNew ? CreateNewFile(*outputPath)
+                                                  : std::fopen(outputPath->c_str(), "wb");
     if (m_outputFile == nullptr) {
       m_error = true;  // the page cannot be written: the caller must not count it as copied
     } else {
@@ -53,6 +81,7 @@ void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
   m_end = false;
   if (output != nullptr) {
     output->clear();
+    output->reserve(input.size());
     m_outputText = output;
     m_hasOutput = true;
   }
@@ -86,6 +115,10 @@ void CHtmlStream::Consume(const char* from, const char* to) {
 }
 
 void CHtmlStream::Write(std::string_view bytes) {
+  if (m_outputText != nullptr) {
+    m_outputText->append(bytes);
+    return;
+  }
   if (m_pending.empty() && m_tagStart == kNoTag && bytes.size() >= kBlockSize) {
     // A long run of text goes straight to the output.
     m_pending.assign(bytes);
@@ -97,16 +130,16 @@ void CHtmlStream::Write(std::string_view bytes) {
 }
 
 void CHtmlStream::TakeBackTo(std::size_t outputSize) {
-  if (m_hasOutput && outputSize <= m_pending.size()) m_pending.resize(outputSize);
+  std::string& buffer = Buffer();
+  if (m_hasOutput && outputSize <= buffer.size()) buffer.resize(outputSize);
 }
 
 void CHtmlStream::FlushOutput(bool all) {
+  if (m_outputText != nullptr) return;  // the caller's text is the buffer itself
   std::size_t count = m_pending.size();
   if (!all && m_tagStart != kNoTag) count = m_tagStart;
   if (count == 0) return;
-  if (m_outputText != nullptr) {
-    m_outputText->append(m_pending, 0, count);
-  } else if (m_outputFile != nullptr && !m_error) {
+  if (m_outputFile != nullptr && !m_error) {
     if (std::fwrite(m_pending.data(), 1, count, m_outputFile) != count) m_error = true;
   }
   m_pending.erase(0, count);
@@ -146,7 +179,7 @@ const std::string& CHtmlStream::NextTag() {
       continue;
     }
     // The text and the "<" go out together; the tag's bytes stay in the buffer from the "<" on.
-    if (m_hasOutput) m_tagStart = m_pending.size() + static_cast<std::size_t>(open - m_inPos);
+    if (m_hasOutput) m_tagStart = Buffer().size() + static_cast<std::size_t>(open - m_inPos);
     Consume(m_inPos, open + 1);
     m_inPos = open + 1;
     break;
@@ -175,7 +208,7 @@ const std::string& CHtmlStream::NextTag() {
     // An unclosed tag: the "<" starts the next tag, and the copy closes this one.
     --m_inPos;  // the capture keeps it: a title ends at the last "<" it holds
     if (m_hasOutput) {
-      m_pending.back() = '>';
+      Buffer().back() = '>';
     }
   }
   BuildTagName();
@@ -259,10 +292,11 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
   m_tagText.replace(m_valuePos, m_valueLength, text);
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
-    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    std::string& buffer = Buffer();
+    const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + m_valuePos);
-    m_pending.append(m_tagText, m_valuePos, std::string::npos);
-    m_pending.append(keep);
+    buffer.append(m_tagText, m_valuePos, std::string::npos);
+    buffer.append(keep);
   }
 }
 
@@ -270,10 +304,11 @@ void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view val
   const std::size_t oldSize = m_tagText.size();
   m_tagText.append(" URL").append(name).append("\"").append(value).append("\"");
   if (m_hasOutput && m_tagStart != kNoTag) {
-    const std::string keep(m_pending, m_pending.size() - m_terminatorLength);
+    std::string& buffer = Buffer();
+    const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + oldSize);
-    m_pending.append(m_tagText, oldSize, std::string::npos);
-    m_pending.append(keep);
+    buffer.append(m_tagText, oldSize, std::string::npos);
+    buffer.append(keep);
   }
 }
 

@@ -26,10 +26,15 @@ class CHtmlStream {
   CHtmlStream(const CHtmlStream&) = delete;
   CHtmlStream& operator=(const CHtmlStream&) = delete;
 
+  // How the output file comes to be: created, or emptied when it exists; or created only when
+  // no file has its name yet (a file of that name is left as it is, and the output fails).
+  enum class OutputFile { kCreateOrTruncate, kNew };
+
   // Opens `inputPath` (shared reading) and, when the input opened and `outputPath` is given,
   // creates the output. False when the input cannot be opened: the stream is then at its end
   // and no output exists. An output that cannot be created sets the error flag.
-  bool Open(const std::string& inputPath, const std::string* outputPath = nullptr);
+  bool Open(const std::string& inputPath, const std::string* outputPath = nullptr,
+            OutputFile outputFile = OutputFile::kCreateOrTruncate);
   // The same over a page in memory, copying into `output` when given (replacing its text).
   void OpenMemory(std::string_view input, std::string* output = nullptr);
 
@@ -80,6 +85,9 @@ class CHtmlStream {
   void Write(std::string_view bytes);
   void TakeBackTo(std::size_t outputSize);
   void FlushOutput(bool all);
+  // Where output bytes go first: the caller's text when copying into memory (nothing is
+  // flushed from it), otherwise the pending bytes of the output file.
+  std::string& Buffer() { return m_outputText != nullptr ? *m_outputText : m_pending; }
   void BuildTagName();
 
   // Input: a window over the file's current block or over the caller's memory.
@@ -90,7 +98,8 @@ class CHtmlStream {
   bool m_inputExhausted = true;
   bool m_end = true;
 
-  // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here.
+  // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here. A copy
+  // into memory is written straight into the caller's text, which then holds the current tag.
   bool m_hasOutput = false;
   std::FILE* m_outputFile = nullptr;
   std::string m_outputPath;

@@ -5,12 +5,16 @@
 Pictures: the program icon, one icon per document type, the four main toolbars
 (the same buttons; the Display entry button shows the chosen browser), the "Next"
 button, the entry list's icons and the About box picture.
+
+The bitmaps come in three sets, for screens at 100%, 150% and 200% (files ending in
+_150 and _200): the larger sets are the 100% pictures enlarged without blending colours.
+The icons hold the sizes Windows asks for at those scalings.
 """
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', '..', 'scripts'))
-from pixelart import Canvas, rgb, strip, write_bmp, write_ico  # noqa: E402
+from pixelart import Canvas, rgb, scaled, strip, write_bmp, write_ico  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -300,11 +304,11 @@ def button_context_help():
 def toolbar(browser):
     """Open, Dump all, Dump selected, Information, List pages, List images, List all,
     Display entry, About, Context help: the order of the buttons in the toolbar resource."""
-    return strip([
+    return [
         button_open(), button_dump_all(), button_dump_selected(), button_information(),
         button_list_pages(), button_list_images(), button_list_all(), button_display(browser),
         button_about(), button_context_help(),
-    ])
+    ]
 
 
 def next_button():
@@ -382,9 +386,9 @@ def browser_icon(browser):
 def list_icons():
     """The four browsers (Netscape, Internet Explorer, Opera, Mosaic), then GIF, JPEG,
     generic file, X bitmap, sound and bitmap."""
-    return strip([browser_icon('netscape'), browser_icon('explorer'), browser_icon('opera'),
-                  browser_icon('mosaic'), icon_gif(), icon_jpeg(), icon_generic(), icon_xbm(),
-                  icon_sound(), icon_bitmap()])
+    return [browser_icon('netscape'), browser_icon('explorer'), browser_icon('opera'),
+            browser_icon('mosaic'), icon_gif(), icon_jpeg(), icon_generic(), icon_xbm(),
+            icon_sound(), icon_bitmap()]
 
 
 # ---- document icons --------------------------------------------------------------------
@@ -449,16 +453,35 @@ def about_picture():
     return c
 
 
+# The sets of bitmaps: file name suffix and enlargement.
+SCALINGS = {'': (1, 1), '_150': (3, 2), '_200': (2, 1)}
+
+# Large and small icon sizes at 100%, 150% and 200%.
+ICON_SIZES = (64, 48, 32, 24, 16)
+
+
+def icon_set(draw):
+    """The icon drawn at 32 and 16 pixels, and those enlarged for the larger scalings."""
+    large, small = draw(32), draw(16)
+    enlarged = {64: scaled(large, 2), 48: scaled(large, 3, 2), 32: large,
+                24: scaled(small, 3, 2), 16: small}
+    return [enlarged[size] for size in ICON_SIZES]
+
+
 def main():
-    write_ico(os.path.join(HERE, 'ferret.ico'), [program_icon(32), program_icon(16)])
+    write_ico(os.path.join(HERE, 'ferret.ico'), icon_set(program_icon))
     for number, badge in DOCUMENT_ICONS.items():
         write_ico(os.path.join(HERE, f'doc{number}.ico'),
-                  [document_icon(32, badge), document_icon(16, badge)])
-    for name in BROWSERS:
-        write_bmp(os.path.join(HERE, f'toolbar_{name}.bmp'), toolbar(name))
-    write_bmp(os.path.join(HERE, 'next.bmp'), next_button())
-    write_bmp(os.path.join(HERE, 'list_icons.bmp'), list_icons(), background=(255, 0, 255))
-    write_bmp(os.path.join(HERE, 'about.bmp'), about_picture())
+                  icon_set(lambda size, badge=badge: document_icon(size, badge)))
+    for suffix, (numerator, denominator) in SCALINGS.items():
+        def write(name, images, background=(192, 192, 192)):
+            enlarged = [scaled(image, numerator, denominator) for image in images]
+            write_bmp(os.path.join(HERE, name + suffix + '.bmp'), strip(enlarged), background)
+        for browser in BROWSERS:
+            write(f'toolbar_{browser}', toolbar(browser))
+        write('next', [next_button()])
+        write('list_icons', list_icons(), background=(255, 0, 255))
+        write('about', [about_picture()])
 
 
 if __name__ == '__main__':

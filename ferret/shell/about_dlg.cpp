@@ -1,5 +1,6 @@
 #include "shell/about_dlg.h"
 
+#include "framework/dpi.h"
 #include "res/resource.h"
 
 CAboutDlg::CAboutDlg(std::string productName, std::string productVersion,
@@ -20,8 +21,8 @@ bool CAboutDlg::OnInitDialog() {
   SetItemText(IDC_ABOUT_PRODUCT, m_strProductName);
   SetItemText(IDC_ABOUT_VERSION, "Version: " + m_strProductVersion);
   SetItemText(IDC_ABOUT_COPYRIGHT, m_strLegalCopyright);
-  m_hPicture.Reset(static_cast<HBITMAP>(LoadImageA(
-      AfxGetResourceHandle(), MAKEINTRESOURCEA(IDB_PROGRAM_PICTURE), IMAGE_BITMAP, 0, 0, 0)));
+  // The picture drawn for the nearest scaling at or above the dialog's, at its own size.
+  m_hPicture.Reset(LoadArtBitmap(ArtSetFor(GetWindowDpi(m_hWnd)), IDB_PROGRAM_PICTURE));
   return true;
 }
 
@@ -33,7 +34,8 @@ bool CAboutDlg::OnMessage(UINT message, WPARAM, LPARAM, LRESULT& result) {
     GetObjectA(m_hPicture.Get(), sizeof size, &size);
     CCompatibleDC memory(dc);
     CScopedSelection picture(memory, m_hPicture.Get());
-    BitBlt(dc, 10, 10, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
+    const int margin = Scaled(m_hWnd, 10);
+    BitBlt(dc, margin, margin, size.bmWidth, size.bmHeight, memory, 0, 0, SRCCOPY);
   }
   result = 0;
   return true;

@@ -18,6 +18,10 @@
 #include "framework/doc_template.h"
 #include "framework/prompt.h"
 #include "framework/string_routines.h"
+#include "grab/grab_cache_doc.h"
+#include "grab/queue_doc.h"
+#include "grab/queue_view.h"
+#include "grab/win32_queue_fetcher.h"
 #include "readers/index_formats.h"
 #include "res/resource.h"
 #include "shell/about_dlg.h"
@@ -130,7 +134,17 @@ void CMainApp::RegisterDocumentTypes() {
   for (const CIndexFormat& format : IndexFormats()) {
     CMultiDocTemplate::DocumentFactory document;
     CMultiDocTemplate::ViewFactory view;
-    if (format.make != nullptr) {
+    if (format.documentType == IDR_QUEUETYPE) {
+      document = [this]() -> std::unique_ptr<CDocument> {
+        return std::make_unique<CQueueDoc>(
+            [this] { return GetGrabCache(); },
+            [](CQueueDoc& queue) { return std::make_unique<CWin32QueueFetcher>(queue); });
+      };
+      view = MakeQueueView;
+    } else if (format.documentType == IDR_GRABCACHETYPE) {
+      document = []() -> std::unique_ptr<CDocument> { return std::make_unique<CGrabCacheDoc>(); };
+      view = MakeIndexView;
+    } else if (format.make != nullptr) {
       document = [make = format.make]() -> std::unique_ptr<CDocument> { return make(); };
       view = MakeIndexView;
     }
@@ -141,6 +155,39 @@ void CMainApp::RegisterDocumentTypes() {
   m_pDumpType = TypeOfResource(IDR_DUMPTYPE);
   m_pExplorer3Type = TypeOfResource(IDR_EXPLORER3TYPE);
   m_pGrabCacheType = TypeOfResource(IDR_GRABCACHETYPE);
+}
+
+std::string CMainApp::GrabCacheDirectory() {
+  CSettingsStore& store = Settings();
+  std::string directory = store.Get(settings::kGrabPath);
+  if (!directory.empty() && GetFileAttributesA(directory.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    EnsureTrailing(directory, '\\');
+    return directory;
+  }
+  directory = m_strProgramDirectory + "grab";
+  const DWORD attributes = GetFileAttributesA(directory.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    directory += '\\';
+  } else {
+    directory = Prompt().ChooseFolder("Select Directory").value_or("");
+    if (!directory.empty()) EnsureTrailing(directory, '\\');
+  }
+  if (!directory.empty()) store.Write(settings::kGrabPath, directory);
+  return directory;
+}
+
+CGrabCacheDoc* CMainApp::GetGrabCache() {
+  if (!m_pGrabCacheType) return nullptr;
+  for (CDocument* document : m_pGrabCacheType->GetDocuments())
+    if (auto* cache = dynamic_cast<CGrabCacheDoc*>(document)) return cache;
+  const std::string directory = GrabCacheDirectory();
+  if (directory.empty()) {
+    Prompt().Message("Unable to create or open grab cache index", PromptButtons::kOk,
+                     PromptIcon::kError);
+    return nullptr;
+  }
+  return dynamic_cast<CGrabCacheDoc*>(
+      OpenWithType(*m_pGrabCacheType, CGrabCacheDoc::IndexPathIn(directory), false));
 }
 
 CMultiDocTemplate* CMainApp::TypeOf(const CIndexFormat& format) const {
@@ -262,6 +309,9 @@ bool CMainApp::OnCommand(unsigned id) {
     case cmd::kSettings:
       RunSettings();
       return true;
+    case cmd::kGrabCache:
+      if (CGrabCacheDoc* cache = GetGrabCache()) ActivateDocument(*cache);
+      return true;
     case cmd::kListFont:
       ChooseListFont(main);
       return true;
@@ -277,6 +327,7 @@ bool CMainApp::OnCommand(unsigned id) {
 bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
   switch (id) {
     case cmd::kBrowserCache:
+    case cmd::kGrabCache:
     case cmd::kSettings:
     case cmd::kListFont:
     case cmd::kAbout:

@@ -13,6 +13,7 @@
 #include "shell/main_frame.h"
 
 class CAppDumpDocuments;
+class CGrabCacheDoc;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
@@ -33,6 +34,9 @@ class CMainApp : public CWinApp {
   // Opens `path` with `type` (activating a document of that type already open on it); when
   // that fails and `fallBack` is set, the framework chooses a type by the extension.
   CDocument* OpenWithType(CMultiDocTemplate& type, const std::string& path, bool fallBack);
+  // The application's grab cache, opened on first use in its directory (the "grab" path, the
+  // program's "grab" folder, or one the user chooses); none when there is no directory.
+  CGrabCacheDoc* GetGrabCache();
   // The Browser cache command.
   void OpenBrowserCache();
   // The Settings command: the options sheet; a changed browser type changes the toolbar.
@@ -68,6 +72,7 @@ class CMainApp : public CWinApp {
   CMultiDocTemplate* TypeOf(const CIndexFormat& format) const;
   CMultiDocTemplate* TypeOfResource(unsigned resourceId) const;
   int SettleBrowserType();
+  std::string GrabCacheDirectory();
   void OfferBrowserCache();
 
   void StartDocumentCommands();

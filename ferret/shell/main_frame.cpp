@@ -1,6 +1,7 @@
 #include "shell/main_frame.h"
 
 #include "base/settings_store.h"
+#include "framework/dpi.h"
 #include "framework/prompt.h"
 #include "res/resource.h"
 
@@ -28,8 +29,15 @@ UINT CMainFrame::ToolBarResourceFor(int browserType) {
 }
 
 bool CMainFrame::Create(bool maximized) {
-  // A stored position is used as it is, even off the screen.
-  ProfileRect position = Settings().Get(settings::kWindowPosition);
+  // A stored position is used as it is, even off the screen: it is in pixels of the screen
+  // it was taken on. The designed one is scaled to the screen's DPI.
+  const RectSetting& setting = settings::kWindowPosition;
+  ProfileRect position = setting.defaultValue;
+  if (!Settings().GetRect(setting.section, setting.key, position)) {
+    UINT dpi = GetWindowDpi(nullptr);
+    position = {ScaleToDpi(dpi, position.left), ScaleToDpi(dpi, position.top),
+                ScaleToDpi(dpi, position.right), ScaleToDpi(dpi, position.bottom)};
+  }
   m_rectNormal = {position.left, position.top, position.right, position.bottom};
   return LoadFrame(IDR_MAINFRAME, maximized ? WS_MAXIMIZE : 0, m_rectNormal);
 }

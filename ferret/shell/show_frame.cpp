@@ -5,38 +5,53 @@
 #include <algorithm>
 
 #include "base/settings_store.h"
+#include "framework/dpi.h"
 #include "res/resource.h"
+
+namespace {
+
+constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+
+}  // namespace
 
 CShowFrame::~CShowFrame() {
   if (m_hWnd) SavePlace();
   DestroyWindow();
 }
 
-POINT CShowFrame::PlaceFromSettings(int screenWidth, int screenHeight) {
-  ProfileRect place = Settings().Get(settings::kShowBarPosition);
-  return {std::clamp(place.left, 0, std::max(0, screenWidth - 30)),
-          std::clamp(place.top, 0, std::max(0, screenHeight - 30))};
+POINT CShowFrame::PlaceFromSettings(int screenWidth, int screenHeight, UINT dpi) {
+  // A stored place is in pixels of the screen it was taken on; the designed one is scaled.
+  const RectSetting& setting = settings::kShowBarPosition;
+  ProfileRect place = setting.defaultValue;
+  if (!Settings().GetRect(setting.section, setting.key, place))
+    place = {ScaleToDpi(dpi, place.left), ScaleToDpi(dpi, place.top), 0, 0};
+  const int margin = ScaleToDpi(dpi, 30);
+  return {std::clamp(place.left, 0, std::max(0, screenWidth - margin)),
+          std::clamp(place.top, 0, std::max(0, screenHeight - margin))};
 }
 
 bool CShowFrame::Create(HWND mainFrame) {
   m_hMainFrame = mainFrame;
   const char* name = RegisterWindowClass("FerretShowFrame", 0, nullptr,
                                          reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-  POINT place = PlaceFromSettings(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-  const DWORD exStyle = WS_EX_TOOLWINDOW;
-  if (!CreateEx(exStyle, name, "Next", style, place.x, place.y, 60, 60, mainFrame, nullptr))
+  POINT place = PlaceFromSettings(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                  GetWindowDpi(mainFrame));
+  if (!CreateEx(kExStyle, name, "Next", kStyle, place.x, place.y, Scaled(mainFrame, 60),
+                Scaled(mainFrame, 60), mainFrame, nullptr))
     return false;
   if (!m_wndButton.Create(m_hWnd, 0xE800) || !m_wndButton.LoadToolBar(IDR_TOOLBAR_NEXT))
     return false;
-  // The window fits its button.
+  FitButton();
+  return true;
+}
+
+void CShowFrame::FitButton() {
   SIZE bar = m_wndButton.CalcSize();
-  RECT area{0, 0, bar.cx, bar.cy};
-  AdjustWindowRectEx(&area, style, FALSE, exStyle);
+  RECT area = WindowRectForClient({0, 0, bar.cx, bar.cy}, kStyle, kExStyle, GetWindowDpi(m_hWnd));
   SetWindowPos(m_hWnd, nullptr, 0, 0, area.right - area.left, area.bottom - area.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   MoveWindow(m_wndButton, 0, 0, bar.cx, bar.cy, TRUE);
-  return true;
 }
 
 void CShowFrame::Show(bool show) { ShowWindow(m_hWnd, show ? SW_SHOWNOACTIVATE : SW_HIDE); }
@@ -70,6 +85,17 @@ LRESULT CShowFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    }
+    case kDpiChangedMessage: {
+      // The button's picture and the window's frame for the new screen, at the place the
+      // system suggests.
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowDpi(m_hWnd, LOWORD(wParam));
+      SetWindowPos(m_hWnd, nullptr, suggested.left, suggested.top, 0, 0,
+                   SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+      m_wndButton.OnDpiChanged();
+      FitButton();
+      return 0;
     }
     case WM_DESTROY:
       SavePlace();

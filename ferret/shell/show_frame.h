@@ -20,14 +20,17 @@ class CShowFrame : public CWnd {
   // Shows it without activating it, or hides it.
   void Show(bool show);
 
-  // The stored position, each coordinate kept between 0 and the screen size less 30.
-  static POINT PlaceFromSettings(int screenWidth, int screenHeight);
+  // The stored position (the designed one when none is stored), each coordinate kept between
+  // 0 and the screen size less 30, on a screen at `dpi`.
+  static POINT PlaceFromSettings(int screenWidth, int screenHeight, UINT dpi);
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   void SavePlace();
+  // Sizes the window around its button, at its current place.
+  void FitButton();
 
   HWND m_hMainFrame = nullptr;
   CToolBar m_wndButton;

@@ -13,6 +13,7 @@
 #include "framework/string_routines.h"
 #include "tools/export_entries.h"
 #include "tools/search_run.h"
+#include "tools/web_archive_run.h"
 
 namespace {
 
@@ -95,6 +96,9 @@ bool CDocumentCommands::OnCommand(CIndexDoc& document, unsigned id) {
     case cmd::kExport:
       ExportEntries(document);
       return true;
+    case cmd::kExportWebArchive:
+      ExportWebArchive(document);
+      return true;
     case cmd::kGifSummaries:
     case cmd::kJpegSummaries:
       ShowSummaries(document, id == cmd::kGifSummaries ? kTypeGif : kTypeJpeg);
@@ -114,6 +118,7 @@ bool CDocumentCommands::OnUpdateCommand(CIndexDoc& document, unsigned id, CCmdUI
     case cmd::kDumpSite:
     case cmd::kSearch:
     case cmd::kExport:
+    case cmd::kExportWebArchive:
     case cmd::kDemoDump:
       ui.Enable(idle);
       return true;

@@ -1,6 +1,7 @@
 #include "ferret-cli/cli_commands.h"
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 #include "base/settings_store.h"
@@ -13,6 +14,8 @@
 #include "readers/index_formats.h"
 #include "tools/export_entries.h"
 #include "tools/search_run.h"
+#include "tools/warc_writer.h"
+#include "tools/web_archive_export.h"
 
 namespace {
 
@@ -200,6 +203,19 @@ int ExportCommand(const CCommandLine& line) {
   if (!document) return kExitFailed;
   const std::string& file = line.arguments[1];
   if (!EnsureDirectory(file)) return kExitFailed;
+  if (line.warc || IsWebArchiveName(file)) {
+    WebArchiveCounts counts;
+    if (!WriteWebArchive(*document, file, ferret::warc::IsCompressedName(file),
+                         static_cast<std::uint32_t>(std::time(nullptr)), counts)) {
+      std::fprintf(line.err, "ferret-cli: Unable to create web archive %s\n", file.c_str());
+      return kExitFailed;
+    }
+    std::fprintf(line.out,
+                 "%u entries written, %u generated pages and %u entries without a file left out\n",
+                 counts.written, counts.generated, counts.withoutFile);
+    Close(*document);
+    return kExitDone;
+  }
   if (!WriteExportFile(*document, file)) {
     std::fprintf(line.err, "ferret-cli: Unable to create export file %s\n", file.c_str());
     return kExitFailed;

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -24,7 +25,9 @@ constexpr const char* kUsage =
     "  ferret-cli dump PATH OUT.IDX [--site TEXT | --url URL ...] [dump options] [--yes]\n"
     "  ferret-cli relink OUT.IDX\n"
     "  ferret-cli search PATH [--all] [--case] [--whole] WORD...\n"
-    "  ferret-cli export PATH FILE [--yes]\n"
+    "  ferret-cli export PATH FILE [--warc] [--yes]\n"
+    "  ferret-cli grab QUEUE.qdx --cache DIR [grab options]\n"
+    "  ferret-cli grab --url URL [--url URL ...] --cache DIR [grab options]\n"
     "\n"
     "PATH is any index Cache Ferret opens, by its file name:\n"
     "%s"
@@ -37,7 +40,11 @@ constexpr const char* kUsage =
     "  relink   rewrites the links of every page of a dump (and converts an old dump)\n"
     "  search   prints the URLs of the pages that contain any of the words (--all: every\n"
     "           word; --case: in the same case; --whole: as whole words)\n"
-    "  export   writes one comma-separated line per entry to FILE\n"
+    "  export   writes one comma-separated line per entry to FILE; a FILE named *.warc or\n"
+    "           *.warc.gz (or --warc) gets a web archive (WARC 1.1) of the entries instead,\n"
+    "           record by record compressed for *.gz\n"
+    "  grab     fetches the entries of a saved queue (saved again afterwards), or new entries\n"
+    "           for the URLs, into the grab cache DIR; one line per URL with its outcome\n"
     "\n"
     "Dump options (defaults as the program's \"Dump parameters\"):\n"
     "  --link-present N      links to pages in the dump: 0 full URL, 1 file (default), 2 "
@@ -50,12 +57,22 @@ constexpr const char* kUsage =
     "  --skip-scripts        leave everything inside scripts as it is\n"
     "  --dump-linked-images  also dump the images that pages only link to\n"
     "\n"
+    "Grab options (defaults as the program's settings):\n"
+    "  --follow MODE         links to follow: all, none (default), local, one-level, below\n"
+    "  --load MODE           always (default), if-changed, once\n"
+    "  --depth N             the deepest link followed (default 10)\n"
+    "  --proxy HOST:PORT     fetch through an HTTP proxy\n"
+    "  --timeout SECONDS     give up on a server silent this long (default 60)\n"
+    "  --users FILE          log-ins: lines of label, URL prefix, user name, password, with\n"
+    "                        tabs between them\n"
+    "\n"
     "Questions the program would ask (create a missing directory, append to an existing dump,\n"
     "convert an old dump) are refused, with the program's message, unless --yes answers them.\n"
     "  --journal FILE        write the program's journal to FILE\n"
     "  --help                this text\n"
     "\n"
-    "Exit status: 0 done, 1 no page matched (search), 2 refused or failed.\n";
+    "Exit status: 0 done, 1 no page matched (search) or some URL failed (grab), 2 refused or\n"
+    "failed.\n";
 
 // One line per format that opens here: its names, then what it is.
 std::string FormatLines() {
@@ -77,6 +94,63 @@ int Usage(const char* problem, std::FILE* out, std::FILE* err) {
   return problem != nullptr ? kExitFailed : kExitDone;
 }
 
+// The index of `text` in `words`; false when it is none of them.
+bool ParseWord(const std::string& text, std::initializer_list<const char*> words, int& value) {
+  int index = 0;
+  for (const char* word : words) {
+    if (text == word) {
+      value = index;
+      return true;
+    }
+    ++index;
+  }
+  return false;
+}
+
+// A whole decimal number from `low` to `high`.
+bool ParseNumber(const std::string& text, int low, int high, int& value) {
+  if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  value = std::stoi(text);
+  return value >= low && value <= high;
+}
+
+// "--proxy HOST:PORT" (the port may be left out: 80).
+bool ParseProxy(const std::string& text, CGrabOptions& grab) {
+  const std::size_t colon = text.rfind(':');
+  grab.proxyHost = text.substr(0, colon);
+  if (grab.proxyHost.empty()) return false;
+  return colon == std::string::npos ||
+         ParseNumber(text.substr(colon + 1), 1, 65535, grab.proxyPort);
+}
+
+// A grab option with its value; an error text, or none.
+const char* ParseGrabOption(const std::string& arg, const std::string& value, CGrabOptions& grab) {
+  if (arg == "--cache") {
+    grab.cache = value;
+  } else if (arg == "--users") {
+    grab.users = value;
+  } else if (arg == "--follow") {
+    if (!ParseWord(value, {"all", "none", "local", "one-level", "below"}, grab.follow))
+      return "--follow takes all, none, local, one-level or below";
+  } else if (arg == "--load") {
+    if (!ParseWord(value, {"always", "if-changed", "once"}, grab.load))
+      return "--load takes always, if-changed or once";
+  } else if (arg == "--depth") {
+    if (!ParseNumber(value, 0, 1000000, grab.maxDepth)) return "--depth takes a number";
+  } else if (arg == "--timeout") {
+    if (!ParseNumber(value, 1, 86400, grab.timeoutSeconds)) return "--timeout takes seconds";
+  } else if (arg == "--proxy") {
+    if (!ParseProxy(value, grab)) return "--proxy takes HOST:PORT";
+  }
+  return nullptr;
+}
+
+bool IsGrabOption(const std::string& arg) {
+  return arg == "--cache" || arg == "--users" || arg == "--follow" || arg == "--load" ||
+         arg == "--depth" || arg == "--timeout" || arg == "--proxy";
+}
+
 bool ParseMode(const char* text, int& mode) {
   if (std::strlen(text) != 1 || text[0] < '0' || text[0] > '2') return false;
   mode = text[0] - '0';
@@ -96,6 +170,8 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
       line.matchCase = true;
     } else if (arg == "--whole") {
       line.wholeWord = true;
+    } else if (arg == "--warc") {
+      line.warc = true;
     } else if (arg == "--skip-scripts") {
       line.options.skipScripts = true;
     } else if (arg == "--dump-linked-images") {
@@ -106,6 +182,9 @@ const char* Parse(int argc, char** argv, CCommandLine& line) {
       if (arg == "--site") line.site = value;
       if (arg == "--url") line.urls.push_back(value);
       if (arg == "--journal") line.journal = value;
+    } else if (IsGrabOption(arg)) {
+      if (!hasValue) return "an option needs a value";
+      if (const char* problem = ParseGrabOption(arg, argv[++i], line.grab)) return problem;
     } else if (arg == "--link-present" || arg == "--link-missing" || arg == "--image-present" ||
                arg == "--image-missing") {
       int* mode = arg == "--link-present"    ? &line.options.linkPresent
@@ -152,7 +231,7 @@ int RunFerretCli(int argc, char** argv, std::FILE* out, std::FILE* err) {
   const Command commands[] = {
       {"list", 1, 1, &ListCommand},     {"dump", 2, 2, &DumpCommand},
       {"relink", 1, 1, &RelinkCommand}, {"search", 2, static_cast<std::size_t>(-1), &SearchCommand},
-      {"export", 2, 2, &ExportCommand},
+      {"export", 2, 2, &ExportCommand}, {"grab", 0, 1, &GrabCommand},
   };
   for (const Command& command : commands) {
     if (line.command != command.name) continue;

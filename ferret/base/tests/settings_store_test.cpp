@@ -53,6 +53,7 @@ const Expected kTable[] = {
     {"grab", "httpproxy", T::kString, ""},
     {"grab", "httpproxyport", T::kInteger, "80"},
     {"grab", "maxdepth", T::kInteger, "10"},
+    {"grab", "readtimeout", T::kInteger, "60"},
     {"paths", "dump", T::kString, ""},
     {"paths", "temp", T::kString, ""},
     {"paths", "export", T::kString, ""},

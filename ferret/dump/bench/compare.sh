@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs the engine benchmark and prints FERRET's figures beside the standard tools' on the same
 # data: relinking vs grep -o 'href="[^"]*"', searching vs grep -c -i, a 10,000-entry dump vs cp -r.
+# Then compare_commands.py times the whole ferret-cli commands (dump, relink, search) beside
+# cp -r, grep -o and grep -c -i on both shapes of data: the HTML corpus of large pages and a
+# generated cache of 10,000 small entries.
 #   ferret/dump/bench/compare.sh [build/host]
 set -euo pipefail
 build=${1:-build/host}
 bench=$build/ferret/dump/ferret_engine_benchmark
-[[ -x $bench ]] || { echo "build $bench first: cmake --build --preset host --target ferret_engine_benchmark" >&2; exit 1; }
+[[ -x $bench ]] || { echo "build $bench first: cmake --build --preset host --target ferret_engine_benchmark ferret-cli fatdb_tool" >&2; exit 1; }
 json=$(mktemp)
 trap 'rm -f "$json"' EXIT
 "$bench" --benchmark_repetitions="${REPETITIONS:-5}" --benchmark_report_aggregates_only=true \
@@ -35,3 +38,5 @@ search, count = runs["BM_SearchCorpus"]["real_time"], runs["BM_GrepCountCorpus"]
 dump, copy = runs["BM_DumpCache"]["real_time"], runs["BM_CopyCacheWithCp"]["real_time"]
 print(f"relink / grep -o: {relink / grep:.2f}   search / grep -c -i: {search / count:.2f}   dump / cp -r: {dump / copy:.2f}")
 PY
+echo
+/usr/bin/python3 "$(dirname "$0")/compare_commands.py" "$build" --runs "${REPETITIONS:-5}"

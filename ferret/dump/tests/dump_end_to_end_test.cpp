@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <set>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
@@ -14,6 +19,7 @@
 #include "entries/content_type.h"
 #include "entries/index_file.h"
 #include "entries/tests/document_fixtures.h"
+#include "entries/tests/file_size_limit.h"
 #include "framework/command_ids.h"
 #include "framework/file_system.h"
 #include "framework/scripted_prompt.h"
@@ -302,6 +308,66 @@ TEST_F(DumpEndToEnd, AFailedCopyStopsTheRunAndKeepsWhatWasAdded) {
   EXPECT_EQ(dump.GetEntryCount(), 3u);  // the GIFs before it
   EXPECT_TRUE(dump.IsModified());
   EXPECT_FALSE(PathIsFile(dumpDir.Path("MYDUMP.IDX")));
+}
+
+// A page that cannot be written stops the run, and nothing is left under its name for a
+// later run to take for a complete page.
+TEST_F(DumpEndToEnd, APageThatCannotBeWrittenLeavesNoFileBehind) {
+  if (!FileSizeLimit::kAvailable) GTEST_SKIP() << "no file size limit to make a write fail";
+  CCacheEntry* page = cache.document.FindEntry(GeneratedCache::PageUrl(0), 0);
+  std::vector<CCacheEntry*> one = {page};
+  bool completed = true;
+  {
+    FileSizeLimit limit(64);  // below any relinked page, above the GIFs
+    ASSERT_TRUE(DumpEntries(cache.document, &one, dumpDir.Path("MYDUMP.IDX"), *docs, false,
+                            [&completed](bool done) { completed = done; }));
+    RunUntilIdle(cache.document);
+  }
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  ASSERT_FALSE(page->m_pszDumpName.empty());
+  EXPECT_FALSE(PathIsFile(page->m_pszDumpName));
+  EXPECT_EQ(docs->dumps.back()->FindEntry(GeneratedCache::PageUrl(0), 0), nullptr);
+  for (const std::string& name : FilesIn(dumpDir.Directory()))
+    EXPECT_FALSE(name.ends_with(".HTM")) << name;  // no page, whole or cut short
+}
+
+// A relink rewrites only the pages whose relinked bytes differ from those on disk.
+TEST_F(DumpEndToEnd, RelinkingLeavesUnchangedPagesUntouched) {
+  CDumpDoc& dump = DumpAll();
+  const std::string same = dump.FindEntry(GeneratedCache::PageUrl(0), 0)->m_pszLocalFile;
+  const std::string changed = dump.FindEntry(GeneratedCache::PageUrl(1), 0)->m_pszLocalFile;
+  const std::string dumped = ScratchDirectory::Read(changed);
+  // The link to the next page is written as its web URL; the relink makes it a file name again.
+  const std::string next = dump.FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName();
+  std::string edited = dumped;
+  const std::size_t at = edited.find("href=\"" + next);
+  ASSERT_NE(at, std::string::npos) << edited;
+  edited.replace(at + 6, next.size(), "http://www.example.com/dir2/page2.html");
+  dumpDir.Write(BaseNameOfPath(changed), edited);
+  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+  std::filesystem::last_write_time(same, lastWeek);
+  std::filesystem::last_write_time(changed, lastWeek);
+  const auto stored = std::filesystem::last_write_time(same);  // as precise as the system keeps
+  ASSERT_EQ(std::filesystem::last_write_time(changed), stored);
+#ifndef _WIN32
+  struct stat before {};
+  ASSERT_EQ(::stat(same.c_str(), &before), 0);
+#endif
+
+  dump.StartRelink();
+  RunUntilIdle(dump);
+  EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
+
+  EXPECT_EQ(std::filesystem::last_write_time(same), stored);
+#ifndef _WIN32
+  struct stat after {};
+  ASSERT_EQ(::stat(same.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+#endif
+  EXPECT_EQ(ScratchDirectory::Read(changed), dumped);
+  EXPECT_NE(std::filesystem::last_write_time(changed), stored);
+  EXPECT_FALSE(PathIsFile(dumpDir.Path("T0.TMP")));
 }
 
 TEST_F(DumpEndToEnd, RemoveAllDeletesTheDumpAndItsFiles) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,42 @@ TEST(DumpNames, MakeLocalNameUniqueSkipsFilesAndOtherEntries) {
   fresh->m_pszLocalFile = dir.Path("MYDUMP.HTM");
   MakeLocalNameUnique(document, *fresh);
   EXPECT_EQ(fresh->m_pszLocalFile, dir.Path("MYDUMP.HTM"));
+}
+
+// A series must give the names one MakeLocalNameUnique per page gives, past the point where the
+// counter grows and its candidates start over (BG00000Z is followed by BG000000 again).
+TEST(DumpNames, ASeriesNamesItsPagesAsMakeLocalNameUniqueWould) {
+  ScratchDirectory dir;
+  dir.Write("BG000003.HTM", "a file of its own");
+  constexpr int kPages = 80;
+  const auto nameAll = [&](bool series) {
+    CIndexDoc document;
+    AddPage(document, "http://h.com/held.htm")->m_pszLocalFile = dir.Path("BG000005.HTM");
+    std::unique_ptr<CLocalNameSeries> names;
+    if (series) names = std::make_unique<CLocalNameSeries>(document);
+    std::vector<std::string> given;
+    for (int page = 0; page < kPages; ++page) {
+      CCacheEntry* entry = AddPage(document, "!!!This.Pc.GIFs." + std::to_string(page) + "!!!", 6);
+      entry->m_pszLocalFile = dir.Path("BG.HTM");
+      if (series) {
+        names->MakeUnique(*entry);
+      } else {
+        MakeLocalNameUnique(document, *entry);
+      }
+      given.push_back(entry->m_pszLocalFile);
+    }
+    return given;
+  };
+  const std::vector<std::string> one = nameAll(false);
+  const std::vector<std::string> series = nameAll(true);
+  EXPECT_EQ(series, one);
+  EXPECT_EQ(std::set<std::string>(series.begin(), series.end()).size(), series.size());
+  EXPECT_EQ(series.front(), dir.Path("BG.HTM"));
+  EXPECT_EQ(series.back(), dir.Path("BG000028.HTM"));
+  for (const std::string& name : series) {
+    EXPECT_NE(name, dir.Path("BG000003.HTM"));
+    EXPECT_NE(name, dir.Path("BG000005.HTM"));
+  }
 }
 
 }  // namespace

@@ -187,6 +187,24 @@ TEST(HtmlStream, ReportsFilesThatCannotBeOpenedOrCreated) {
   EXPECT_TRUE(stream.Failed());
 }
 
+// A new output is created only where no file is: an existing one is neither emptied nor
+// written, and the stream reports that it has no copy.
+TEST(HtmlStream, ANewOutputNeverTakesAnExistingFile) {
+  ScratchDirectory dir;
+  const std::string in = dir.Write("in.htm", "<a href=\"x.htm\">x</a>");
+  const std::string taken = dir.Write("taken.htm", "someone else's page");
+  const std::string fresh = dir.Path("fresh.htm");
+  for (const std::string* out : {&taken, &fresh}) {
+    CHtmlStream stream;
+    ASSERT_TRUE(stream.Open(in, out, CHtmlStream::OutputFile::kNew));
+    EXPECT_EQ(stream.Failed(), out == &taken);
+    while (!stream.AtEnd()) stream.NextTag();
+    stream.Close();
+  }
+  EXPECT_EQ(ScratchDirectory::Read(taken), "someone else's page");
+  EXPECT_EQ(ScratchDirectory::Read(fresh), "<a href=\"x.htm\">x</a>");
+}
+
 TEST(HtmlStream, ReadsBytesUntilTheEnd) {
   CHtmlStream stream;
   std::string out;

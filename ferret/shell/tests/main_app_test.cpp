@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,13 @@
 #include "dump/dump_doc.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
+#include "framework/dpi.h"
+#include "framework/mdi_child.h"
 #include "framework/scripted_prompt.h"
 #include "framework/tests/scratch_directory.h"
 #include "framework/tests/scripted_modal_runner.h"
+#include "grab/grab_cache_doc.h"
+#include "grab/queue_doc.h"
 #include "readers/index_cache_doc.h"
 #include "readers/index_formats.h"
 #include "res/resource.h"
@@ -175,14 +180,36 @@ TEST_F(MainAppTest, NamesChooseTheDocumentTypeAndAFailedTypeFallsBackToTheExtens
   EXPECT_EQ(app->OpenDocumentFile(scratch.Write("bad.db", "short")), nullptr);
   EXPECT_EQ(prompt.MessageTexts(),
             std::vector<std::string>{"Bad header in Netscape 2.0 cache " + scratch.Path("bad.db")});
+  // A queue file opens as a queue, a foreign one as an empty queue.
   prompt.Clear();
-  EXPECT_EQ(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")), nullptr);
-  EXPECT_EQ(prompt.MessageTexts(), std::vector<std::string>{"Failed to open document."});
+  auto* queue = dynamic_cast<CQueueDoc*>(app->OpenDocumentFile(scratch.Write("QUEUE.QDX", "")));
+  ASSERT_NE(queue, nullptr);
+  EXPECT_EQ(queue->Queue().Count(), 0u);
+  EXPECT_TRUE(prompt.MessageTexts().empty());
   // The grab cache is one document, shown again when it is asked for again.
   CDocument* grabCache =
       app->OpenDocumentFile(scratch.Write("fat.sac", "Cache-Ferret-cache-index-format-2\r\n"));
-  EXPECT_NE(dynamic_cast<CIndexCacheDoc*>(grabCache), nullptr);
+  EXPECT_NE(dynamic_cast<CGrabCacheDoc*>(grabCache), nullptr);
   EXPECT_EQ(app->OpenDocumentFile(scratch.Path("FAT.SAC")), grabCache);
+}
+
+TEST_F(MainAppTest, FileNewMakesAnEmptyQueueAndTheGrabCacheOpensInItsDirectory) {
+  ASSERT_TRUE(Start(QuietProfile()));
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kFileNew, 0);
+  ASSERT_EQ(app->GetOpenDocuments().size(), 1u);
+  auto* queue = dynamic_cast<CQueueDoc*>(app->GetOpenDocuments().front());
+  ASSERT_NE(queue, nullptr);
+  EXPECT_TRUE(queue->IsNew());
+  EXPECT_EQ(queue->Queue().Count(), 0u);
+
+  // Without a "grab" folder the user chooses one; it is kept as the "grab" path.
+  prompt.QueueChoice(scratch.Directory());
+  SendMessageA(*app->GetFrame(), WM_COMMAND, cmd::kGrabCache, 0);
+  CGrabCacheDoc* cache = app->GetGrabCache();
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->GetPathName(), scratch.Path("fat.sac"));
+  EXPECT_EQ(Settings().Get(settings::kGrabPath), scratch.Directory());
+  EXPECT_EQ(app->GetGrabCache(), cache);
 }
 
 TEST_F(MainAppTest, BrowserCacheSaysWhenItsLocationIsUnknown) {
@@ -237,21 +264,111 @@ TEST_F(MainAppTest, AStoredMaximisedStateStartsMaximised) {
 
 TEST_F(MainAppTest, TheNextWindowStaysOnTheScreen) {
   Settings().SetFile(scratch.Path("FERRET.INI"));
+  // A stored place is kept in the pixels it was taken in; the designed place and the margin
+  // to the screen's far edges follow the screen's DPI.
   const struct {
     const char* stored;
+    UINT dpi;
     POINT expected;
   } cases[] = {
-      {"-30,-5,100,100", {0, 0}},
-      {"5000,700,5100,800", {770, 570}},
-      {"200,4000,300,4100", {200, 570}},
-      {"", {50, 50}},
+      {"-30,-5,100,100", 96, {0, 0}},
+      {"5000,700,5100,800", 96, {770, 570}},
+      {"200,4000,300,4100", 96, {200, 570}},
+      {"", 96, {50, 50}},
+      {"200,4000,300,4100", 144, {200, 555}},
+      {"300,200,400,300", 144, {300, 200}},
+      {"", 144, {75, 75}},
   };
   for (const auto& c : cases) {
     scratch.Write("FERRET.INI", std::string("[window]\r\nshowbarpos=") + c.stored + "\r\n");
-    POINT place = CShowFrame::PlaceFromSettings(800, 600);
-    EXPECT_EQ(place.x, c.expected.x) << c.stored;
-    EXPECT_EQ(place.y, c.expected.y) << c.stored;
+    POINT place = CShowFrame::PlaceFromSettings(800, 600, c.dpi);
+    EXPECT_EQ(place.x, c.expected.x) << c.stored << " at " << c.dpi;
+    EXPECT_EQ(place.y, c.expected.y) << c.stored << " at " << c.dpi;
   }
+}
+
+int FontHeight(HWND window) {
+  LOGFONTA shape{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0)), sizeof shape, &shape);
+  return std::abs(shape.lfHeight);
+}
+
+int ImageSize(HIMAGELIST images) {
+  int width = 0, height = 0;
+  ImageList_GetIconSize(images, &width, &height);
+  return width;
+}
+
+// Moved to a screen of another scaling, the frame takes the place the system suggests and
+// lays itself out for the new DPI: what it holds in pixels keeps its size on the screen, its
+// pictures come from the set drawn for the new scaling. The system's message is sent here,
+// as Wine never sends it.
+TEST_F(MainAppTest, MovedToAScreenOfAnotherScalingTheFrameIsLaidOutAgain) {
+  ASSERT_TRUE(Start(QuietProfile("[window]\r\nentrycol0=300\r\n")));
+  ASSERT_NE(app->OpenDocumentFile(WriteDump("SCALED.IDX")), nullptr);
+  HWND frame = *app->GetFrame();
+  ASSERT_EQ(app->GetFrame()->GetChildren().size(), 1u);
+  HWND list = *app->GetFrame()->GetChildren().front()->GetActiveView();
+  HWND toolBar = app->GetFrame()->GetToolBar();
+  HWND statusBar = app->GetFrame()->GetStatusBar();
+  const UINT before = GetWindowDpi(frame);
+  const UINT after = before * 3 / 2;
+  ASSERT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), 300) << "a stored width is kept";
+  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0), ScaleToDpi(before, 200));
+  const int listFont = FontHeight(list);
+  const int statusFont = FontHeight(statusBar);
+
+  RECT suggested{30, 40, 30 + 900, 40 + 700};
+  SendMessageA(frame, kDpiChangedMessage, MAKEWPARAM(after, after),
+               reinterpret_cast<LPARAM>(&suggested));
+
+  RECT window{};
+  GetWindowRect(frame, &window);
+  EXPECT_TRUE(EqualRect(&window, &suggested));
+  EXPECT_EQ(GetWindowDpi(list), after);
+  EXPECT_NEAR(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), 450, 1.0);
+  EXPECT_NEAR(SendMessageA(list, LVM_GETCOLUMNWIDTH, 1, 0), ScaleToDpi(after, 200), 1.0);
+  EXPECT_NEAR(FontHeight(list), listFont * 1.5, 1.0);
+  EXPECT_NEAR(FontHeight(statusBar), statusFont * 1.5, 1.0);
+  const ArtSet& art = ArtSetFor(after);
+  EXPECT_EQ(
+      ImageSize(reinterpret_cast<HIMAGELIST>(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_SMALL, 0))),
+      art.Length(16));
+  EXPECT_EQ(ImageSize(reinterpret_cast<HIMAGELIST>(SendMessageA(toolBar, TB_GETIMAGELIST, 0, 0))),
+            art.Length(16));
+  LRESULT button = SendMessageA(toolBar, TB_GETBUTTONSIZE, 0, 0);
+  EXPECT_EQ(LOWORD(button), art.Length(16) + ScaleToDpi(after, 7));
+  EXPECT_EQ(HIWORD(button), art.Length(15) + ScaleToDpi(after, 7));
+
+  // The document windows lie between the bars, which take their new heights.
+  RECT bar{}, client{}, status{};
+  GetWindowRect(toolBar, &bar);
+  GetWindowRect(app->GetFrame()->GetClient(), &client);
+  GetWindowRect(statusBar, &status);
+  EXPECT_EQ(client.top, bar.bottom);
+  EXPECT_EQ(client.bottom, status.top);
+  EXPECT_GE(bar.bottom - bar.top, HIWORD(button));
+
+  // The floating Next window does the same with its one button.
+  HWND next = *app->GetFrame()->GetShowFrame();
+  RECT nextSuggested{100, 120, 200, 220};
+  SendMessageA(next, kDpiChangedMessage, MAKEWPARAM(after, after),
+               reinterpret_cast<LPARAM>(&nextSuggested));
+  HWND nextButton = FindWindowExA(next, nullptr, TOOLBARCLASSNAMEA, nullptr);
+  ASSERT_NE(nextButton, nullptr);
+  EXPECT_EQ(LOWORD(SendMessageA(nextButton, TB_GETBUTTONSIZE, 0, 0)),
+            art.Length(32) + ScaleToDpi(after, 7));
+  RECT nextWindow{}, nextArea{}, nextBar{};
+  GetWindowRect(next, &nextWindow);
+  GetClientRect(next, &nextArea);
+  GetClientRect(nextButton, &nextBar);
+  EXPECT_EQ(nextWindow.left, 100);
+  EXPECT_EQ(nextWindow.top, 120);
+  // The frame is worked out for the new DPI, which this window does not really have here: the
+  // client area is checked to hold the whole button.
+  EXPECT_GE(nextBar.right, art.Length(32) + ScaleToDpi(after, 7));
+  EXPECT_GE(nextArea.right, nextBar.right) << "the window holds its button";
+  EXPECT_GE(nextArea.bottom, nextBar.bottom) << "the window holds its button";
 }
 
 TEST_F(MainAppTest, TheJournalStartsWithTheVersionLineWhenTheTraceIsOn) {
@@ -302,12 +419,12 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
     EXPECT_NE(state, static_cast<UINT>(-1)) << "command " << id << " is in the menu";
     return !(state & MF_GRAYED);
   };
-  for (UINT id : {ID_DEMONSTRATION, ID_GRAB_CACHE, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
+  for (UINT id : {ID_DEMONSTRATION, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
     EXPECT_FALSE(enabled(id)) << id;
   // Dumping, relinking, searching and exporting a dump are there.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_CLOSE, ID_INFORMATION, ID_SETTINGS, ID_LIST_FONT,
-                  ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND, ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE,
-                  ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
+  for (UINT id : {ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION,
+                  ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND,
+                  ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }

@@ -14,6 +14,7 @@
 #include "tools/document_commands.h"
 #include "tools/export_entries.h"
 #include "tools/search_run.h"
+#include "tools/warc_writer.h"
 
 namespace {
 
@@ -217,6 +218,47 @@ TEST_F(ToolsTest, CommandsAreEnabledByStateAndSelection) {
   CCmdUI dumpAll(cmd::kDumpAll);
   cache.document.OnUpdateCommand(cmd::kDumpAll, dumpAll);
   EXPECT_FALSE(dumpAll.m_bEnabled);  // not while searching
+}
+
+// The command asks for the file, writes one entry per step with the progress dialog, and
+// leaves no file when it is cancelled.
+TEST_F(ToolsTest, ExportWebArchiveRunsAsLongWorkAndCancelLeavesNoFile) {
+  const std::string path = temp.Path("CACHE.WARC");
+  prompt.QueueChoice(path);
+  cache.document.OnCommand(cmd::kExportWebArchive);
+  ASSERT_EQ(prompt.Questions()[0].kind, CScriptedPrompt::Kind::kSaveFile);
+  EXPECT_EQ(prompt.Questions()[0].file.title, "Export web archive");
+  EXPECT_EQ(prompt.Questions()[0].file.defaultExtension, "warc.gz");
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kWritingWebArchive);
+  EXPECT_EQ(view.Hints().back(), notify::kOpenArchiveProgress);
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  const std::string archive = ScratchDirectory::Read(path);
+  // Not compressed: the name says ".warc". A warcinfo record and one record per entry.
+  EXPECT_EQ(archive.rfind("WARC/1.1\r\nWARC-Type: warcinfo\r\n", 0), 0u);
+  std::size_t records = 0;
+  for (std::size_t at = archive.find("WARC/1.1\r\n"); at != std::string::npos;
+       at = archive.find("WARC/1.1\r\n", at + 1))
+    ++records;
+  EXPECT_EQ(records, 1 + cache.document.GetEntryCount());
+  const std::vector<std::string> journal = state.JournalLines();
+  EXPECT_NE(std::find_if(journal.begin(), journal.end(),
+                         [&](const std::string& line) {
+                           return line.find("Web archive " + path + ": 71 entries written") !=
+                                  std::string::npos;
+                         }),
+            journal.end());
+
+  const std::string cancelled = temp.Path("CANCELLED.warc.gz");
+  prompt.QueueChoice(cancelled);
+  cache.document.OnCommand(cmd::kExportWebArchive);
+  cache.document.IdleStep();
+  cache.document.IdleStep();
+  cache.document.CancelOperation();
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_FALSE(std::filesystem::exists(cancelled));
+  for (const auto& file : std::filesystem::directory_iterator(temp.Root()))
+    EXPECT_EQ(file.path().string().find("CANCELLED"), std::string::npos) << file.path();
 }
 
 }  // namespace

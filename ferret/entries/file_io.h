@@ -1,0 +1,43 @@
+// Files written and read whole by the dump engine and the search.
+//
+// CNewFile writes a file that must not exist yet (a new file of a dump) in place, without the
+// temporary name and the move that replacing a file needs.
+//
+// The file is created only when no file has its name (an existing file is never truncated or
+// written over), and it holds its bytes under its final name only once they are all written:
+// a failed write, or a CNewFile destroyed before Commit, removes it. Whatever an index names is
+// recorded only after Commit, so a file a crash cut short is named by no index, and a later
+// run passes over its name as taken.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+class CNewFile {
+ public:
+  CNewFile() = default;
+  ~CNewFile();  // removes an uncommitted file
+  CNewFile(const CNewFile&) = delete;
+  CNewFile& operator=(const CNewFile&) = delete;
+
+  // Creates `path`; false when a file or folder has that name or the file cannot be created.
+  bool Create(const std::string& path);
+  // Appends bytes; false (and the file is spoiled) when they were not all written.
+  bool Write(std::string_view bytes);
+  // Closes the file; false when a write or the close failed, and the file is then removed.
+  bool Commit();
+  // Closes and removes the file.
+  void Discard();
+
+ private:
+  int m_descriptor = -1;
+  std::string m_path;
+  bool m_failed = false;
+};
+
+// Writes `bytes` as the whole content of `path`, a file no file had a moment ago: in place
+// through a CNewFile, or through a CAtomicFile when a file has the name after all.
+bool WriteFileAsNew(const std::string& path, std::string_view bytes);
+
+// The whole content of the file at `path`; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -1,0 +1,85 @@
+// Files a dump writes in place, and pages read whole.
+#include "entries/file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "entries/tests/file_size_limit.h"
+#include "framework/file_system.h"
+#include "framework/tests/scratch_directory.h"
+
+namespace {
+
+TEST(NewFile, IsWrittenUnderItsFinalNameAndNoOther) {
+  ScratchDirectory dir;
+  CNewFile file;
+  ASSERT_TRUE(file.Create(dir.Path("PAGE.HTM")));
+  ASSERT_TRUE(file.Write("<html>"));
+  // While it is written, the page is the only file of the folder: no temporary name.
+  EXPECT_EQ(ListFilesInDirectory(dir.Directory()), std::vector<std::string>{"PAGE.HTM"});
+  ASSERT_TRUE(file.Write(std::string(100000, 'x')));
+  ASSERT_TRUE(file.Commit());
+  EXPECT_EQ(ScratchDirectory::Read(dir.Path("PAGE.HTM")), "<html>" + std::string(100000, 'x'));
+  EXPECT_EQ(ListFilesInDirectory(dir.Directory()), std::vector<std::string>{"PAGE.HTM"});
+}
+
+TEST(NewFile, NeverWritesOverAnExistingFile) {
+  ScratchDirectory dir;
+  const std::string path = dir.Write("OLD.HTM", "the old page");
+  CNewFile file;
+  EXPECT_FALSE(file.Create(path));
+  EXPECT_FALSE(file.Write("new"));
+  EXPECT_FALSE(file.Commit());
+  EXPECT_EQ(ScratchDirectory::Read(path), "the old page");
+  // The dump's writer replaces such a file the safe way instead.
+  EXPECT_TRUE(WriteFileAsNew(path, "the new page"));
+  EXPECT_EQ(ScratchDirectory::Read(path), "the new page");
+  EXPECT_TRUE(WriteFileAsNew(dir.Path("NEW.HTM"), "a new page"));
+  EXPECT_EQ(ScratchDirectory::Read(dir.Path("NEW.HTM")), "a new page");
+  EXPECT_EQ(ListFilesInDirectory(dir.Directory()).size(), 2u);
+}
+
+TEST(NewFile, AFileNotCommittedLeavesNothingUnderItsName) {
+  ScratchDirectory dir;
+  {
+    CNewFile abandoned;
+    ASSERT_TRUE(abandoned.Create(dir.Path("A.HTM")));
+    ASSERT_TRUE(abandoned.Write("half a page"));
+  }
+  CNewFile discarded;
+  ASSERT_TRUE(discarded.Create(dir.Path("B.HTM")));
+  ASSERT_TRUE(discarded.Write("half a page"));
+  discarded.Discard();
+  EXPECT_FALSE(discarded.Commit());
+  EXPECT_TRUE(ListFilesInDirectory(dir.Directory()).empty());
+}
+
+TEST(NewFile, AWriteThatFailsHalfWayLeavesNoPage) {
+  if (!FileSizeLimit::kAvailable) GTEST_SKIP() << "no file size limit to make a write fail";
+  ScratchDirectory dir;
+  const std::string page = "<html>" + std::string(5000, 'x') + "</html>";
+  {
+    FileSizeLimit limit(1000);
+    CNewFile file;
+    ASSERT_TRUE(file.Create(dir.Path("PAGE.HTM")));
+    EXPECT_FALSE(file.Write(page));
+    EXPECT_FALSE(file.Commit());
+    EXPECT_FALSE(WriteFileAsNew(dir.Path("OTHER.HTM"), page));
+  }
+  EXPECT_TRUE(ListFilesInDirectory(dir.Directory()).empty());
+}
+
+TEST(ReadWholeFile, ReadsEveryByteOrSaysItCannot) {
+  ScratchDirectory dir;
+  std::string bytes = std::string("a\0b\x1A", 4) + std::string(70000, 'z');
+  std::string read = "left from an earlier page";
+  ASSERT_TRUE(ReadWholeFile(dir.Write("P.HTM", bytes), read));
+  EXPECT_EQ(read, bytes);
+  ASSERT_TRUE(ReadWholeFile(dir.Write("E.HTM", ""), read));
+  EXPECT_EQ(read, "");
+  EXPECT_FALSE(ReadWholeFile(dir.Path("MISSING.HTM"), read));
+}
+
+}  // namespace
