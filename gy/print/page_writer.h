@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "print/column_format.h"
 #include "print/header_codes.h"
@@ -61,6 +62,11 @@ class TPageWriter {
   void SetTableFormat(std::string_view format);
   void SetAlignment(TLineAlignment alignment) { layout_.alignment = alignment; }
   void SetTableGrid(bool grid) { layout_.tableGrid = grid; }
+  // The header of the pages started from now on.
+  void SetHeader(std::string cells, std::string format) {
+    layout_.header = std::move(cells);
+    layout_.headerFormat = std::move(format);
+  }
   const TPageLayout& Layout() const { return layout_; }
 
   int PageNumber() const { return pageNumber_; }

@@ -144,6 +144,7 @@ void TPagePrinter::SetFriendlyHeader(std::string friendly) {
                           layout_.columnStyle.decimalSeparator);
   layout_.header = row.cells;
   layout_.headerFormat = row.format;
+  if (writer_) writer_->SetHeader(layout_.header, layout_.headerFormat);
 }
 
 void TPagePrinter::SetFriendlyFooter(std::string friendly) {
@@ -236,6 +237,14 @@ void TPagePrinter::WriteLines(bool asTable) {
     else
       WriteLine(line);
   }
+}
+
+int TPagePrinter::TextHeight(std::string_view text) const {
+  TPageGeometry page = Geometry();
+  TMetafilePages measure(printer_, page.PixelsPerInchX(), page.PixelsPerInchY(),
+                         RecordedPageSize(page));
+  measure.SetFont(layout_.font);
+  return measure.TextHeight(text);
 }
 
 HENHMETAFILE TPagePrinter::Page(int number) const {

@@ -50,6 +50,8 @@ class TPagePrinter {
 
   const TPrintFont& Font() const { return layout_.font; }
   void SetFont(const TPrintFont& font);
+  const TPrintFont& HeaderFont() const { return layout_.headerFont; }
+  const TPrintFont& FooterFont() const { return layout_.footerFont; }
   void SetHeaderFont(const TPrintFont& font) {
     layout_.headerFont = font;
     autoHeaderFont_ = false;
@@ -73,7 +75,11 @@ class TPagePrinter {
   void SetHeaderFormat(std::string_view format);
   void SetFooterFormat(std::string_view format);
   void SetTableFormat(std::string_view format);
+  // The character between the cells of table lines and formats.
+  void SetTokenSeparator(char separator) { layout_.columnStyle.separator = separator; }
+  char DecimalSeparator() const { return layout_.columnStyle.decimalSeparator; }
   const std::string& Header() const { return layout_.header; }
+  const std::string& Footer() const { return layout_.footer; }
   const std::string& HeaderFormat() const { return layout_.headerFormat; }
   const std::string& TableFormat() const { return layout_.tableFormat; }
   void SetFriendlyHeader(std::string friendly);
@@ -114,6 +120,10 @@ class TPagePrinter {
   TPagePixels PageSize() const { return RecordedPageSize(Geometry()); }
   int PixelsPerInchX() const { return Geometry().PixelsPerInchX(); }
   int PixelsPerInchY() const { return Geometry().PixelsPerInchY(); }
+  double PixelsToUnitsX(int pixels) const { return Geometry().ToUnitsX(pixels); }
+  double PixelsToUnitsY(int pixels) const { return Geometry().ToUnitsY(pixels); }
+  // Height in printer pixels of a text in Font, measured as the pages measure it.
+  int TextHeight(std::string_view text) const;
 
   // Sends the recorded pages in the print range to the printer, Copies times, with the
   // progress dialog; false when the job was cancelled (its Cancel button, or
