@@ -73,6 +73,7 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
   fontsFolder_ = ReadFontsFolder();
 
   CreateControls();
+  CreatePrintWindows();
   ApplyDpi(WindowDpi(Handle()));
   ConnectSampleControls();
   created_ = true;

@@ -27,8 +27,10 @@
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
+#include "main/printer_dc.h"
 #include "main/splash.h"
 #include "main/view_type.h"
+#include "print/ui/print_preview.h"
 #include "res/resource.h"
 #include "settings/main_settings.h"
 #include "settings/organize_favourites.h"
@@ -108,6 +110,13 @@ class TMainForm : public gy::forms::TWindow {
   void OrganizeFavourites();
   TfrmOrganizeFavourites* Organizer() { return organizer_.get(); }
 
+  // Printing: the preview window (made at start, living as long as this window), the font
+  // list as the print methods take it, and the two ways to print.
+  TfrmPrintPreview& PrintPreview() { return *preview_; }
+  std::vector<TSheetEntry> SheetEntries() const;
+  void ShowPrintPreview();
+  void DoQuickPrint();
+
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
   bool CompareMode() const { return compareMode_; }
@@ -177,6 +186,7 @@ class TMainForm : public gy::forms::TWindow {
   void CreateControls();
   void CreateToolbars();
   void CreateFolderArea();
+  void CreatePrintWindows();
   void DrawFavouriteBitmap(int imageSize);
   void ConnectSampleControls();
   void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
@@ -304,6 +314,8 @@ class TMainForm : public gy::forms::TWindow {
   std::map<int, bool> wanted_;
   std::vector<std::string> favourites_;
   std::unique_ptr<TfrmOrganizeFavourites> organizer_;
+  std::unique_ptr<TPrinterDC> printer_;
+  std::unique_ptr<TfrmPrintPreview> preview_;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();
   // Counts the times the font list was emptied: a long load that finds it changed after

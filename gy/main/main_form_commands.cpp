@@ -27,8 +27,7 @@ const std::vector<int>& TMainForm::LaterCommands() {
   // Printing and the inspection windows: their menu items and buttons are in place and
   // disabled until that work is part of the program.
   static const std::vector<int> commands = {
-      IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,
-      IDM_PRINT_NOW,  IDM_ANSI_TABLE,    IDM_FONT_PROPERTIES,
+      IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_SETTINGS, IDM_ANSI_TABLE, IDM_FONT_PROPERTIES,
   };
   return commands;
 }
@@ -69,6 +68,12 @@ void TMainForm::Command(int command) {
   switch (command) {
     case IDM_EXIT:
       Close();
+      break;
+    case IDM_PRINT_PREVIEW:
+      ShowPrintPreview();
+      break;
+    case IDM_PRINT_NOW:
+      DoQuickPrint();
       break;
     case IDM_CUT:
       editArea_.Cut();

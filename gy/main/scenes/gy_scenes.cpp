@@ -1,5 +1,6 @@
 // Sets GY's windows up in one of a few states and leaves them open, for a screenshot:
-//   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks
+//   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks |
+//             preview METHOD [100]
 // Windows that GY shows modally are shown here without their loop. Run by scripts/gy-scenes.
 #include <windows.h>
 
@@ -51,6 +52,12 @@ int main(int argc, char** argv) {
     store.Given.Toolbars[kTextToolbarName] = {true, "", 0, 0, 420, 380};
   }
   if (scene == "compare") store.Given.CompareList = true;
+  if (scene == "preview") {
+    store.Given.PrintValues["PrintMethod"] = argc > 2 ? argv[2] : "0";
+    store.Given.PrintValues["FontNameSize"] = "9";
+    store.Given.PrintValues["FontSampleSize"] =
+        argc > 2 && std::string(argv[2]) == "2" ? "16" : "24";
+  }
   store.Given.FontSize = scene == "compare" ? "20" : "28";
   TMainForm form(asker, store);
   asker.SetOwner(form.Handle());
@@ -86,6 +93,13 @@ int main(int argc, char** argv) {
     summary->ToggleDetails();
   } else if (scene == "organiser") {
     form.Command(IDM_ORGANIZE_FAVOURITES);
+  } else if (scene == "preview") {
+    SelectByCaption(form, {"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Liberation Serif",
+                           "Tahoma", "DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans Condensed",
+                           "Liberation Sans Narrow", "Wingdings", "Symbol", "Courier New"});
+    SetWindowPos(form.PrintPreview().Handle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    form.Command(IDM_PRINT_PREVIEW);
+    if (argc > 3 && std::string(argv[3]) == "100") form.PrintPreview().Zoom100();
   }
 
   MSG message;

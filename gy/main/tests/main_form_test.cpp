@@ -326,10 +326,10 @@ TEST_F(MainForm, CommandsOfLaterWorkStayDisabledWhateverTheViewWants) {
   EXPECT_TRUE(form->CommandEnabled(IDM_DELETE));
   EXPECT_TRUE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
   EXPECT_TRUE(form->OperationToolbar().Enabled(IDM_DELETE));
-  EXPECT_TRUE(form->CommandWanted(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(form->CommandEnabled(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINT_PREVIEW));
+  EXPECT_TRUE(form->CommandWanted(IDM_ANSI_TABLE));
+  EXPECT_FALSE(form->CommandEnabled(IDM_ANSI_TABLE));
+  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_ANSI_TABLE));
+  EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_ANSI_TABLE));
   // The commands of the window itself are enabled.
   for (int command : {IDM_VIEW_SCREEN, IDM_MODE_COMPARE, IDM_REFRESH, IDM_FONT_LIST, IDM_EXIT})
     EXPECT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), command)) << command;

@@ -34,6 +34,7 @@ class TPagePrinter {
   // Lays pages out for the printer's context, which outlives the printer object; a null
   // context stands for no printer and takes the fallbacks.
   explicit TPagePrinter(HDC printer);
+  HDC Printer() const { return printer_; }
 
   // Settings. Lengths are in MeasureUnit; margins are clamped to what the printer can reach.
   TMeasureUnit MeasureUnit() const { return layout_.measureUnit; }
@@ -133,8 +134,10 @@ class TPagePrinter {
   // Called before each page goes out, with the dialog when it shows (null otherwise).
   std::function<void(int page, TPPPrnPrgDlg* dialog)> OnPrintPage;
 
- private:
+  // The page as the printer (or the fallback) describes it, in MeasureUnit.
   TPageGeometry Geometry() const;
+
+ private:
   void RequireIdle(const char* message) const;
   void RefreshLayout();
   TPageWriter& Writer();

@@ -1,0 +1,58 @@
+// TMainForm: the print preview and quick printing of the font list's samples.
+#include <windows.h>
+
+#include "main/main_form.h"
+
+namespace {
+
+// Whether the user's locale measures in inches: the page setup's margins are then in
+// thousandths of an inch, else in hundredths of a millimetre.
+bool LocaleMeasuresInInches() {
+  char measure[4] = "";
+  GetLocaleInfoA(LOCALE_USER_DEFAULT, LOCALE_IMEASURE, measure, sizeof measure);
+  return measure[0] == '1';
+}
+
+}  // namespace
+
+void TMainForm::CreatePrintWindows() {
+  printer_ = std::make_unique<TPrinterDC>();
+  preview_ = std::make_unique<TfrmPrintPreview>(Handle(), asker_, printer_->Handle());
+  preview_->PageSetup() = {LocaleMeasuresInInches(), settings_.MarginLeft, settings_.MarginTop,
+                           settings_.MarginRight, settings_.MarginBottom};
+  preview_->Settings = [this] { return ReadPrintSettings(settings_.PrintValues); };
+  preview_->Entries = [this] { return SheetEntries(); };
+  preview_->EditLines = [this] { return sampleLines_; };
+  preview_->ApplyPageSetup();
+}
+
+std::vector<TSheetEntry> TMainForm::SheetEntries() const {
+  const gy::forms::TListView& list = fonts_.View();
+  bool showsFile = viewType_ == TViewType::Folder || viewType_ == TViewType::Installed;
+  std::vector<TSheetEntry> entries;
+  for (int i = 0; i < list.Count(); ++i) {
+    TSheetEntry entry;
+    entry.caption = list.Caption(i);
+    entry.selected = list.Selected(i);
+    entry.showsFile = showsFile;
+    if (showsFile) {
+      entry.fileName = list.SubItem(i, 1);
+      entry.path = list.SubItem(i, 2);
+    }
+    TSampleFace face = fonts_.SampleFace(i);
+    entry.font.face = face.Face;
+    entry.font.bold = face.Style.has(fsBold) || styleSet_.has(fsBold);
+    entry.font.italic = face.Style.has(fsItalic) || styleSet_.has(fsItalic);
+    entry.font.underline = face.Style.has(fsUnderline) || styleSet_.has(fsUnderline);
+    entry.font.strikeOut = face.Style.has(fsStrikeOut);
+    entries.push_back(entry);
+  }
+  return entries;
+}
+
+void TMainForm::ShowPrintPreview() { preview_->ShowPreview(); }
+
+void TMainForm::DoQuickPrint() {
+  preview_->GeneratePages();
+  preview_->PrintPages();
+}
