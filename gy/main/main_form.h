@@ -30,6 +30,7 @@
 #include "main/printer_dc.h"
 #include "main/splash.h"
 #include "main/view_type.h"
+#include "print/ui/print_dialogs.h"
 #include "print/ui/print_preview.h"
 #include "res/resource.h"
 #include "settings/main_settings.h"
@@ -116,6 +117,13 @@ class TMainForm : public gy::forms::TWindow {
   std::vector<TSheetEntry> SheetEntries() const;
   void ShowPrintPreview();
   void DoQuickPrint();
+  // Page Setup and Printer Setup, through the system's dialogs (tests put scripts here).
+  void PageSetup();
+  void PrinterSetup();
+  std::function<TDialogResult(TPageSetupMargins& margins)> PageSetupDialog;
+  std::function<TDialogResult(std::string& printer)> PrinterSetupDialog;
+  // The printer printing uses and the Printer view lists.
+  const TPrinterDC& Printer() const { return *printer_; }
 
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
@@ -316,6 +324,7 @@ class TMainForm : public gy::forms::TWindow {
   std::unique_ptr<TfrmOrganizeFavourites> organizer_;
   std::unique_ptr<TPrinterDC> printer_;
   std::unique_ptr<TfrmPrintPreview> preview_;
+  bool pageSetupConfirmed_ = false;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();
   // Counts the times the font list was emptied: a long load that finds it changed after

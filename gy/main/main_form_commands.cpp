@@ -27,7 +27,9 @@ const std::vector<int>& TMainForm::LaterCommands() {
   // Printing and the inspection windows: their menu items and buttons are in place and
   // disabled until that work is part of the program.
   static const std::vector<int> commands = {
-      IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_SETTINGS, IDM_ANSI_TABLE, IDM_FONT_PROPERTIES,
+      IDM_PRINT_SETTINGS,
+      IDM_ANSI_TABLE,
+      IDM_FONT_PROPERTIES,
   };
   return commands;
 }
@@ -68,6 +70,12 @@ void TMainForm::Command(int command) {
   switch (command) {
     case IDM_EXIT:
       Close();
+      break;
+    case IDM_PAGE_SETUP:
+      PageSetup();
+      break;
+    case IDM_PRINTER_SETUP:
+      PrinterSetup();
       break;
     case IDM_PRINT_PREVIEW:
       ShowPrintPreview();

@@ -23,7 +23,48 @@ void TMainForm::CreatePrintWindows() {
   preview_->Settings = [this] { return ReadPrintSettings(settings_.PrintValues); };
   preview_->Entries = [this] { return SheetEntries(); };
   preview_->EditLines = [this] { return sampleLines_; };
+  preview_->RunPageSetup = [this](TPageSetupMargins&) {
+    PageSetup();
+    return pageSetupConfirmed_;
+  };
   preview_->ApplyPageSetup();
+  PageSetupDialog = [this](TPageSetupMargins& margins) {
+    return RunPageSetupDialog(Handle(), margins);
+  };
+  PrinterSetupDialog = [this](std::string& printer) {
+    return RunPrinterSetupDialog(Handle(), printer);
+  };
+}
+
+void TMainForm::PageSetup() {
+  pageSetupConfirmed_ = false;
+  TPageSetupMargins margins = preview_->PageSetup();
+  TDialogResult result = PageSetupDialog(margins);
+  if (result == TDialogResult::Failed) {
+    asker_.ShowMessage("Problems running Page Setup Dialog (Error: #0968.8162)");
+    return;
+  }
+  if (result != TDialogResult::Confirmed) return;
+  pageSetupConfirmed_ = true;
+  preview_->PageSetup() = margins;
+  settings_.MarginLeft = margins.left;
+  settings_.MarginTop = margins.top;
+  settings_.MarginRight = margins.right;
+  settings_.MarginBottom = margins.bottom;
+  preview_->ApplyPageSetup();
+}
+
+void TMainForm::PrinterSetup() {
+  std::string name = printer_->Name();
+  TDialogResult result = PrinterSetupDialog(name);
+  if (result == TDialogResult::Cancelled) return;
+  if (result == TDialogResult::Failed || !printer_->Select(name)) {
+    asker_.ShowMessage("Problems running Printer Setup Dialog (Error: #8493.8162)");
+    return;
+  }
+  preview_->Prn().SetPrinter(printer_->Handle());
+  preview_->ApplyPageSetup();
+  if (viewType_ == TViewType::Printer) SetPrinterViewType();
 }
 
 std::vector<TSheetEntry> TMainForm::SheetEntries() const {

@@ -117,8 +117,7 @@ void TMainForm::SetScreenViewType() {
 
 void TMainForm::SetPrinterViewType() {
   BeginLoad(TViewType::Printer, kScreenColumns);
-  TPrinterDC printer;
-  EnumPrinterFonts(printer.Handle(), fonts_.View());
+  EnumPrinterFonts(printer_->Handle(), fonts_.View());
   FinishLoad("Error: Could not focus first Printer Font!",
              Format("Loaded %d Printer Fonts.", fonts_.View().Count()));
 }

@@ -70,4 +70,55 @@ TEST_F(PrintCommands, QuickPrintGeneratesThePagesAndPrintsThem) {
   }
 }
 
+TEST_F(PrintCommands, PageSetupTakesTheConfirmedMarginsAndSaysWhenTheDialogFails) {
+  auto form = Create();
+  ASSERT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PAGE_SETUP));
+  std::vector<TDialogResult> results = {TDialogResult::Cancelled, TDialogResult::Failed,
+                                        TDialogResult::Confirmed};
+  std::vector<TPageSetupMargins> offered;
+  form->PageSetupDialog = [&](TPageSetupMargins& margins) {
+    offered.push_back(margins);
+    margins = {.inches = false, .left = 2500, .top = 1200, .right = 1300, .bottom = 1400};
+    TDialogResult result = results.front();
+    results.erase(results.begin());
+    return result;
+  };
+  form->Command(IDM_PAGE_SETUP);  // cancelled: nothing changes
+  form->Command(IDM_PAGE_SETUP);  // failed
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"Problems running Page Setup Dialog (Error: #0968.8162)"});
+  TPagePrinter& prn = form->PrintPreview().Prn();
+  EXPECT_NE(prn.MarginLeft(), 25.0);
+  form->Command(IDM_PAGE_SETUP);
+  ASSERT_EQ(offered.size(), 3u);
+  EXPECT_EQ(offered[0].left, 2000) << "the stored margins";
+  EXPECT_EQ(offered[0].top, 1500);
+  EXPECT_EQ(prn.MeasureUnit(), muMillimeters);
+  EXPECT_DOUBLE_EQ(prn.MarginLeft(), 25.0);
+  EXPECT_DOUBLE_EQ(prn.MarginRight(), 13.0);
+  form.reset();  // the settings are written at the end
+  EXPECT_EQ(store.Written.MarginLeft, 2500);
+  EXPECT_EQ(store.Written.MarginBottom, 1400);
+}
+
+TEST_F(PrintCommands, PrinterSetupSaysWhenNoPrinterCanBeTaken) {
+  auto form = Create();
+  ASSERT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINTER_SETUP));
+  std::string started = "unset";
+  form->PrinterSetupDialog = [&](std::string& printer) {
+    started = printer;
+    printer = "No Such Printer Anywhere";
+    return TDialogResult::Confirmed;
+  };
+  form->Command(IDM_PRINTER_SETUP);
+  EXPECT_EQ(started, form->Printer().Name()) << "the dialog starts on the current printer";
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"Problems running Printer Setup Dialog (Error: #8493.8162)"});
+  EXPECT_EQ(form->PrintPreview().Prn().Printer(), form->Printer().Handle());
+
+  form->PrinterSetupDialog = [](std::string&) { return TDialogResult::Failed; };
+  form->Command(IDM_PRINTER_SETUP);
+  EXPECT_EQ(asker.Texts().size(), 2u);
+}
+
 }  // namespace

@@ -57,6 +57,12 @@ TPagePrinter::TPagePrinter(HDC printer) : printer_(printer) {
               page.MinimumMarginX()};
 }
 
+void TPagePrinter::SetPrinter(HDC printer) {
+  RequireIdle("Unable to change the printer while printing");
+  printer_ = printer;
+  RefreshLayout();
+}
+
 TPageGeometry TPagePrinter::Geometry() const {
   return TPageGeometry(ReadPrinterMetrics(printer_), layout_.measureUnit);
 }

@@ -35,6 +35,8 @@ class TPagePrinter {
   // context stands for no printer and takes the fallbacks.
   explicit TPagePrinter(HDC printer);
   HDC Printer() const { return printer_; }
+  // Lays out for another printer's context from the next document on (not while one is open).
+  void SetPrinter(HDC printer);
 
   // Settings. Lengths are in MeasureUnit; margins are clamped to what the printer can reach.
   TMeasureUnit MeasureUnit() const { return layout_.measureUnit; }
