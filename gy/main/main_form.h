@@ -31,6 +31,7 @@
 #include "main/splash.h"
 #include "main/view_type.h"
 #include "print/ui/print_dialogs.h"
+#include "print/ui/print_form.h"
 #include "print/ui/print_preview.h"
 #include "res/resource.h"
 #include "settings/main_settings.h"
@@ -111,9 +112,11 @@ class TMainForm : public gy::forms::TWindow {
   void OrganizeFavourites();
   TfrmOrganizeFavourites* Organizer() { return organizer_.get(); }
 
-  // Printing: the preview window (made at start, living as long as this window), the font
-  // list as the print methods take it, and the two ways to print.
+  // Printing: the print settings and preview windows (made at start, living as long as this
+  // window), the font list as the print methods take it, and the ways to print.
   TfrmPrintPreview& PrintPreview() { return *preview_; }
+  TfrmPrint& PrintForm() { return *printForm_; }
+  void FilePrint();
   std::vector<TSheetEntry> SheetEntries() const;
   void ShowPrintPreview();
   void DoQuickPrint();
@@ -324,6 +327,7 @@ class TMainForm : public gy::forms::TWindow {
   std::unique_ptr<TfrmOrganizeFavourites> organizer_;
   std::unique_ptr<TPrinterDC> printer_;
   std::unique_ptr<TfrmPrintPreview> preview_;
+  std::unique_ptr<TfrmPrint> printForm_;
   bool pageSetupConfirmed_ = false;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();

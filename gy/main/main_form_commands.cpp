@@ -24,13 +24,9 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 }  // namespace
 
 const std::vector<int>& TMainForm::LaterCommands() {
-  // Printing and the inspection windows: their menu items and buttons are in place and
-  // disabled until that work is part of the program.
-  static const std::vector<int> commands = {
-      IDM_PRINT_SETTINGS,
-      IDM_ANSI_TABLE,
-      IDM_FONT_PROPERTIES,
-  };
+  // The inspection windows: their menu items and buttons are in place and disabled until
+  // that work is part of the program.
+  static const std::vector<int> commands = {IDM_ANSI_TABLE, IDM_FONT_PROPERTIES};
   return commands;
 }
 
@@ -76,6 +72,9 @@ void TMainForm::Command(int command) {
       break;
     case IDM_PRINTER_SETUP:
       PrinterSetup();
+      break;
+    case IDM_PRINT_SETTINGS:
+      FilePrint();
       break;
     case IDM_PRINT_PREVIEW:
       ShowPrintPreview();

@@ -20,7 +20,13 @@ void TMainForm::CreatePrintWindows() {
   preview_ = std::make_unique<TfrmPrintPreview>(Handle(), asker_, printer_->Handle());
   preview_->PageSetup() = {LocaleMeasuresInInches(), settings_.MarginLeft, settings_.MarginTop,
                            settings_.MarginRight, settings_.MarginBottom};
-  preview_->Settings = [this] { return ReadPrintSettings(settings_.PrintValues); };
+  printForm_ = std::make_unique<TfrmPrint>(Handle(), settings_.PrintValues, printer_->Handle());
+  printForm_->OnPreview = [this] { ShowPrintPreview(); };
+  printForm_->OnPrint = [this] { DoQuickPrint(); };
+  printForm_->OnPageSetup = [this] { PageSetup(); };
+  printForm_->OnPrinterSetup = [this] { PrinterSetup(); };
+  // Previews and prints read the print window's controls, saved or not.
+  preview_->Settings = [this] { return printForm_->ControlSettings(); };
   preview_->Entries = [this] { return SheetEntries(); };
   preview_->EditLines = [this] { return sampleLines_; };
   preview_->RunPageSetup = [this](TPageSetupMargins&) {
@@ -63,6 +69,7 @@ void TMainForm::PrinterSetup() {
     return;
   }
   preview_->Prn().SetPrinter(printer_->Handle());
+  printForm_->SetPrinter(printer_->Handle());
   preview_->ApplyPageSetup();
   if (viewType_ == TViewType::Printer) SetPrinterViewType();
 }
@@ -90,6 +97,8 @@ std::vector<TSheetEntry> TMainForm::SheetEntries() const {
   }
   return entries;
 }
+
+void TMainForm::FilePrint() { printForm_->ShowSettings(); }
 
 void TMainForm::ShowPrintPreview() { preview_->ShowPreview(); }
 

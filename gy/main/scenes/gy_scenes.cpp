@@ -1,9 +1,10 @@
 // Sets GY's windows up in one of a few states and leaves them open, for a screenshot:
 //   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks |
-//             preview METHOD [100]
+//             preview METHOD [100] | print TAB
 // Windows that GY shows modally are shown here without their loop. Run by scripts/gy-scenes.
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
     summary->ToggleDetails();
   } else if (scene == "organiser") {
     form.Command(IDM_ORGANIZE_FAVOURITES);
+  } else if (scene == "print") {
+    form.Command(IDM_PRINT_SETTINGS);
+    SetWindowPos(form.PrintForm().Handle(), HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+    form.PrintForm().SelectTab(argc > 2 ? std::atoi(argv[2]) : 0);
+    if (argc > 2 && std::string(argv[2]) == "2") SetFocus(form.PrintForm().TextBox(2));
   } else if (scene == "preview") {
     SelectByCaption(form, {"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Liberation Serif",
                            "Tahoma", "DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans Condensed",

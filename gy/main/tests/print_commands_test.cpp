@@ -121,4 +121,25 @@ TEST_F(PrintCommands, PrinterSetupSaysWhenNoPrinterCanBeTaken) {
   EXPECT_EQ(asker.Texts().size(), 2u);
 }
 
+TEST_F(PrintCommands, PrintSettingsShowTheStoredValuesAndOkKeepsThemForTheEnd) {
+  store.Given.PrintValues = {{"PrintMethod", "1"}, {"FooterLeft", "Proof"}};
+  auto form = Create();
+  ASSERT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINT_SETTINGS));
+  form->Command(IDM_PRINT_SETTINGS);
+  TfrmPrint& settings = form->PrintForm();
+  EXPECT_TRUE(IsWindowVisible(settings.Handle()));
+  EXPECT_EQ(settings.ControlSettings().printMethod, 1);
+  EXPECT_EQ(settings.ControlSettings().footerLeft, "Proof");
+  // The preview reads the controls: an unsaved method change shows at once.
+  settings.SetMethod(2);
+  SelectFirst(*form, 2);
+  SendMessageA(settings.Handle(), WM_COMMAND, TfrmPrint::kPreviewId, 0);
+  EXPECT_EQ(form->PrintPreview().Prn().PageCount(), 2 * 2) << "two 24-point tables, two pages each";
+  form->PrintPreview().Show(SW_HIDE);
+  SendMessageA(settings.Handle(), WM_COMMAND, IDOK, 0);
+  form.reset();
+  EXPECT_EQ(store.Written.PrintValues.at("PrintMethod"), "2");
+  EXPECT_EQ(store.Written.PrintValues.at("FooterLeft"), "Proof");
+}
+
 }  // namespace
