@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@
 #include "forms/status_bar.h"
 #include "forms/tool_bar.h"
 #include "forms/window.h"
+#include "inspect/font_properties.h"
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
@@ -117,6 +119,12 @@ class TMainForm : public gy::forms::TWindow {
   TfrmPrintPreview& PrintPreview() { return *preview_; }
   TfrmPrint& PrintForm() { return *printForm_; }
   void FilePrint();
+  // A new properties window on the compare list's current entry (when it has the focus) or
+  // the font list's selected one.
+  void ShowFontProperties();
+  const std::vector<std::unique_ptr<TfrmFontProperties>>& PropertiesWindows() const {
+    return propertiesWindows_;
+  }
   std::vector<TSheetEntry> SheetEntries() const;
   void ShowPrintPreview();
   void DoQuickPrint();
@@ -198,6 +206,7 @@ class TMainForm : public gy::forms::TWindow {
   void CreateToolbars();
   void CreateFolderArea();
   void CreatePrintWindows();
+  std::optional<int> PropertiesEntry();
   void DrawFavouriteBitmap(int imageSize);
   void ConnectSampleControls();
   void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
@@ -328,6 +337,7 @@ class TMainForm : public gy::forms::TWindow {
   std::unique_ptr<TPrinterDC> printer_;
   std::unique_ptr<TfrmPrintPreview> preview_;
   std::unique_ptr<TfrmPrint> printForm_;
+  std::vector<std::unique_ptr<TfrmFontProperties>> propertiesWindows_;
   bool pageSetupConfirmed_ = false;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();

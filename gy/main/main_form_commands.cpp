@@ -26,7 +26,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 const std::vector<int>& TMainForm::LaterCommands() {
   // The inspection windows: their menu items and buttons are in place and disabled until
   // that work is part of the program.
-  static const std::vector<int> commands = {IDM_ANSI_TABLE, IDM_FONT_PROPERTIES};
+  static const std::vector<int> commands = {IDM_ANSI_TABLE};
   return commands;
 }
 
@@ -72,6 +72,9 @@ void TMainForm::Command(int command) {
       break;
     case IDM_PRINTER_SETUP:
       PrinterSetup();
+      break;
+    case IDM_FONT_PROPERTIES:
+      ShowFontProperties();
       break;
     case IDM_PRINT_SETTINGS:
       FilePrint();

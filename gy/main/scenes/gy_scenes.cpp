@@ -1,6 +1,6 @@
 // Sets GY's windows up in one of a few states and leaves them open, for a screenshot:
 //   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks |
-//             preview METHOD [100] | print TAB
+//             preview METHOD [100] | print TAB | properties TAB
 // Windows that GY shows modally are shown here without their loop. Run by scripts/gy-scenes.
 #include <windows.h>
 
@@ -94,6 +94,20 @@ int main(int argc, char** argv) {
     summary->ToggleDetails();
   } else if (scene == "organiser") {
     form.Command(IDM_ORGANIZE_FAVOURITES);
+  } else if (scene == "properties") {
+    form.Command(IDM_VIEW_INSTALLED);
+    auto& list = form.Fonts().View();
+    list.SelectAll(false);
+    int chosen = 0;
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Caption(i) == "Tahoma") chosen = i;
+    list.SetSelected(chosen, true);
+    form.Command(IDM_FONT_PROPERTIES);
+    if (!form.PropertiesWindows().empty()) {
+      HWND window = form.PropertiesWindows().back()->Handle();
+      SetWindowPos(window, HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+      form.PropertiesWindows().back()->SelectTab(argc > 2 ? std::atoi(argv[2]) : 0);
+    }
   } else if (scene == "print") {
     form.Command(IDM_PRINT_SETTINGS);
     SetWindowPos(form.PrintForm().Handle(), HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);

@@ -142,4 +142,27 @@ TEST_F(PrintCommands, PrintSettingsShowTheStoredValuesAndOkKeepsThemForTheEnd) {
   EXPECT_EQ(store.Written.PrintValues.at("FooterLeft"), "Proof");
 }
 
+TEST_F(PrintCommands, FontPropertiesOpenAWindowPerRequestForTheSelectedFont) {
+  auto form = Create();
+  ASSERT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), IDM_FONT_PROPERTIES));
+  form->Fonts().View().SelectAll(false);
+  form->Command(IDM_FONT_PROPERTIES);
+  EXPECT_EQ(asker.Texts(),
+            std::vector<std::string>{"Can not show Font Properties - no font selected"});
+  EXPECT_TRUE(form->PropertiesWindows().empty());
+
+  SelectFirst(*form, 1);
+  std::string caption = form->Fonts().View().Caption(0);
+  form->Command(IDM_FONT_PROPERTIES);
+  form->Command(IDM_FONT_PROPERTIES);
+  ASSERT_EQ(form->PropertiesWindows().size(), 2u) << "a window of its own each time";
+  for (const auto& window : form->PropertiesWindows()) {
+    EXPECT_TRUE(IsWindowVisible(window->Handle()));
+    EXPECT_EQ(gy::forms::WindowText(window->Handle()), "Properties for " + caption);
+  }
+  SendMessageA(form->PropertiesWindows()[0]->Handle(), WM_COMMAND, IDOK, 0);
+  form->Command(IDM_FONT_PROPERTIES);
+  EXPECT_EQ(form->PropertiesWindows().size(), 2u) << "the closed window was freed";
+}
+
 }  // namespace
