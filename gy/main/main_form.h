@@ -25,6 +25,7 @@
 #include "forms/status_bar.h"
 #include "forms/tool_bar.h"
 #include "forms/window.h"
+#include "inspect/ansi_table.h"
 #include "inspect/font_properties.h"
 #include "main/command_hints.h"
 #include "main/font_list.h"
@@ -122,6 +123,10 @@ class TMainForm : public gy::forms::TWindow {
   // A new properties window on the compare list's current entry (when it has the focus) or
   // the font list's selected one.
   void ShowFontProperties();
+  // The ANSI table window: shown and hidden by its menu item, following the selected font.
+  TfmASCII& AnsiTable() { return *ansiTable_; }
+  void ToggleAnsiTable();
+  void FollowAnsiTableFont();
   const std::vector<std::unique_ptr<TfrmFontProperties>>& PropertiesWindows() const {
     return propertiesWindows_;
   }
@@ -148,13 +153,9 @@ class TMainForm : public gy::forms::TWindow {
   TSampleFace SampleFace(int index) const { return fonts_.SampleFace(index); }
 
   // Whether the window's logic wants a command enabled (the Install and Delete table, the
-  // display modes), and whether its menu items and buttons are enabled: a command whose
-  // work is not part of the program yet stays disabled whatever the logic wants.
+  // display modes); its menu items and buttons follow.
   bool CommandWanted(int command) const;
-  bool CommandEnabled(int command) const;
-  static bool CommandAvailable(int command);
-  // The commands that stay disabled until their work becomes part of the program.
-  static const std::vector<int>& LaterCommands();
+  bool CommandEnabled(int command) const { return CommandWanted(command); }
 
   // The parts of the window.
   TFontList& Fonts() { return fonts_; }
@@ -207,6 +208,8 @@ class TMainForm : public gy::forms::TWindow {
   void CreateFolderArea();
   void CreatePrintWindows();
   std::optional<int> PropertiesEntry();
+  void CreateAnsiTable();
+  void MainFontChanged();
   void DrawFavouriteBitmap(int imageSize);
   void ConnectSampleControls();
   void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
@@ -338,6 +341,7 @@ class TMainForm : public gy::forms::TWindow {
   std::unique_ptr<TfrmPrintPreview> preview_;
   std::unique_ptr<TfrmPrint> printForm_;
   std::vector<std::unique_ptr<TfrmFontProperties>> propertiesWindows_;
+  std::unique_ptr<TfmASCII> ansiTable_;
   bool pageSetupConfirmed_ = false;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();

@@ -23,35 +23,18 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 }  // namespace
 
-const std::vector<int>& TMainForm::LaterCommands() {
-  // The inspection windows: their menu items and buttons are in place and disabled until
-  // that work is part of the program.
-  static const std::vector<int> commands = {IDM_ANSI_TABLE};
-  return commands;
-}
-
-bool TMainForm::CommandAvailable(int command) {
-  const auto& later = LaterCommands();
-  return std::find(later.begin(), later.end(), command) == later.end();
-}
-
 bool TMainForm::CommandWanted(int command) const {
   auto found = wanted_.find(command);
   return found == wanted_.end() || found->second;
 }
 
-bool TMainForm::CommandEnabled(int command) const {
-  return CommandWanted(command) && CommandAvailable(command);
-}
-
 void TMainForm::SetCommandEnabled(int command, bool enabled) {
   wanted_[command] = enabled;
-  bool shown = enabled && CommandAvailable(command);
   for (HMENU menu :
        {MainMenu(), FontListPopup(), ViewTypesPopup(), DockPopup(), TextPopup(), ComparePopup()})
-    if (HasItem(menu, command)) EnableItem(menu, command, shown);
-  operationToolbar_.SetEnabled(command, shown);
-  textToolbar_.SetEnabled(command, shown);
+    if (HasItem(menu, command)) EnableItem(menu, command, enabled);
+  operationToolbar_.SetEnabled(command, enabled);
+  textToolbar_.SetEnabled(command, enabled);
 }
 
 void TMainForm::SetCommandChecked(int command, bool checked) {
@@ -72,6 +55,9 @@ void TMainForm::Command(int command) {
       break;
     case IDM_PRINTER_SETUP:
       PrinterSetup();
+      break;
+    case IDM_ANSI_TABLE:
+      ToggleAnsiTable();
       break;
     case IDM_FONT_PROPERTIES:
       ShowFontProperties();
@@ -215,6 +201,7 @@ void TMainForm::Command(int command) {
 void TMainForm::OnControlCommand(int id, int code) {
   if (id == IDC_EDIT_AREA && code == EN_CHANGE) EditTextChanged();
   if (id == IDC_COMPARE_LIST && code == LBN_DBLCLK) Command(IDM_FONT_PROPERTIES);
+  if (id == IDC_COMPARE_LIST && code == LBN_SELCHANGE) MainFontChanged();
 }
 
 void TMainForm::SelectAll() {

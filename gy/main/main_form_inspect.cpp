@@ -1,4 +1,4 @@
-// TMainForm: the font properties windows.
+// TMainForm: the ANSI table and the font properties windows.
 #include <windows.h>
 
 #include <algorithm>
@@ -51,4 +51,45 @@ void TMainForm::ShowFontProperties() {
   window->FillNames(file);
   window->Show(SW_SHOW);
   propertiesWindows_.push_back(std::move(window));
+}
+
+void TMainForm::CreateAnsiTable() {
+  ansiTable_ = std::make_unique<TfmASCII>(Handle(), settings_.ANSITableValues);
+  ansiTable_->OnCloseTable = [this] { SetCommandChecked(IDM_ANSI_TABLE, false); };
+  ansiTable_->EditMode = [this] { return !compareMode_; };
+  ansiTable_->InsertText = [this](const std::string& text) {
+    SendMessageA(editArea_.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  };
+  ansiTable_->OnFollowFont = [this] { FollowAnsiTableFont(); };
+}
+
+void TMainForm::ToggleAnsiTable() {
+  bool show = !gy::forms::ItemChecked(MainMenu(), IDM_ANSI_TABLE);
+  SetCommandChecked(IDM_ANSI_TABLE, show);
+  if (show)
+    ansiTable_->ShowTable();
+  else
+    ansiTable_->Show(SW_HIDE);
+}
+
+void TMainForm::FollowAnsiTableFont() {
+  std::string face = ansiTable_->Face();
+  std::string caption;
+  const gy::forms::TListView& list = fonts_.View();
+  int selected = list.FirstSelected();
+  if (GetFocus() == compareList_.Handle()) {
+    int item = compareList_.CaretIndex();
+    face = item >= 0 && item < compareList_.Count() ? compareList_.Text(item) : "MS Sans Serif";
+  } else if (selected >= 0) {
+    face = list.Caption(selected);
+    if (viewType_ == TViewType::Folder || viewType_ == TViewType::Installed)
+      caption = face + " (" + list.SubItem(selected, 1) + ")";
+  }
+  if (caption.empty()) caption = "ANSI Table for " + face;
+  ansiTable_->SetTableFace(face, false, false, caption);
+}
+
+void TMainForm::MainFontChanged() {
+  if (ansiTable_ && IsWindowVisible(ansiTable_->Handle()) && ansiTable_->AutoUpdate())
+    FollowAnsiTableFont();
 }

@@ -272,6 +272,7 @@ void TMainForm::FontListChanged(int index, bool stateChanged) {
     }
   }
   if (view.SelectedCount() > 0) UpdateSelectionCount();
+  MainFontChanged();
 }
 
 void TMainForm::UpdateSelectionCount() {

@@ -1,6 +1,6 @@
 // Sets GY's windows up in one of a few states and leaves them open, for a screenshot:
 //   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks |
-//             preview METHOD [100] | print TAB | properties TAB
+//             preview METHOD [100] | print TAB | properties TAB | ansi H|V|S
 // Windows that GY shows modally are shown here without their loop. Run by scripts/gy-scenes.
 #include <windows.h>
 
@@ -94,6 +94,16 @@ int main(int argc, char** argv) {
     summary->ToggleDetails();
   } else if (scene == "organiser") {
     form.Command(IDM_ORGANIZE_FAVOURITES);
+  } else if (scene == "ansi") {
+    SelectByCaption(form, {"DejaVu Serif"});
+    form.Command(IDM_ANSI_TABLE);
+    TfmASCII& table = form.AnsiTable();
+    std::string grid = argc > 2 ? argv[2] : "V";
+    table.SetGrid(grid == "H"   ? TAnsiGrid::Horizontal
+                  : grid == "S" ? TAnsiGrid::Standard
+                                : TAnsiGrid::Vertical);
+    table.SelectCode(65);
+    SetWindowPos(table.Handle(), HWND_TOPMOST, 380, 60, 0, 0, SWP_NOSIZE);
   } else if (scene == "properties") {
     form.Command(IDM_VIEW_INSTALLED);
     auto& list = form.Fonts().View();

@@ -165,4 +165,42 @@ TEST_F(PrintCommands, FontPropertiesOpenAWindowPerRequestForTheSelectedFont) {
   EXPECT_EQ(form->PropertiesWindows().size(), 2u) << "the closed window was freed";
 }
 
+TEST_F(PrintCommands, AnsiTableFollowsTheSelectedFontAndInsertsIntoTheText) {
+  auto form = Create();
+  ASSERT_GE(form->Fonts().View().Count(), 2);
+  TfmASCII& table = form->AnsiTable();
+  EXPECT_FALSE(IsWindowVisible(table.Handle()));
+  SelectFirst(*form, 1);
+  form->Command(IDM_ANSI_TABLE);
+  EXPECT_TRUE(IsWindowVisible(table.Handle()));
+  EXPECT_TRUE(gy::forms::ItemChecked(form->MainMenu(), IDM_ANSI_TABLE));
+  std::string first = form->Fonts().View().Caption(0);
+  EXPECT_EQ(gy::forms::WindowText(table.Handle()), "ANSI Table for " + first);
+  EXPECT_EQ(table.Face(), first);
+
+  // Auto Update follows a new selection; switched off, the table keeps its face.
+  form->Fonts().View().SelectAll(false);
+  form->Fonts().View().SetSelected(1, true);
+  std::string second = form->Fonts().View().Caption(1);
+  EXPECT_EQ(table.Face(), second);
+  table.SetAutoUpdate(false);
+  form->Fonts().View().SetSelected(1, false);
+  form->Fonts().View().SetSelected(0, true);
+  EXPECT_EQ(table.Face(), second);
+
+  form->EditArea().SetText("");
+  table.SelectCode(65);
+  SendMessageA(table.GridHandle(), WM_LBUTTONDBLCLK, 0, 0);
+  EXPECT_EQ(form->EditArea().Text(), "A");
+
+  SendMessageA(table.Handle(), WM_COMMAND, TfmASCII::kCloseId, 0);
+  EXPECT_FALSE(IsWindowVisible(table.Handle()));
+  EXPECT_FALSE(gy::forms::ItemChecked(form->MainMenu(), IDM_ANSI_TABLE));
+  table.SetGrid(TAnsiGrid::Horizontal);
+  form.reset();
+  EXPECT_FALSE(store.Written.ANSITable);
+  EXPECT_EQ(store.Written.ANSITableValues.at("Grid"), "Horiz");
+  EXPECT_EQ(store.Written.ANSITableValues.at("AutoUpdate"), "0");
+}
+
 }  // namespace
