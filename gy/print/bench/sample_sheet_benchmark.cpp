@@ -1,7 +1,8 @@
 // How long the page printer takes to lay out a sample sheet of 200 fonts (each face's name,
-// then a sample line at 10, 14 and 24 points) into metafile pages, against drawing the same
-// lines straight onto metafile pages with TextOut, in the same run. A plain Windows program,
-// run by hand:
+// then a sample line at 10, 14 and 24 points) into metafile pages, and how long print method
+// one (TSampleSheet: each face's name at 6 points and a line of sample at 24, with the bands,
+// borders and rules) takes, each against drawing the same lines straight onto metafile pages
+// with TextOut, in the same run. A plain Windows program, run by hand:
 //
 //   sample_sheet_benchmark [--runs=N] [--fonts=N]
 //
@@ -13,11 +14,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "forms/scoped_handles.h"
 #include "print/win/page_printer.h"
+#include "print/win/sample_sheet.h"
 
 namespace {
 
@@ -70,8 +73,29 @@ int WithPagePrinter(const std::vector<std::string>& faces) {
   return printer.PageCount();
 }
 
+// Print method one over the faces, all of them printed.
+int WithMethodOne(const std::vector<std::string>& faces) {
+  TPagePrinter printer(nullptr);
+  SetUpSheetPrinter(printer);
+  TSampleSheet sheet(printer);
+  std::vector<TSheetEntry> entries;
+  for (const std::string& face : faces) {
+    TSheetEntry entry;
+    entry.caption = face;
+    entry.selected = true;
+    entry.font.face = face;
+    entries.push_back(entry);
+  }
+  TPrintSettings settings;
+  settings.allFonts = true;
+  sheet.GeneratePages(settings, entries, {kSample});
+  return printer.PageCount();
+}
+
 // The same lines drawn directly: one font made per line, a new metafile when a page is full.
-int StraightOntoMetafiles(const std::vector<std::string>& faces) {
+// Each face's name at `nameSize`, then the sample at each of `sampleSizes`.
+int StraightOntoMetafiles(const std::vector<std::string>& faces, int nameSize,
+                          const std::vector<int>& sampleSizes) {
   gy::forms::TWindowDC screen(nullptr);
   RECT frame{0, 0, 8 * 2540, 10 * 2540};
   const int height = 3000;
@@ -97,8 +121,8 @@ int StraightOntoMetafiles(const std::vector<std::string>& faces) {
     SelectObject(page, old);
   };
   for (const std::string& face : faces) {
-    line(face, 9, face);
-    for (int points : kSampleSizes) line(face, points, kSample);
+    line(face, nameSize, face);
+    for (int points : sampleSizes) line(face, points, kSample);
   }
   pages.emplace_back(CloseEnhMetaFile(page));
   return static_cast<int>(pages.size());
@@ -121,20 +145,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "no TrueType face on this system\n");
     return 1;
   }
-  std::vector<double> printerTimes, straightTimes;
-  int printerPages = 0, straightPages = 0;
+  const std::vector<int> sampleSizes(std::begin(kSampleSizes), std::end(kSampleSizes));
+  std::vector<double> printerTimes, straightTimes, methodTimes, methodStraightTimes;
+  int printerPages = 0, straightPages = 0, methodPages = 0, methodStraightPages = 0;
   for (int run = 0; run < runs; ++run) {
     TClock::time_point start = TClock::now();
     printerPages = WithPagePrinter(faces);
     printerTimes.push_back(MillisecondsSince(start));
     start = TClock::now();
-    straightPages = StraightOntoMetafiles(faces);
+    straightPages = StraightOntoMetafiles(faces, 9, sampleSizes);
     straightTimes.push_back(MillisecondsSince(start));
+    start = TClock::now();
+    methodPages = WithMethodOne(faces);
+    methodTimes.push_back(MillisecondsSince(start));
+    start = TClock::now();
+    methodStraightPages = StraightOntoMetafiles(faces, 6, {24});
+    methodStraightTimes.push_back(MillisecondsSince(start));
   }
   double printer = Median(printerTimes), straight = Median(straightTimes);
-  std::printf("%zu fonts (%zu lines), %d runs\n", faces.size(), faces.size() * 4, runs);
-  std::printf("page printer:        median %.1f ms, %d pages\n", printer, printerPages);
-  std::printf("straight onto EMF:   median %.1f ms, %d pages\n", straight, straightPages);
-  std::printf("ratio:               %.2f\n", printer / straight);
+  double method = Median(methodTimes), methodStraight = Median(methodStraightTimes);
+  std::printf("%zu fonts, %d runs\n", faces.size(), runs);
+  std::printf("page printer (4 lines a font): median %.1f ms, %d pages\n", printer, printerPages);
+  std::printf("straight onto EMF:             median %.1f ms, %d pages\n", straight, straightPages);
+  std::printf("ratio:                         %.2f\n", printer / straight);
+  std::printf("print method one:              median %.1f ms, %d pages\n", method, methodPages);
+  std::printf("straight onto EMF (2 lines):   median %.1f ms, %d pages\n", methodStraight,
+              methodStraightPages);
+  std::printf("ratio:                         %.2f\n", method / methodStraight);
   return 0;
 }

@@ -1,4 +1,4 @@
-// A sample sheet of a few fonts printed through TPagePrinter on a real printer: the queue
+// A sample sheet of a few fonts printed with print method one on a real printer: the queue
 // that scripts/test-printer starts, named in the file "queue" of its folder
 // (GY_TEST_PRINTER_DIR, a Unix path); the check of the printed file is a test of its own.
 #include <windows.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "print/win/page_printer.h"
+#include "print/win/sample_sheet.h"
 
 namespace {
 
@@ -102,31 +103,30 @@ TEST(PrintedSheet, PrintsASampleSheetOfSomeFontsOnTheTestPrinter) {
   std::vector<std::string> faces = PrinterFaces(dc.Get());
   ASSERT_FALSE(faces.empty()) << queue << " offers no TrueType face";
 
+  // Print method one, as GY prints the selected fonts: names, a line of sample each, the
+  // header and footer bands and the borders.
   TPagePrinter printer(dc.Get());
+  SetUpSheetPrinter(printer);
   printer.SetTitle("GY sample sheet");
-  printer.SetMarginTop(0.75);
-  printer.SetMarginBottom(0.75);
-  printer.SetMarginLeft(0.75);
-  printer.SetMarginRight(0.75);
-  printer.SetPageBorders(pbTop | pbBottom);
-  printer.SetPageBorderOffset(0.1);
-  printer.SetFriendlyHeader("&lGY sample sheet&rPage &p");
-  printer.SetFriendlyFooter("&c&i");
-  TPrintFont label;
-  label.face = faces.front();
-  label.points = 9;
-  printer.BeginDoc();
+  TSampleSheet sheet(printer);
+  sheet.PageSetup = {.inches = true, .left = 750, .top = 750, .right = 750, .bottom = 750};
+  TPrintSettings settings;
+  settings.allFonts = true;
+  settings.fontName = faces.front();
+  settings.fontNameSize = "9";
+  settings.headerLeft = "GY sample sheet";
+  settings.headerFont = {.face = faces.front(), .size = 12};
+  settings.footerFont = {.face = faces.front(), .size = 10};
+  std::vector<TSheetEntry> entries;
   for (const std::string& face : faces) {
-    printer.SetFont(label);
-    printer.WriteLine(face);
-    for (int points : {10, 14, 24}) {
-      TPrintFont sample{.face = face, .points = points};
-      printer.SetFont(sample);
-      printer.WriteLine("The quick brown fox jumps over the lazy dog 0123456789");
-    }
-    printer.MoveDown(printer.PixelsPerInchY() / 6);
+    TSheetEntry entry;
+    entry.caption = face;
+    entry.selected = true;
+    entry.font.face = face;
+    entries.push_back(entry);
   }
-  printer.EndDoc();
+  ASSERT_TRUE(sheet.GeneratePages(settings, entries,
+                                  {"The quick brown fox jumps over the lazy dog 0123456789"}));
   EXPECT_GE(printer.PageCount(), 1);
   EXPECT_TRUE(printer.Print());
 }
