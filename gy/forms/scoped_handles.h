@@ -86,6 +86,7 @@ inline void DeleteGdiObject(HGDIOBJ object) { DeleteObject(object); }
 inline void DeleteCreatedDC(HDC dc) { DeleteDC(dc); }
 inline void DestroyImageList(HIMAGELIST images) { ImageList_Destroy(images); }
 inline void DestroyMenuHandle(HMENU menu) { DestroyMenu(menu); }
+inline void DeleteEnhancedMetafile(HENHMETAFILE metafile) { DeleteEnhMetaFile(metafile); }
 
 }  // namespace scoped
 
@@ -111,6 +112,10 @@ using TCreatedDC = TScopedHandle<scoped::TNullTraits<HDC, scoped::DeleteCreatedD
 using TImageList = TScopedHandle<scoped::TNullTraits<HIMAGELIST, scoped::DestroyImageList>>;
 // A menu that no window owns, such as a loaded pop-up menu (DestroyMenu).
 using TMenuHandle = TScopedHandle<scoped::TNullTraits<HMENU, scoped::DestroyMenuHandle>>;
+
+// A recorded enhanced metafile (DeleteEnhMetaFile).
+using TEnhMetafile =
+    TScopedHandle<scoped::TNullTraits<HENHMETAFILE, scoped::DeleteEnhancedMetafile>>;
 
 // The device context of a window's client area, or of the whole screen for a null window,
 // released to its window (ReleaseDC).

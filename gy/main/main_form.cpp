@@ -84,6 +84,8 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
   fontsFolder_ = ReadFontsFolder();
 
   CreateControls();
+  CreatePrintWindows();
+  CreateAnsiTable();
   ApplyDpi(WindowDpi(Handle()));
   ConnectSampleControls();
   created_ = true;
@@ -260,10 +262,6 @@ void TMainForm::ApplySettings() {
                         settings_.IncludeOpenType);
   SetFavouriteFolders(settings_.FavouriteFolders);
 
-  // Commands whose work is not part of the program yet are disabled from the start.
-  for (int command : LaterCommands()) SetCommandEnabled(command, true);
-  sizeBox_.SetEnabled(CommandAvailable(IDC_SIZE_BOX));
-
   if (settings_.CompareList)
     ViewCompareMode();
   else
@@ -293,7 +291,10 @@ void TMainForm::FillDefaultText() {
   editArea_.SetText(text);
 }
 
-void TMainForm::ShowMain() { Show(settings_.Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL); }
+void TMainForm::ShowMain() {
+  Show(settings_.Maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  if (ItemChecked(MainMenu(), IDM_ANSI_TABLE)) ansiTable_->ShowTable();
+}
 
 bool TMainForm::PreviewMessage(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE && !stopped_) {
@@ -525,6 +526,7 @@ void TMainForm::SaveSettings() {
   settings_.ConfirmFontDelete = ItemChecked(menu, IDM_CONFIRM_DELETE);
   settings_.ToFontsFolder = ItemChecked(menu, IDM_COPY_TO_FONTS_FOLDER);
   settings_.ANSITable = ItemChecked(menu, IDM_ANSI_TABLE);
+  ansiTable_->SaveSettings();
   settings_.ViewType = StoredViewTypeName(viewType_);
   settings_.OperationToolbarVisible = ItemChecked(menu, IDM_OPERATION_TOOLBAR);
   settings_.TextToolbarVisible = ItemChecked(menu, IDM_TEXT_TOOLBAR);

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,17 @@
 #include "forms/status_bar.h"
 #include "forms/tool_bar.h"
 #include "forms/window.h"
+#include "inspect/ansi_table.h"
+#include "inspect/font_properties.h"
 #include "main/command_hints.h"
 #include "main/font_list.h"
 #include "main/gdi_font.h"
+#include "main/printer_dc.h"
 #include "main/splash.h"
 #include "main/view_type.h"
+#include "print/ui/print_dialogs.h"
+#include "print/ui/print_form.h"
+#include "print/ui/print_preview.h"
 #include "res/resource.h"
 #include "settings/main_settings.h"
 #include "settings/organize_favourites.h"
@@ -109,6 +116,32 @@ class TMainForm : public gy::forms::TWindow {
   void OrganizeFavourites();
   TfrmOrganizeFavourites* Organizer() { return organizer_.get(); }
 
+  // Printing: the print settings and preview windows (made at start, living as long as this
+  // window), the font list as the print methods take it, and the ways to print.
+  TfrmPrintPreview& PrintPreview() { return *preview_; }
+  TfrmPrint& PrintForm() { return *printForm_; }
+  void FilePrint();
+  // A new properties window on the compare list's current entry (when it has the focus) or
+  // the font list's selected one.
+  void ShowFontProperties();
+  // The ANSI table window: shown and hidden by its menu item, following the selected font.
+  TfmASCII& AnsiTable() { return *ansiTable_; }
+  void ToggleAnsiTable();
+  void FollowAnsiTableFont();
+  const std::vector<std::unique_ptr<TfrmFontProperties>>& PropertiesWindows() const {
+    return propertiesWindows_;
+  }
+  std::vector<TSheetEntry> SheetEntries() const;
+  void ShowPrintPreview();
+  void DoQuickPrint();
+  // Page Setup and Printer Setup, through the system's dialogs (tests put scripts here).
+  void PageSetup();
+  void PrinterSetup();
+  std::function<TDialogResult(TPageSetupMargins& margins)> PageSetupDialog;
+  std::function<TDialogResult(std::string& printer)> PrinterSetupDialog;
+  // The printer printing uses and the Printer view lists.
+  const TPrinterDC& Printer() const { return *printer_; }
+
   // State shared with the rest of the program.
   TViewType ViewType() const { return viewType_; }
   bool CompareMode() const { return compareMode_; }
@@ -121,13 +154,9 @@ class TMainForm : public gy::forms::TWindow {
   TSampleFace SampleFace(int index) const { return fonts_.SampleFace(index); }
 
   // Whether the window's logic wants a command enabled (the Install and Delete table, the
-  // display modes), and whether its menu items and buttons are enabled: a command whose
-  // work is not part of the program yet stays disabled whatever the logic wants.
+  // display modes); its menu items and buttons follow.
   bool CommandWanted(int command) const;
-  bool CommandEnabled(int command) const;
-  static bool CommandAvailable(int command);
-  // The commands that stay disabled until their work becomes part of the program.
-  static const std::vector<int>& LaterCommands();
+  bool CommandEnabled(int command) const { return CommandWanted(command); }
 
   // The parts of the window.
   TFontList& Fonts() { return fonts_; }
@@ -183,6 +212,10 @@ class TMainForm : public gy::forms::TWindow {
   void CreateControls();
   void CreateToolbars();
   void CreateFolderArea();
+  void CreatePrintWindows();
+  std::optional<int> PropertiesEntry();
+  void CreateAnsiTable();
+  void MainFontChanged();
   void DrawFavouriteBitmap(int imageSize);
   void ConnectSampleControls();
   void PlaceToolbar(gy::forms::TDockableToolbar& holder, const TToolbarPlacement& placement);
@@ -310,6 +343,12 @@ class TMainForm : public gy::forms::TWindow {
   std::map<int, bool> wanted_;
   std::vector<std::string> favourites_;
   std::unique_ptr<TfrmOrganizeFavourites> organizer_;
+  std::unique_ptr<TPrinterDC> printer_;
+  std::unique_ptr<TfrmPrintPreview> preview_;
+  std::unique_ptr<TfrmPrint> printForm_;
+  std::vector<std::unique_ptr<TfrmFontProperties>> propertiesWindows_;
+  std::unique_ptr<TfmASCII> ansiTable_;
+  bool pageSetupConfirmed_ = false;
   HKEY installedFontsRoot_ = HKEY_LOCAL_MACHINE;
   std::string installedFontsKey_ = InstalledFontsKey();
   // Counts the times the font list was emptied: a long load that finds it changed after

@@ -24,38 +24,18 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 
 }  // namespace
 
-const std::vector<int>& TMainForm::LaterCommands() {
-  // Printing and the inspection windows: their menu items and buttons are in place and
-  // disabled until that work is part of the program.
-  static const std::vector<int> commands = {
-      IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_PREVIEW,   IDM_PRINT_SETTINGS,
-      IDM_PRINT_NOW,  IDM_ANSI_TABLE,    IDM_FONT_PROPERTIES,
-  };
-  return commands;
-}
-
-bool TMainForm::CommandAvailable(int command) {
-  const auto& later = LaterCommands();
-  return std::find(later.begin(), later.end(), command) == later.end();
-}
-
 bool TMainForm::CommandWanted(int command) const {
   auto found = wanted_.find(command);
   return found == wanted_.end() || found->second;
 }
 
-bool TMainForm::CommandEnabled(int command) const {
-  return CommandWanted(command) && CommandAvailable(command);
-}
-
 void TMainForm::SetCommandEnabled(int command, bool enabled) {
   wanted_[command] = enabled;
-  bool shown = enabled && CommandAvailable(command);
   for (HMENU menu :
        {MainMenu(), FontListPopup(), ViewTypesPopup(), DockPopup(), TextPopup(), ComparePopup()})
-    if (HasItem(menu, command)) EnableItem(menu, command, shown);
-  operationToolbar_.SetEnabled(command, shown);
-  textToolbar_.SetEnabled(command, shown);
+    if (HasItem(menu, command)) EnableItem(menu, command, enabled);
+  operationToolbar_.SetEnabled(command, enabled);
+  textToolbar_.SetEnabled(command, enabled);
 }
 
 void TMainForm::SetCommandChecked(int command, bool checked) {
@@ -70,6 +50,27 @@ void TMainForm::Command(int command) {
   switch (command) {
     case IDM_EXIT:
       Close();
+      break;
+    case IDM_PAGE_SETUP:
+      PageSetup();
+      break;
+    case IDM_PRINTER_SETUP:
+      PrinterSetup();
+      break;
+    case IDM_ANSI_TABLE:
+      ToggleAnsiTable();
+      break;
+    case IDM_FONT_PROPERTIES:
+      ShowFontProperties();
+      break;
+    case IDM_PRINT_SETTINGS:
+      FilePrint();
+      break;
+    case IDM_PRINT_PREVIEW:
+      ShowPrintPreview();
+      break;
+    case IDM_PRINT_NOW:
+      DoQuickPrint();
       break;
     case IDM_CUT:
       editArea_.Cut();
@@ -201,6 +202,7 @@ void TMainForm::Command(int command) {
 void TMainForm::OnControlCommand(int id, int code) {
   if (id == IDC_EDIT_AREA && code == EN_CHANGE) EditTextChanged();
   if (id == IDC_COMPARE_LIST && code == LBN_DBLCLK) Command(IDM_FONT_PROPERTIES);
+  if (id == IDC_COMPARE_LIST && code == LBN_SELCHANGE) MainFontChanged();
 }
 
 void TMainForm::SelectAll() {

@@ -117,13 +117,12 @@ void TMainForm::SetScreenViewType() {
 
 void TMainForm::SetPrinterViewType() {
   BeginLoad(TViewType::Printer, kScreenColumns);
-  TPrinterDC printer;
-  EnumPrinterFonts(printer.Handle(), fonts_.View());
+  EnumPrinterFonts(printer_->Handle(), fonts_.View());
   FinishLoad("Error: Could not focus first Printer Font!",
-             printer.Handle() ? Format("Loaded %d Printer Fonts.", fonts_.View().Count())
-                              : std::string("No printer is installed."));
+             printer_->Handle() ? Format("Loaded %d Printer Fonts.", fonts_.View().Count())
+                                : std::string("No printer is installed."));
   // Without a printer the sample no longer shows the face of the list before.
-  if (!printer.Handle()) SetSampleFont("MS Sans Serif", {});
+  if (!printer_->Handle()) SetSampleFont("MS Sans Serif", {});
 }
 
 void TMainForm::SetInstalledViewType() {
@@ -276,6 +275,7 @@ void TMainForm::FontListChanged(int index, bool stateChanged) {
     }
   }
   if (view.SelectedCount() > 0) UpdateSelectionCount();
+  MainFontChanged();
 }
 
 void TMainForm::UpdateSelectionCount() {

@@ -1,8 +1,10 @@
 // Sets GY's windows up in one of a few states and leaves them open, for a screenshot:
-//   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks
+//   gy_scenes folder FOLDER | edit | compare | messenger | summary | organiser | docks |
+//             preview METHOD [100] | print TAB | properties TAB | ansi H|V|S
 // Windows that GY shows modally are shown here without their loop. Run by scripts/gy-scenes.
 #include <windows.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -51,6 +53,12 @@ int main(int argc, char** argv) {
     store.Given.Toolbars[kTextToolbarName] = {true, "", 0, 0, 420, 380};
   }
   if (scene == "compare") store.Given.CompareList = true;
+  if (scene == "preview") {
+    store.Given.PrintValues["PrintMethod"] = argc > 2 ? argv[2] : "0";
+    store.Given.PrintValues["FontNameSize"] = "9";
+    store.Given.PrintValues["FontSampleSize"] =
+        argc > 2 && std::string(argv[2]) == "2" ? "16" : "24";
+  }
   store.Given.FontSize = scene == "compare" ? "20" : "28";
   TMainForm form(asker, store);
   asker.SetOwner(form.Handle());
@@ -86,6 +94,42 @@ int main(int argc, char** argv) {
     summary->ToggleDetails();
   } else if (scene == "organiser") {
     form.Command(IDM_ORGANIZE_FAVOURITES);
+  } else if (scene == "ansi") {
+    SelectByCaption(form, {"DejaVu Serif"});
+    form.Command(IDM_ANSI_TABLE);
+    TfmASCII& table = form.AnsiTable();
+    std::string grid = argc > 2 ? argv[2] : "V";
+    table.SetGrid(grid == "H"   ? TAnsiGrid::Horizontal
+                  : grid == "S" ? TAnsiGrid::Standard
+                                : TAnsiGrid::Vertical);
+    table.SelectCode(65);
+    SetWindowPos(table.Handle(), HWND_TOPMOST, 380, 60, 0, 0, SWP_NOSIZE);
+  } else if (scene == "properties") {
+    form.Command(IDM_VIEW_INSTALLED);
+    auto& list = form.Fonts().View();
+    list.SelectAll(false);
+    int chosen = 0;
+    for (int i = 0; i < list.Count(); ++i)
+      if (list.Caption(i) == "Tahoma") chosen = i;
+    list.SetSelected(chosen, true);
+    form.Command(IDM_FONT_PROPERTIES);
+    if (!form.PropertiesWindows().empty()) {
+      HWND window = form.PropertiesWindows().back()->Handle();
+      SetWindowPos(window, HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+      form.PropertiesWindows().back()->SelectTab(argc > 2 ? std::atoi(argv[2]) : 0);
+    }
+  } else if (scene == "print") {
+    form.Command(IDM_PRINT_SETTINGS);
+    SetWindowPos(form.PrintForm().Handle(), HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);
+    form.PrintForm().SelectTab(argc > 2 ? std::atoi(argv[2]) : 0);
+    if (argc > 2 && std::string(argv[2]) == "2") SetFocus(form.PrintForm().TextBox(2));
+  } else if (scene == "preview") {
+    SelectByCaption(form, {"DejaVu Sans", "DejaVu Serif", "Liberation Mono", "Liberation Serif",
+                           "Tahoma", "DejaVu Sans Mono", "Liberation Sans", "DejaVu Sans Condensed",
+                           "Liberation Sans Narrow", "Wingdings", "Symbol", "Courier New"});
+    SetWindowPos(form.PrintPreview().Handle(), nullptr, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    form.Command(IDM_PRINT_PREVIEW);
+    if (argc > 3 && std::string(argv[3]) == "100") form.PrintPreview().Zoom100();
   }
 
   MSG message;

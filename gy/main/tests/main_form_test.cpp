@@ -393,7 +393,7 @@ TEST_F(MainForm, InstallAndDeleteFollowTheViewType) {
   expect("Screen again", false, false);
 }
 
-TEST_F(MainForm, CommandsOfLaterWorkStayDisabledWhateverTheViewWants) {
+TEST_F(MainForm, PrintingAndInspectionCommandsAreEnabledInEveryView) {
   auto form = Create();
   form->Command(IDM_VIEW_FOLDER);
   form->Command(IDM_VIEW_INSTALLED);
@@ -401,10 +401,14 @@ TEST_F(MainForm, CommandsOfLaterWorkStayDisabledWhateverTheViewWants) {
   EXPECT_TRUE(form->CommandEnabled(IDM_DELETE));
   EXPECT_TRUE(gy::forms::ItemEnabled(form->FontListPopup(), IDM_DELETE));
   EXPECT_TRUE(form->OperationToolbar().Enabled(IDM_DELETE));
-  EXPECT_TRUE(form->CommandWanted(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(form->CommandEnabled(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(form->OperationToolbar().Enabled(IDM_PRINT_PREVIEW));
-  EXPECT_FALSE(gy::forms::ItemEnabled(form->MainMenu(), IDM_PRINT_PREVIEW));
+  for (int view : {IDM_VIEW_FOLDER, IDM_VIEW_INSTALLED, IDM_VIEW_SCREEN}) {
+    form->Command(view);
+    for (int command : {IDM_PAGE_SETUP, IDM_PRINTER_SETUP, IDM_PRINT_PREVIEW, IDM_PRINT_SETTINGS,
+                        IDM_ANSI_TABLE, IDM_FONT_PROPERTIES})
+      EXPECT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), command)) << view << " " << command;
+    for (int button : {IDM_PRINT_PREVIEW, IDM_PRINT_NOW, IDM_ANSI_TABLE, IDM_FONT_PROPERTIES})
+      EXPECT_TRUE(form->OperationToolbar().Enabled(button)) << view << " " << button;
+  }
   // The commands of the window itself are enabled.
   for (int command : {IDM_VIEW_SCREEN, IDM_MODE_COMPARE, IDM_REFRESH, IDM_FONT_LIST, IDM_EXIT})
     EXPECT_TRUE(gy::forms::ItemEnabled(form->MainMenu(), command)) << command;

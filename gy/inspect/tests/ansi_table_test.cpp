@@ -1,0 +1,143 @@
+// The ANSI table window: its stored settings, the three layouts keeping the selected code,
+// the selected character's texts, the size box, inserting and closing.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "forms/dpi.h"
+#include "inspect/ansi_table.h"
+
+namespace {
+
+using Table = TfmASCII;
+
+class AnsiTable : public ::testing::Test {
+ protected:
+  std::unique_ptr<Table> Make() { return std::make_unique<Table>(nullptr, stored_); }
+  // A click into the middle of a cell.
+  static void Click(Table& table, int column, int row, UINT button = WM_LBUTTONDOWN) {
+    RECT client{};
+    GetClientRect(table.GridHandle(), &client);
+    TAnsiGridShape shape = ShapeOf(table.Grid());
+    int pitch = client.right / shape.columns;
+    int x = column * pitch + pitch / 2, y = row * pitch + pitch / 2;
+    SendMessageA(table.GridHandle(), button, 0, MAKELPARAM(x, y));
+  }
+  std::map<std::string, std::string> stored_;
+};
+
+TEST_F(AnsiTable, StartsFromItsStoredSettings) {
+  auto table = Make();
+  EXPECT_EQ(table->Grid(), TAnsiGrid::Vertical);
+  EXPECT_TRUE(table->AutoUpdate());
+  EXPECT_TRUE(table->StayOnTop());
+  EXPECT_EQ(table->SizeBox().Text(), "10");
+  EXPECT_EQ(gy::forms::WindowText(table->Handle()), "ANSI-table for");
+  // The default place keeps 20 pixels clear of the screen's (or taskbar's) lower right.
+  RECT window{};
+  GetWindowRect(table->Handle(), &window);
+  EXPECT_LE(window.right, GetSystemMetrics(SM_CXSCREEN) - 20);
+  EXPECT_LE(window.bottom, GetSystemMetrics(SM_CYSCREEN) - 20);
+  EXPECT_GT(window.left, GetSystemMetrics(SM_CXSCREEN) / 3);
+
+  for (const char* grid : {"Standard", "Something"}) {
+    stored_ = {
+        {"Grid", grid}, {"AutoUpdate", "0"}, {"Left", "33"}, {"Top", "44"}, {"FontSize", "14"}};
+    auto stored = Make();
+    EXPECT_EQ(stored->Grid(), TAnsiGrid::Standard) << grid;
+    EXPECT_FALSE(stored->AutoUpdate());
+    EXPECT_EQ(stored->TableFontSize(), 14);
+    GetWindowRect(stored->Handle(), &window);
+    EXPECT_EQ(window.left, 33);
+    EXPECT_EQ(window.top, 44);
+  }
+}
+
+TEST_F(AnsiTable, LayoutsKeepTheSelectedCode) {
+  auto table = Make();
+  Click(*table, 1, 4);  // 16 columns: code 65
+  EXPECT_EQ(table->SelectedCode(), 65);
+  EXPECT_EQ(table->PanelText(), "A");
+  EXPECT_EQ(table->StatusText(1), "Alt + 0065");
+  EXPECT_EQ(table->StatusText(2), "Char: A");
+
+  struct Case {
+    int command;
+    TAnsiGrid grid;
+    int columns, width, height;
+  };
+  const Case kCases[] = {
+      {Table::kHorizontalId, TAnsiGrid::Horizontal, 32, 32 * 19 + 1, 8 * 19 + 1},
+      {Table::kMenuStandard, TAnsiGrid::Standard, 8, 8 * 41 + 1, 6 * 40 + 7},
+      {Table::kMenuVertical, TAnsiGrid::Vertical, 16, 16 * 19 + 1, 16 * 19 + 1},
+  };
+  UINT dpi = gy::forms::WindowDpi(table->Handle());
+  for (const Case& c : kCases) {
+    SendMessageA(table->Handle(), WM_COMMAND, c.command, 0);
+    EXPECT_EQ(table->Grid(), c.grid);
+    EXPECT_EQ(table->SelectedCode(), 65) << "the code stays selected";
+    EXPECT_EQ(table->StatusText(1), "Alt + 0065");
+    RECT client{};
+    GetClientRect(table->GridHandle(), &client);
+    EXPECT_NEAR(client.bottom, MulDiv(c.height, dpi, 96), 1);
+    EXPECT_GE(client.right, MulDiv(c.width, dpi, 96) - 1);
+    // The window is the grid and 20 pixels wider.
+    RECT window{};
+    GetClientRect(table->Handle(), &window);
+    RECT grid = table->GridRect();
+    EXPECT_GE(window.right - (grid.right - grid.left), MulDiv(20, dpi, 96) - 1);
+    UINT state = GetMenuState(GetSubMenu(table->GridMenu(), 0),
+                              Table::kMenuHorizontal + static_cast<int>(c.grid), MF_BYCOMMAND);
+    EXPECT_TRUE(state & MF_CHECKED);
+  }
+  // A right click selects the cell under the pointer too.
+  Click(*table, 0, 0, WM_RBUTTONDOWN);
+  EXPECT_EQ(table->SelectedCode(), 0);
+  EXPECT_EQ(table->PanelText(), "");
+  EXPECT_EQ(table->StatusText(1), "Alt + 0000");
+  EXPECT_EQ(table->StatusText(2), std::string("Char: ") + '\0');
+}
+
+TEST_F(AnsiTable, SizeBoxTakesNumbersOnly) {
+  auto table = Make();
+  table->SizeBox().SetText("24");
+  table->SizeChanged();
+  EXPECT_EQ(table->TableFontSize(), 24);
+  table->SizeBox().SetText("");
+  table->SizeChanged();
+  EXPECT_EQ(table->TableFontSize(), 24) << "an empty box leaves the size";
+  ASSERT_TRUE(table->SizeBox().OnKeyPress);
+  EXPECT_TRUE(table->SizeBox().OnKeyPress('x')) << "a letter is discarded";
+  EXPECT_FALSE(table->SizeBox().OnKeyPress('7'));
+  EXPECT_FALSE(table->SizeBox().OnKeyPress('\b'));
+}
+
+TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
+  auto table = Make();
+  bool editMode = false;
+  std::string inserted;
+  int toggles = 0;
+  table->EditMode = [&] { return editMode; };
+  table->InsertText = [&](const std::string& text) { inserted += text; };
+  table->OnCloseTable = [&] { ++toggles; };
+  table->ShowTable();
+  Click(*table, 2, 4);  // 'B'
+  SendMessageA(table->GridHandle(), WM_LBUTTONDBLCLK, 0, 0);
+  EXPECT_EQ(inserted, "") << "not in edit mode";
+  editMode = true;
+  SendMessageA(table->GridHandle(), WM_LBUTTONDBLCLK, 0, 0);
+  EXPECT_EQ(inserted, "B");
+  SendMessageA(table->GridHandle(), WM_KEYUP, VK_ESCAPE, 0);
+  EXPECT_EQ(toggles, 1);
+  EXPECT_FALSE(IsWindowVisible(table->Handle()));
+
+  table->SetGrid(TAnsiGrid::Horizontal);
+  table->SetTableFace("Arial", false, false, "ANSI Table for Arial");
+  EXPECT_EQ(gy::forms::WindowText(table->Handle()), "ANSI Table for Arial");
+  table->SaveSettings();
+  EXPECT_EQ(stored_.at("Grid"), "Horiz");
+  EXPECT_EQ(stored_.at("AutoUpdate"), "1");
+  EXPECT_EQ(stored_.at("FontSize"), "10");
+}
+
+}  // namespace
