@@ -87,19 +87,20 @@ TFontHandle MakeFont(const std::string& face, int height, const TStyleWords& sty
   return TFontHandle(CreateFontIndirectA(&description));
 }
 
+// Enumeration callback: notes a TrueType face (a callback of the system's calling convention,
+// which a lambda is not on 32-bit Windows).
+int CALLBACK NoteTrueTypeFace(const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
+  if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
+  return 1;
+}
+
 bool HasTrueTypeFace(const char* face) {
   LOGFONTA wanted{};
   wanted.lfCharSet = DEFAULT_CHARSET;
   lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
   bool found = false;
   TWindowDC screen(nullptr);
-  EnumFontFamiliesExA(
-      screen.Get(), &wanted,
-      [](const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
-        if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
-        return 1;
-      },
-      reinterpret_cast<LPARAM>(&found), 0);
+  EnumFontFamiliesExA(screen.Get(), &wanted, NoteTrueTypeFace, reinterpret_cast<LPARAM>(&found), 0);
   return found;
 }
 

@@ -15,6 +15,13 @@ using namespace gy::forms;
 
 namespace {
 
+// Enumeration callback: notes a TrueType face (a callback of the system's calling convention,
+// which a lambda is not on 32-bit Windows).
+int CALLBACK NoteTrueTypeFace(const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
+  if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
+  return 1;
+}
+
 constexpr char kPrintClass[] = "TfrmPrint";
 // Lengths at 96 DPI.
 constexpr int kWidth = 384, kHeight = 445;
@@ -125,13 +132,8 @@ TfrmPrint::TfrmPrint(HWND owner, TPrintValues& stored, HDC printer)
   bool hasTahoma = false;
   {
     TWindowDC screen(nullptr);
-    EnumFontFamiliesExA(
-        screen.Get(), &tahoma,
-        [](const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
-          if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
-          return 1;
-        },
-        reinterpret_cast<LPARAM>(&hasTahoma), 0);
+    EnumFontFamiliesExA(screen.Get(), &tahoma, NoteTrueTypeFace,
+                        reinterpret_cast<LPARAM>(&hasTahoma), 0);
   }
   font_ = hasTahoma ? TFontHandle(CreateFontIndirectA(&tahoma)) : MessageFont(dpi_);
   LOGFONTA marlett{};
