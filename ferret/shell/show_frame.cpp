@@ -48,10 +48,12 @@ bool CShowFrame::Create(HWND mainFrame) {
 
 void CShowFrame::FitButton() {
   SIZE bar = m_wndButton.CalcSize();
-  RECT area = WindowRectForClient({0, 0, bar.cx, bar.cy}, kStyle, kExStyle, GetWindowDpi(m_hWnd));
+  // Wide enough for its caption "Next" beside the close box, the button in the middle.
+  const int width = std::max<int>(bar.cx, Scaled(m_hWnd, 72));
+  RECT area = WindowRectForClient({0, 0, width, bar.cy}, kStyle, kExStyle, GetWindowDpi(m_hWnd));
   SetWindowPos(m_hWnd, nullptr, 0, 0, area.right - area.left, area.bottom - area.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  MoveWindow(m_wndButton, 0, 0, bar.cx, bar.cy, TRUE);
+  MoveWindow(m_wndButton, (width - bar.cx) / 2, 0, bar.cx, bar.cy, TRUE);
 }
 
 void CShowFrame::Show(bool show) { ShowWindow(m_hWnd, show ? SW_SHOWNOACTIVATE : SW_HIDE); }

@@ -16,6 +16,7 @@
 #include "browser/tests/fake_browser_process.h"
 #include "tests/ferret_under_test.h"
 #include "testsupport/program_under_test.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -110,7 +111,9 @@ TEST(FerretShowsEntries, InTheBrowserAndFollowsItsLinksBackIntoTheCache) {
   EXPECT_EQ(std::count(received.begin(), received.end(),
                        "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\""),
             1);
-  EXPECT_NE(ferret.WaitForWindow("Next", 10000), nullptr) << "the Next window is shown";
+  HWND next = ferret.WaitForWindow("Next", 10000);
+  EXPECT_NE(next, nullptr) << "the Next window is shown";
+  if (next) testsupport::SaveWindowPicture(next, "ferret-next-window");
 
   // The user follows the page's link in the browser: FERRET shows that page from its dump.
   ASSERT_TRUE(browser.Control("follow:\"" + DumpFolder::Url(2) + "\",\"\",42,"));
