@@ -7,8 +7,10 @@
 #include <system_error>
 
 #include "fontproc/font_descriptions.h"
+#include "fontproc/win/font_enum.h"
 #include "forms/dpi.h"
 #include "forms/modal_form.h"
+#include "forms/tab_page.h"
 
 using namespace gy::forms;
 
@@ -87,46 +89,6 @@ TFontHandle MakeFont(const std::string& face, int height, const TStyleWords& sty
   return TFontHandle(CreateFontIndirectA(&description));
 }
 
-// Enumeration callback: notes a TrueType face (a callback of the system's calling convention,
-// which a lambda is not on 32-bit Windows).
-int CALLBACK NoteTrueTypeFace(const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
-  if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
-  return 1;
-}
-
-bool HasTrueTypeFace(const char* face) {
-  LOGFONTA wanted{};
-  wanted.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(wanted.lfFaceName, face, LF_FACESIZE);
-  bool found = false;
-  TWindowDC screen(nullptr);
-  EnumFontFamiliesExA(screen.Get(), &wanted, NoteTrueTypeFace, reinterpret_cast<LPARAM>(&found), 0);
-  return found;
-}
-
-// A tab's page: its controls' notifications and drawing requests go on to the window.
-class TPropertiesPage : public TWindow {
- public:
-  explicit TPropertiesPage(HWND form) {
-    RegisterClassOnce("TfrmFontPropertiesPage", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    CreateHandle({.className = "TfrmFontPropertiesPage",
-                  .style = WS_CHILD | WS_CLIPSIBLINGS,
-                  .parent = form});
-  }
-
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_COMMAND:
-      case WM_NOTIFY:
-      case WM_DRAWITEM:
-      case WM_CTLCOLORSTATIC:
-        return SendMessageA(GetParent(Handle()), message, wParam, lParam);
-    }
-    return TWindow::HandleMessage(message, wParam, lParam);
-  }
-};
-
 }  // namespace
 
 TfrmFontProperties::TfrmFontProperties(HWND owner, TAsker& asker) : asker_(asker) {
@@ -171,7 +133,7 @@ HWND TfrmFontProperties::Control(int id) const {
 
 void TfrmFontProperties::CreateControls() {
   HWND tabs = Make(WC_TABCONTROLA, nullptr, WS_CLIPSIBLINGS | WS_TABSTOP, kTabsId, -1);
-  for (auto& page : pages_) page = std::make_unique<TPropertiesPage>(Handle());
+  for (auto& page : pages_) page = std::make_unique<TTabPage>(Handle());
   for (int i = 0; i < 3; ++i) {
     TCITEMA item{};
     item.mask = TCIF_TEXT;

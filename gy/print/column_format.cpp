@@ -1,4 +1,4 @@
-// Column specifications of table, header and footer rows.
+// Column layouts of table, header and footer rows.
 #include "print/column_format.h"
 
 #include <cstdio>
@@ -40,30 +40,31 @@ bool ParseWidth(std::string_view text, char decimalSeparator, double& width) {
   return true;
 }
 
-TColumnSpec ParseSpec(std::string_view text, const TColumnFormatStyle& style) {
-  TColumnSpec spec;
-  spec.width = style.defaultColWidth;
+TColumnLayout ParseColumn(std::string_view text, const TColumnFormatStyle& style) {
+  TColumnLayout column;
+  column.width = style.defaultColWidth;
   if (!text.empty()) {
     switch (text.front()) {
       case '<':
         text.remove_prefix(1);
         break;
       case '>':
-        spec.alignment = TCellAlignment::kRight;
+        column.alignment = TCellAlignment::kRight;
         text.remove_prefix(1);
         break;
       case '^':
-        spec.alignment = TCellAlignment::kCentre;
+        column.alignment = TCellAlignment::kCentre;
         text.remove_prefix(1);
         break;
     }
   }
   double width = 0;
-  if (ParseWidth(text, style.decimalSeparator, width)) spec.width = width;
-  return spec;
+  if (ParseWidth(text, style.decimalSeparator, width)) column.width = width;
+  return column;
 }
 
-std::string JoinColumns(const std::vector<TColumnSpec>& columns, const TColumnFormatStyle& style) {
+std::string JoinColumns(const std::vector<TColumnLayout>& columns,
+                        const TColumnFormatStyle& style) {
   std::string format;
   for (std::size_t i = 0; i < columns.size(); ++i) {
     if (i > 0) format.push_back(style.separator);
@@ -89,12 +90,12 @@ std::vector<std::string> SplitCells(std::string_view text, char separator) {
   }
 }
 
-std::vector<TColumnSpec> ParseColumnFormat(std::string_view format,
-                                           const TColumnFormatStyle& style) {
-  std::vector<TColumnSpec> columns;
+std::vector<TColumnLayout> ParseColumnFormat(std::string_view format,
+                                             const TColumnFormatStyle& style) {
+  std::vector<TColumnLayout> columns;
   if (format.empty()) return columns;
-  for (const std::string& spec : SplitCells(format, style.separator))
-    columns.push_back(ParseSpec(spec, style));
+  for (const std::string& cell : SplitCells(format, style.separator))
+    columns.push_back(ParseColumn(cell, style));
   return columns;
 }
 
@@ -113,8 +114,8 @@ std::string NormalizedColumnFormat(std::string_view format, const TColumnFormatS
 
 std::string ScaledColumnFormat(std::string_view format, double factor,
                                const TColumnFormatStyle& style) {
-  std::vector<TColumnSpec> columns = ParseColumnFormat(format, style);
-  for (TColumnSpec& column : columns) column.width *= factor;
+  std::vector<TColumnLayout> columns = ParseColumnFormat(format, style);
+  for (TColumnLayout& column : columns) column.width *= factor;
   return JoinColumns(columns, style);
 }
 

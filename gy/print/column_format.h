@@ -1,4 +1,4 @@
-// Column specifications of table, header and footer rows (portable): "<2.5|^3|>1" read into
+// Column layouts of table, header and footer rows (portable): "<2.5|^3|>1" read into
 // columns, written back in the normal form, converted between units; and where a piece of
 // text sits inside its cell.
 #pragma once
@@ -9,7 +9,7 @@
 
 enum class TCellAlignment { kLeft, kRight, kCentre };
 
-struct TColumnSpec {
+struct TColumnLayout {
   TCellAlignment alignment = TCellAlignment::kLeft;
   double width = 0;  // in measure units; negative: |width| wide and never boxed by the grid
 
@@ -24,10 +24,10 @@ struct TColumnFormatStyle {
   double defaultColWidth = 0;
 };
 
-// The columns of a format string. An empty specification, one that is only an alignment
+// The columns of a format string. An empty layout, one that is only an alignment
 // character, and a width that does not parse take the default column width.
-std::vector<TColumnSpec> ParseColumnFormat(std::string_view format,
-                                           const TColumnFormatStyle& style);
+std::vector<TColumnLayout> ParseColumnFormat(std::string_view format,
+                                             const TColumnFormatStyle& style);
 
 // A format in its stored form: each column's alignment character and its width with up to 15
 // significant digits, joined by the separator.

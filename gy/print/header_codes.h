@@ -17,7 +17,7 @@ struct TFriendlyValues {
 
 struct THeaderRow {
   std::string cells;   // cell texts joined by the separator
-  std::string format;  // one column specification per cell
+  std::string format;  // one column layout per cell
 };
 
 // Reads a friendly text ("&lLeft&cCentre&r&p"): each cell-start code opens a cell, the other

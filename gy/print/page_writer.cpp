@@ -133,7 +133,7 @@ void TPageWriter::Write(std::string_view piece) {
 
 void TPageWriter::WriteTableLine(std::string_view row) {
   const TTextArea& area = layout_.area;
-  std::vector<TColumnSpec> columns = ParseColumnFormat(layout_.tableFormat, layout_.columnStyle);
+  std::vector<TColumnLayout> columns = ParseColumnFormat(layout_.tableFormat, layout_.columnStyle);
   std::vector<std::string> cells = SplitCells(row, layout_.columnStyle.separator);
   cells.resize(std::max(cells.size(), columns.size()));
   TFieldValues fields{lineNumber_, pageNumber_, layout_.date, layout_.time, layout_.title};

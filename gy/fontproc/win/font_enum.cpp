@@ -114,6 +114,26 @@ bool TInstalledFontsKey::ContainsValue(const std::string& valueName) const {
          ERROR_SUCCESS;
 }
 
+namespace {
+
+// Enumeration callback: notes a TrueType face.
+int CALLBACK NoteTrueTypeFace(const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
+  if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
+  return 1;
+}
+
+}  // namespace
+
+bool HasTrueTypeFace(const std::string& face) {
+  LOGFONTA wanted{};
+  wanted.lfCharSet = DEFAULT_CHARSET;
+  lstrcpynA(wanted.lfFaceName, face.c_str(), LF_FACESIZE);
+  bool found = false;
+  gy::forms::TWindowDC screen(nullptr);
+  EnumFontFamiliesExA(screen.Get(), &wanted, NoteTrueTypeFace, reinterpret_cast<LPARAM>(&found), 0);
+  return found;
+}
+
 bool IsTrueTypeFontInstalled(const std::string& name) {
   return TInstalledFontsKey().Contains(name);
 }

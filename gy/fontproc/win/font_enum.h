@@ -27,6 +27,8 @@ int CALLBACK AddFontFamilyProc(const LOGFONTA* logFont, const TEXTMETRICA* metri
 const char* InstalledFontsKey();
 // Whether the registry lists `name` + " (TrueType)" as an installed font.
 bool IsTrueTypeFontInstalled(const std::string& name);
+// Whether the screen offers a TrueType face named `face` (asked of GDI, not the registry).
+bool HasTrueTypeFace(const std::string& face);
 
 // The installed-fonts key, opened once for many questions (a load asks for every file).
 class TInstalledFontsKey {

@@ -1,4 +1,4 @@
-// Column specifications: reading, the stored form, unit changes and a piece's place in its
+// Column layouts: reading, the stored form, unit changes and a piece's place in its
 // cell.
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@ namespace {
 
 TEST(ColumnFormat, ReadsAlignmentsAndWidthsWithTheDefaultForWhatIsMissing) {
   TColumnFormatStyle style{.separator = '|', .decimalSeparator = '.', .defaultColWidth = 1.5};
-  std::vector<TColumnSpec> columns = ParseColumnFormat("<2.5|^3|>0.75||>|^x|-2|7", style);
+  std::vector<TColumnLayout> columns = ParseColumnFormat("<2.5|^3|>0.75||>|^x|-2|7", style);
   struct Expected {
     TCellAlignment alignment;
     double width;

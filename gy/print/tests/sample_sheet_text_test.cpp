@@ -45,7 +45,7 @@ TEST(SampleSheetText, AnsiTableFormatHasSixteenCellsWithOpenGaps) {
   EXPECT_EQ(format.substr(0, 12), "^0.43\x1b^-0.08");
 
   TColumnFormatStyle style{.separator = kTableSeparator};
-  std::vector<TColumnSpec> columns = ParseColumnFormat(format, style);
+  std::vector<TColumnLayout> columns = ParseColumnFormat(format, style);
   ASSERT_EQ(columns.size(), 31u);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     EXPECT_EQ(columns[i].alignment, TCellAlignment::kCentre) << i;

@@ -7,20 +7,15 @@
 #include <algorithm>
 #include <set>
 
+#include "fontproc/win/font_enum.h"
 #include "forms/dpi.h"
 #include "forms/modal_form.h"
+#include "forms/tab_page.h"
 #include "print/print_form_text.h"
 
 using namespace gy::forms;
 
 namespace {
-
-// Enumeration callback: notes a TrueType face (a callback of the system's calling convention,
-// which a lambda is not on 32-bit Windows).
-int CALLBACK NoteTrueTypeFace(const LOGFONTA*, const TEXTMETRICA*, DWORD type, LPARAM found) {
-  if (type & TRUETYPE_FONTTYPE) *reinterpret_cast<bool*>(found) = true;
-  return 1;
-}
 
 constexpr char kPrintClass[] = "TfrmPrint";
 // Lengths at 96 DPI.
@@ -84,30 +79,6 @@ bool SystemFontDialog(HWND owner, HDC printer, TFontSetting& font) {
   return true;
 }
 
-// A tab's page: painted as a dialog, its controls' notifications and drawing requests go on
-// to the form.
-class TTabPage : public TWindow {
- public:
-  explicit TTabPage(HWND form) {
-    RegisterClassOnce("TfrmPrintPage", 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    CreateHandle(
-        {.className = "TfrmPrintPage", .style = WS_CHILD | WS_CLIPSIBLINGS, .parent = form});
-  }
-
- protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-    switch (message) {
-      case WM_COMMAND:
-      case WM_NOTIFY:
-      case WM_DRAWITEM:
-      case WM_MEASUREITEM:
-      case WM_CTLCOLORSTATIC:
-        return SendMessageA(GetParent(Handle()), message, wParam, lParam);
-    }
-    return TWindow::HandleMessage(message, wParam, lParam);
-  }
-};
-
 }  // namespace
 
 TfrmPrint::TfrmPrint(HWND owner, TPrintValues& stored, HDC printer)
@@ -129,13 +100,7 @@ TfrmPrint::TfrmPrint(HWND owner, TPrintValues& stored, HDC printer)
   tahoma.lfHeight = FontHeightForPoints(8, dpi_);
   tahoma.lfCharSet = DEFAULT_CHARSET;
   lstrcpynA(tahoma.lfFaceName, "Tahoma", LF_FACESIZE);
-  bool hasTahoma = false;
-  {
-    TWindowDC screen(nullptr);
-    EnumFontFamiliesExA(screen.Get(), &tahoma, NoteTrueTypeFace,
-                        reinterpret_cast<LPARAM>(&hasTahoma), 0);
-  }
-  font_ = hasTahoma ? TFontHandle(CreateFontIndirectA(&tahoma)) : MessageFont(dpi_);
+  font_ = HasTrueTypeFace("Tahoma") ? TFontHandle(CreateFontIndirectA(&tahoma)) : MessageFont(dpi_);
   LOGFONTA marlett{};
   marlett.lfHeight = -ScaleTo(dpi_, 10);
   marlett.lfCharSet = SYMBOL_CHARSET;
