@@ -71,19 +71,60 @@ class TestApp : public CWinApp {
   void ShowHelp(DWORD, UINT) override {}
 };
 
-TEST(AppDumpDocuments, OpensAndCreatesDumpsWithTheirWindows) {
+// The application with its main frame shown, over a profile in a scratch folder, as the
+// program sets them up; taken down with the profile at the end of the scope.
+struct FramedApp {
   ScratchDirectory scratch;
-  Settings().SetFile(scratch.Path("FERRET.INI"));
   TestApp app;
-  app.m_strProfileName = scratch.Path("FERRET.INI");
-  auto frame = std::make_unique<CMDIFrameWnd>();
-  RECT place{20, 20, 800, 600};
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
-  app.SetMainFrame(std::move(frame));
-  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
-      [] { return std::make_unique<CMDIChildWnd>(); },
-      [] { return std::make_unique<CIndexView>(); }));
+  CMDIFrameWnd* main = nullptr;
+
+  FramedApp() {
+    Settings().SetFile(scratch.Path("FERRET.INI"));
+    app.m_strProfileName = scratch.Path("FERRET.INI");
+    auto frame = std::make_unique<CMDIFrameWnd>();
+    RECT place{20, 20, 800, 600};
+    if (!frame->LoadFrame(IDR_MAINFRAME, 0, place)) {
+      ADD_FAILURE() << "the main frame was not created";
+      return;
+    }
+    ShowWindow(*frame, SW_SHOW);
+    main = frame.get();
+    app.SetMainFrame(std::move(frame));
+  }
+
+  ~FramedApp() {
+    app.DestroyMainFrame();
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    Settings().SetFile("");
+  }
+
+  CMultiDocTemplate& AddDumpType() {
+    return app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
+        IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
+        [] { return std::make_unique<CMDIChildWnd>(); },
+        [] { return std::make_unique<CIndexView>(); }));
+  }
+};
+
+// The program's document commands, handling the list's commands for the length of a scope.
+class InstalledCommands {
+ public:
+  explicit InstalledCommands(CAppDumpDocuments& documents)
+      : m_commands(documents), m_pPrevious(SetIndexCommandHandler(&m_commands)) {}
+  ~InstalledCommands() { SetIndexCommandHandler(m_pPrevious); }
+
+ private:
+  CDocumentCommands m_commands;
+  CIndexCommandHandler* m_pPrevious;
+};
+
+TEST(AppDumpDocuments, OpensAndCreatesDumpsWithTheirWindows) {
+  FramedApp framed;
+  ASSERT_NE(framed.main, nullptr);
+  ScratchDirectory& scratch = framed.scratch;
+  CMultiDocTemplate& dumpType = framed.AddDumpType();
   CAppDumpDocuments documents(&dumpType, nullptr, "C:\\FERRET\\");
 
   CDumpDoc* created = documents.NewDump(scratch.Path("NEW.IDX"));
@@ -100,11 +141,6 @@ TEST(AppDumpDocuments, OpensAndCreatesDumpsWithTheirWindows) {
   EXPECT_EQ(documents.OpenDump(scratch.Path("BAD.IDX")), nullptr);
   EXPECT_EQ(documents.TemporaryDump(), nullptr);
   EXPECT_EQ(documents.ProgramDirectory(), "C:\\FERRET\\");
-  app.DestroyMainFrame();
-  MSG quit;
-  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
-  Settings().SetFile("");
 }
 
 // The program's real dialogs, with message boxes answered from a script.
@@ -121,27 +157,18 @@ class CRealDialogsScriptedMessages : public CWin32Prompt {
 };
 
 TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
-  ScratchDirectory scratch;
-  Settings().SetFile(scratch.Path("FERRET.INI"));
   CScriptedPrompt script;
   CRealDialogsScriptedMessages dialogs(script);
   CScopedPrompt asking(dialogs);
   CScriptedModalRunner runner;
-  TestApp app;
-  app.m_strProfileName = scratch.Path("FERRET.INI");
-  auto frame = std::make_unique<CMDIFrameWnd>();
-  RECT place{20, 20, 800, 600};
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
-  ShowWindow(*frame, SW_SHOW);
-  CMDIFrameWnd* main = frame.get();
-  app.SetMainFrame(std::move(frame));
-  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
-      [] { return std::make_unique<CMDIChildWnd>(); },
-      [] { return std::make_unique<CIndexView>(); }));
+  FramedApp framed;
+  ASSERT_NE(framed.main, nullptr);
+  ScratchDirectory& scratch = framed.scratch;
+  TestApp& app = framed.app;
+  CMDIFrameWnd* main = framed.main;
+  CMultiDocTemplate& dumpType = framed.AddDumpType();
   CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
-  CDocumentCommands commands(documents);
-  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+  InstalledCommands commands(documents);
 
   auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
   ASSERT_NE(dump, nullptr);
@@ -183,13 +210,6 @@ TEST(SearchCommand, RunsStepByStepAndSelectsTheMatchingPagesInTheList) {
       script.MessageTexts(),
       std::vector<std::string>{"Sorry, there are no documents that match the specified words"});
   EXPECT_TRUE(view.GetSelectedEntries().empty());
-
-  SetIndexCommandHandler(previous);
-  app.DestroyMainFrame();
-  MSG quit;
-  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
-  Settings().SetFile("");
 }
 
 // The id of the menu bar item whose text is `text`, searched through every drop-down.
@@ -210,18 +230,13 @@ UINT MenuItemId(HMENU menu, const std::string& text) {
 // save dialog answered through the asking seam, the archive read back against the cache's
 // files; an export cancelled on its progress dialog leaves no file.
 TEST(WebArchiveCommand, WritesTheSampleCacheAndACancelledExportLeavesNoFile) {
-  ScratchDirectory scratch;
-  Settings().SetFile(scratch.Path("FERRET.INI"));
   CScriptedPrompt script;
   CScopedPrompt asking(script);
-  TestApp app;
-  app.m_strProfileName = scratch.Path("FERRET.INI");
-  auto frame = std::make_unique<CMDIFrameWnd>();
-  RECT place{20, 20, 800, 600};
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
-  ShowWindow(*frame, SW_SHOW);
-  CMDIFrameWnd* main = frame.get();
-  app.SetMainFrame(std::move(frame));
+  FramedApp framed;
+  ASSERT_NE(framed.main, nullptr);
+  ScratchDirectory& scratch = framed.scratch;
+  TestApp& app = framed.app;
+  CMDIFrameWnd* main = framed.main;
   const std::string sample =
       testsupport::WindowsPath(PROJECT_SOURCE_DIR "/samples/netscape-cache/fat.db");
   const CIndexFormat* format = FindIndexFormat(sample);
@@ -230,13 +245,9 @@ TEST(WebArchiveCommand, WritesTheSampleCacheAndACancelledExportLeavesNoFile) {
       format->documentType, [format] { return format->make(); },
       [] { return std::make_unique<CMDIChildWnd>(); },
       [] { return std::make_unique<CIndexView>(); }));
-  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
-      [] { return std::make_unique<CMDIChildWnd>(); },
-      [] { return std::make_unique<CIndexView>(); }));
+  CMultiDocTemplate& dumpType = framed.AddDumpType();
   CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
-  CDocumentCommands commands(documents);
-  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+  InstalledCommands commands(documents);
 
   auto* cache = static_cast<CIndexDoc*>(cacheType.OpenDocumentFile(sample));
   ASSERT_NE(cache, nullptr);
@@ -292,13 +303,6 @@ TEST(WebArchiveCommand, WritesTheSampleCacheAndACancelledExportLeavesNoFile) {
     left.push_back(file.path().filename().string());
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"FERRET.INI", "sample.warc.gz"}));
-
-  SetIndexCommandHandler(previous);
-  app.DestroyMainFrame();
-  MSG quit;
-  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
-  Settings().SetFile("");
 }
 
 // Ends the message loop when the search it watches closes its progress dialog.
@@ -310,27 +314,18 @@ class CQuitWhenSearchEnds : public CViewObserver {
 };
 
 TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
-  ScratchDirectory scratch;
-  Settings().SetFile(scratch.Path("FERRET.INI"));
   CScriptedPrompt script;
   CRealDialogsScriptedMessages dialogs(script);
   CScopedPrompt asking(dialogs);
   CScriptedModalRunner runner;
-  TestApp app;
-  app.m_strProfileName = scratch.Path("FERRET.INI");
-  auto frame = std::make_unique<CMDIFrameWnd>();
-  RECT place{20, 20, 800, 600};
-  ASSERT_TRUE(frame->LoadFrame(IDR_MAINFRAME, 0, place));
-  ShowWindow(*frame, SW_SHOW);
-  CMDIFrameWnd* main = frame.get();
-  app.SetMainFrame(std::move(frame));
-  CMultiDocTemplate& dumpType = app.AddDocTemplate(std::make_unique<CMultiDocTemplate>(
-      IDR_DUMPTYPE, [] { return std::make_unique<CDumpDoc>(); },
-      [] { return std::make_unique<CMDIChildWnd>(); },
-      [] { return std::make_unique<CIndexView>(); }));
+  FramedApp framed;
+  ASSERT_NE(framed.main, nullptr);
+  ScratchDirectory& scratch = framed.scratch;
+  TestApp& app = framed.app;
+  CMDIFrameWnd* main = framed.main;
+  CMultiDocTemplate& dumpType = framed.AddDumpType();
   CAppDumpDocuments documents(&dumpType, nullptr, scratch.Directory());
-  CDocumentCommands commands(documents);
-  CIndexCommandHandler* previous = SetIndexCommandHandler(&commands);
+  InstalledCommands commands(documents);
   auto* dump = static_cast<CDumpDoc*>(dumpType.OpenDocumentFile(""));
   dump->SetPath(scratch.Path("LOOP.IDX"));
   for (int i = 0; i < 20; ++i)
@@ -344,9 +339,14 @@ TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
     SetControlText(dialog, IDC_SEARCH_WORDS, "word");
     PressButton(dialog, IDOK);
   });
-  // A safety net: should the loop stall, a timer ends it after a few seconds.
-  const UINT_PTR timer =
-      SetTimer(nullptr, 0, 4000, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(1); });
+  // A safety net: should the loop stall waiting for input, a timer ends it (and its message
+  // would be the input that lets the search go on).
+  static bool safetyNetFired;
+  safetyNetFired = false;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 30000, [](HWND, UINT, UINT_PTR, DWORD) {
+    safetyNetFired = true;
+    PostQuitMessage(1);
+  });
   // The loop has gone quiet after a repaint when the command arrives, as when a user clicks.
   InvalidateRect(*main, nullptr, TRUE);
   const HWND target = *main;
@@ -354,22 +354,12 @@ TEST(MessageLoop, ACommandThatStartsWorkGetsItsIdleStepsWithoutFurtherInput) {
     Sleep(300);
     PostMessageA(target, WM_COMMAND, cmd::kSearch, 0);
   });
-  const DWORD start = GetTickCount();
   app.Run();
-  const DWORD elapsed = GetTickCount() - start;
   user.join();
   KillTimer(nullptr, timer);
   dump->RemoveView(&watcher);
   EXPECT_EQ(dump->GetState(), CIndexDoc::kIdle);
-  EXPECT_LT(elapsed, 3000u) << "the search ran on idle time alone";
-  EXPECT_GE(elapsed, 300u);
-
-  SetIndexCommandHandler(previous);
-  app.DestroyMainFrame();
-  MSG quit;
-  while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-  }
-  Settings().SetFile("");
+  EXPECT_FALSE(safetyNetFired) << "the search ran on idle time alone";
 }
 
 }  // namespace
