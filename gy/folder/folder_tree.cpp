@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/scoped_handles.h"
+#include "forms/tree_items.h"
 #include "forms/window.h"
 
 namespace {
@@ -94,26 +95,17 @@ void TFolderTree::Create(HWND parent, int id, UINT changedMessage) {
 HTREEITEM TFolderTree::Insert(HTREEITEM parent, const std::string& caption, const std::string& path,
                               bool mayHaveChildren) {
   nodes_.push_back(std::make_unique<TNode>(TNode{path, false}));
-  TVINSERTSTRUCTA insert{};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_CHILDREN | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  insert.item.pszText = const_cast<char*>(caption.c_str());
-  insert.item.lParam = reinterpret_cast<LPARAM>(nodes_.back().get());
-  insert.item.cChildren = mayHaveChildren ? 1 : 0;
-  insert.item.iImage = IconOf(path);
-  insert.item.iSelectedImage = IconOf(path, true);
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageA(handle_, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
+  return gy::forms::AddTreeItem(handle_, {.parent = parent,
+                                          .text = caption,
+                                          .image = IconOf(path),
+                                          .selectedImage = IconOf(path, true),
+                                          .data = reinterpret_cast<LPARAM>(nodes_.back().get()),
+                                          .hasChildren = mayHaveChildren ? 1 : 0});
 }
 
 TFolderTree::TNode* TFolderTree::NodeOf(HTREEITEM item) const {
   if (!item) return nullptr;
-  TVITEMA data{};
-  data.mask = TVIF_PARAM;
-  data.hItem = item;
-  SendMessageA(handle_, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-  return reinterpret_cast<TNode*>(data.lParam);
+  return reinterpret_cast<TNode*>(gy::forms::TreeItemData(handle_, item));
 }
 
 void TFolderTree::ListChildren(HTREEITEM item) {
@@ -136,13 +128,7 @@ void TFolderTree::ListChildren(HTREEITEM item) {
     std::string path = node->Path + name + "\\";
     Insert(item, name, path, !SubFolders(path, true).empty());
   }
-  if (names.empty()) {
-    TVITEMA data{};
-    data.mask = TVIF_CHILDREN;
-    data.hItem = item;
-    data.cChildren = 0;
-    SendMessageA(handle_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-  }
+  if (names.empty()) gy::forms::SetTreeItemHasChildren(handle_, item, false);
 }
 
 void TFolderTree::Relist(HTREEITEM item) {
@@ -151,11 +137,7 @@ void TFolderTree::Relist(HTREEITEM item) {
   bool expanded = TreeView_GetItemState(handle_, item, TVIS_EXPANDED) & TVIS_EXPANDED;
   while (HTREEITEM child = TreeView_GetChild(handle_, item)) TreeView_DeleteItem(handle_, child);
   node->Listed = false;
-  TVITEMA data{};
-  data.mask = TVIF_CHILDREN;
-  data.hItem = item;
-  data.cChildren = 1;
-  SendMessageA(handle_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+  gy::forms::SetTreeItemHasChildren(handle_, item, true);
   ListChildren(item);
   if (expanded) TreeView_Expand(handle_, item, TVE_EXPAND);
 }

@@ -1,6 +1,7 @@
 #include "settings/organize_favourites.h"
 
 #include "forms/dpi.h"
+#include "forms/tree_items.h"
 #include "res/resource.h"
 
 using namespace gy::forms;
@@ -18,28 +19,6 @@ constexpr int kWidth = 300, kHeight = 320;
 constexpr int kStrip = 40;
 constexpr int kButtonWidth = 75, kButtonHeight = 23, kSmallButtonWidth = 58;
 constexpr int kGap = 8;
-
-std::string ItemText(HWND tree, HTREEITEM item) {
-  char text[1024] = "";
-  TVITEMA data{};
-  data.mask = TVIF_TEXT;
-  data.hItem = item;
-  data.pszText = text;
-  data.cchTextMax = sizeof text;
-  SendMessageA(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&data));
-  return text;
-}
-
-HTREEITEM AddItem(HWND tree, HTREEITEM parent, const std::string& text, int image) {
-  TVINSERTSTRUCTA insert{};
-  insert.hParent = parent;
-  insert.hInsertAfter = TVI_LAST;
-  insert.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  insert.item.pszText = const_cast<char*>(text.c_str());
-  insert.item.iImage = insert.item.iSelectedImage = image;
-  return reinterpret_cast<HTREEITEM>(
-      SendMessageA(tree, TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&insert)));
-}
 
 }  // namespace
 
@@ -114,10 +93,11 @@ void TfrmOrganizeFavourites::AddTips() {
 void TfrmOrganizeFavourites::Fill(const std::vector<std::string>& favourites, int selected) {
   SendMessageA(tree_, WM_SETREDRAW, FALSE, 0);
   TreeView_DeleteAllItems(tree_);
-  root_ = AddItem(tree_, TVI_ROOT, kRootText, kRootImage);
+  root_ = AddTreeItem(tree_, {.text = kRootText, .image = kRootImage});
   HTREEITEM chosen = root_;
   for (size_t i = 0; i < favourites.size(); ++i) {
-    HTREEITEM item = AddItem(tree_, root_, favourites[i], kFavouriteImage);
+    HTREEITEM item =
+        AddTreeItem(tree_, {.parent = root_, .text = favourites[i], .image = kFavouriteImage});
     if (static_cast<int>(i) == selected) chosen = item;
   }
   TreeView_Expand(tree_, root_, TVE_EXPAND);
@@ -131,7 +111,7 @@ std::vector<std::string> TfrmOrganizeFavourites::Favourites() const {
   std::vector<std::string> favourites;
   for (HTREEITEM item = TreeView_GetChild(tree_, root_); item;
        item = TreeView_GetNextSibling(tree_, item))
-    favourites.push_back(ItemText(tree_, item));
+    favourites.push_back(TreeItemText(tree_, item));
   return favourites;
 }
 
@@ -162,7 +142,8 @@ void TfrmOrganizeFavourites::UpdateButtons() {
 }
 
 void TfrmOrganizeFavourites::AddFavourite() {
-  HTREEITEM item = AddItem(tree_, root_, kNewFavourite, kFavouriteImage);
+  HTREEITEM item =
+      AddTreeItem(tree_, {.parent = root_, .text = kNewFavourite, .image = kFavouriteImage});
   TreeView_Expand(tree_, root_, TVE_EXPAND);
   TreeView_SelectItem(tree_, item);
   SetFocus(tree_);
@@ -191,13 +172,9 @@ void TfrmOrganizeFavourites::AcceptEdit(const std::string& text) {
   HTREEITEM item = TreeView_GetSelection(tree_);
   // An empty text keeps the old one (a favourite names a folder), and so does a text left as
   // it was: a "<New Favourite>" never edited stays as it is.
-  if (!item || item == root_ || text.empty() || text == ItemText(tree_, item)) return;
+  if (!item || item == root_ || text.empty() || text == TreeItemText(tree_, item)) return;
   std::string folder = text.back() == '\\' ? text : text + "\\";
-  TVITEMA data{};
-  data.mask = TVIF_TEXT;
-  data.hItem = item;
-  data.pszText = folder.data();
-  SendMessageA(tree_, TVM_SETITEMA, 0, reinterpret_cast<LPARAM>(&data));
+  SetTreeItemText(tree_, item, folder);
 }
 
 void TfrmOrganizeFavourites::Ok() {
