@@ -1,6 +1,7 @@
 // Browser configurations written into the real system for a test (the test prefix under
 // Wine): registry values in the 32-bit view, ini files, WIN.INI entries. Everything written
-// is taken away again when the object goes. Windows only.
+// is taken away again, and every value it replaced put back, when the object goes. Windows
+// only.
 #pragma once
 
 #include <windows.h>
@@ -28,6 +29,7 @@ class SystemConfiguration {
       WriteProfileStringA(it->section.c_str(), it->key.c_str(),
                           it->previous.empty() ? nullptr : it->previous.c_str());
     for (const std::string& file : files_) DeleteFileA(file.c_str());
+    for (auto it = replaced_.rbegin(); it != replaced_.rend(); ++it) it->Restore();
     for (auto it = createdKeys_.rbegin(); it != createdKeys_.rend(); ++it) {
       const std::size_t slash = it->second.rfind('\\');
       HKEY parent = nullptr;
@@ -42,7 +44,7 @@ class SystemConfiguration {
   // False when the system refuses (no rights to the machine keys).
   bool SetRegistry(HKEY root, const std::string& key, const std::string& name,
                    const std::string& value) {
-    RememberFirstNewKey(root, key);
+    if (!RememberFirstNewKey(root, key)) replaced_.push_back(ReplacedValue::Read(root, key, name));
     HKEY handle = nullptr;
     if (RegCreateKeyExA(root, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE | KEY_WOW64_32KEY, nullptr,
                         &handle, nullptr) != ERROR_SUCCESS)
@@ -75,21 +77,61 @@ class SystemConfiguration {
   struct WinIniEntry {
     std::string section, key, previous;
   };
-  void RememberFirstNewKey(HKEY root, const std::string& key) {
+  // A value of a key that was there before the test: what it held, to be put back (a
+  // browser the system really has keeps its registration).
+  struct ReplacedValue {
+    HKEY root;
+    std::string key, name;
+    bool existed = false;
+    DWORD type = REG_SZ;
+    std::vector<BYTE> data;
+
+    static ReplacedValue Read(HKEY root, const std::string& key, const std::string& name) {
+      ReplacedValue value{root, key, name};
+      HKEY handle = nullptr;
+      if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) != ERROR_SUCCESS)
+        return value;
+      CScopedRegKey owned(handle);
+      DWORD size = 0;
+      if (RegQueryValueExA(handle, name.c_str(), nullptr, &value.type, nullptr, &size) !=
+          ERROR_SUCCESS)
+        return value;
+      value.data.resize(size);
+      value.existed = RegQueryValueExA(handle, name.c_str(), nullptr, &value.type,
+                                       value.data.data(), &size) == ERROR_SUCCESS;
+      value.data.resize(size);
+      return value;
+    }
+    void Restore() const {
+      HKEY handle = nullptr;
+      if (RegOpenKeyExA(root, key.c_str(), 0, KEY_SET_VALUE | KEY_WOW64_32KEY, &handle) !=
+          ERROR_SUCCESS)
+        return;
+      CScopedRegKey owned(handle);
+      if (existed)
+        RegSetValueExA(handle, name.c_str(), 0, type, data.data(), static_cast<DWORD>(data.size()));
+      else
+        RegDeleteValueA(handle, name.c_str());
+    }
+  };
+  // Remembers the outermost key of `key` that does not exist yet; false when the whole key
+  // is there already.
+  bool RememberFirstNewKey(HKEY root, const std::string& key) {
     for (std::size_t end = key.find('\\');; end = key.find('\\', end + 1)) {
       const std::string prefix = key.substr(0, end);
       HKEY handle = nullptr;
       if (RegOpenKeyExA(root, prefix.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) !=
           ERROR_SUCCESS) {
         createdKeys_.emplace_back(root, prefix);
-        return;
+        return true;
       }
-      RegCloseKey(handle);
-      if (end == std::string::npos) return;
+      CScopedRegKey opened(handle);
+      if (end == std::string::npos) return false;
     }
   }
 
   std::vector<std::pair<HKEY, std::string>> createdKeys_;
+  std::vector<ReplacedValue> replaced_;
   std::vector<std::string> files_;
   std::vector<WinIniEntry> winIni_;
 };

@@ -98,6 +98,12 @@ class MainAppTest : public testing::Test {
 };
 
 TEST_F(MainAppTest, AFreshProfileStartsWithNetscapeAndSaysWhatIsMissing) {
+  // Windows and Wine register an Internet Explorer: for this test it names a missing program.
+  SystemConfiguration config;
+  if (!config.SetRegistry(HKEY_LOCAL_MACHINE,
+                          "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\IEXPLORE.EXE",
+                          "", scratch.Path("NOWHERE\\IEXPLORE.EXE")))
+    GTEST_SKIP() << "cannot hide the system's Internet Explorer (no rights to the machine keys)";
   ASSERT_TRUE(Start(""));
   EXPECT_EQ(app->GetDocTemplates().size(), IndexFormats().size());  // one type per index format
   std::vector<UINT> order;
