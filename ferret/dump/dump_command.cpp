@@ -140,5 +140,9 @@ std::string DemonstrationDumpPath(const std::string& programDirectory) {
 bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents) {
   const std::string path = DemonstrationDumpPath(documents.ProgramDirectory());
   RemoveFileAt(path);
-  return DumpEntries(source, nullptr, path, documents, false);
+  // A dump that stops on a failed entry never reaches the OK that would move the tour on.
+  return DumpEntries(source, nullptr, path, documents, false, [&source](bool completed) {
+    CDocumentHost* host = source.GetHost();
+    if (!completed && host && host->IsDemonstrationRunning()) host->EndDemonstration();
+  });
 }

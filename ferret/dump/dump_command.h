@@ -54,5 +54,6 @@ bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd
 std::string DemonstrationDumpPath(const std::string& programDirectory);
 
 // The demonstration's dump: deletes any index at DemonstrationDumpPath and dumps the whole
-// cache into it without asking. False when no run started.
+// cache into it without asking; a run that stops on a failed entry ends the demonstration.
+// False when no run started.
 bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents);

@@ -262,6 +262,18 @@ TEST_F(DumpEndToEnd, TheDemonstrationDumpReplacesItsIndexUnaskedAndItsCancelEnds
   EXPECT_TRUE(FilesIn(dumpDir.Directory()).empty());
 }
 
+TEST_F(DumpEndToEnd, ADemonstrationDumpThatStopsOnAFailedEntryEndsTheTour) {
+  Settings().Write(settings::kDumpPath, dumpDir.Directory());
+  CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(3), 0);
+  ASSERT_TRUE(RemoveFileAt(gif->m_pszLocalFile));
+  cache.document.SetHost(&host);
+  host.demonstration = true;
+  ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_FALSE(host.demonstration);
+}
+
 TEST_F(DumpEndToEnd, TheDemonstrationDumpLiesInTheDumpFolderOfTheSettingsOrTheProgramsOwn) {
   const struct {
     const char* setting;
