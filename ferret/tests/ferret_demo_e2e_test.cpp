@@ -183,6 +183,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   demo.Picture("ferret-demonstration-1");
   demo.Continue();
   ASSERT_TRUE(demo.Shows(1)) << demo.Text();
+  demo.Picture("ferret-demonstration-2");
 
   // Continue opens the browser's cache; the end of its loading shows the next text.
   demo.Continue();
@@ -197,6 +198,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
       << testing::PrintToString(browser.Received());
   EXPECT_TRUE(OpenRequests(browser)[0].starts_with("\"file:///")) << OpenRequests(browser)[0];
   ASSERT_TRUE(demo.Shows(3)) << demo.Text();
+  demo.Picture("ferret-demonstration-4");
   PressNextUntilDone(ferret, main, browser, 1);
   demo.Continue();
   ASSERT_TRUE(demo.Shows(4)) << demo.Text();
@@ -216,6 +218,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
     EXPECT_NE(index.find("\t" + CacheFolder::Url(i) + "\t"), std::string::npos) << index;
   Press(progress, IDC_PROGRESS_BUTTON);
   ASSERT_TRUE(demo.Shows(5)) << demo.Text();
+  demo.Picture("ferret-demonstration-6");
   demo.Continue();
   ASSERT_TRUE(demo.Shows(6)) << demo.Text();
   demo.Picture("ferret-demonstration-7");
@@ -225,6 +228,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   ASSERT_TRUE(WaitFor([&] { return OpenRequests(browser).size() == 2; }))
       << testing::PrintToString(browser.Received());
   ASSERT_TRUE(demo.Shows(7)) << demo.Text();
+  demo.Picture("ferret-demonstration-8");
   PressNextUntilDone(ferret, main, browser, 4);
   std::vector<std::string> shown = OpenRequests(browser);
   shown.erase(shown.begin());
@@ -244,6 +248,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   EXPECT_TRUE(WaitFor([&] { return folder.DumpFiles().empty(); }))
       << testing::PrintToString(folder.DumpFiles());
   EXPECT_GE(WaitForItems(main, CacheFolder::kPages, 30000), 0) << "the cache shows again";
+  testsupport::SaveWindowPicture(main, "ferret-demonstration-9-main-window");
   demo.Picture("ferret-demonstration-9");
   demo.Continue();
   EXPECT_TRUE(demo.Gone()) << "the last Continue ends the demonstration";
