@@ -129,8 +129,20 @@ bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd
   return DumpEntries(source, &chosen, std::nullopt, documents, true, std::move(onEnd));
 }
 
-void DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents) {
-  const std::string path = Settings().Get(settings::kDumpPath) + "demodump.idx";
+std::string DemonstrationDumpPath(const std::string& programDirectory) {
+  std::string directory = Settings().Get(settings::kDumpPath);
+  // Without a directory the name alone would land wherever the current directory is.
+  if (directory.empty()) directory = programDirectory + "dump\\";
+  if (directory.back() != '\\' && directory.back() != '/') directory += '\\';
+  return directory + "demodump.idx";
+}
+
+bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents) {
+  const std::string path = DemonstrationDumpPath(documents.ProgramDirectory());
   RemoveFileAt(path);
-  DumpEntries(source, nullptr, path, documents, false);
+  // A dump that stops on a failed entry never reaches the OK that would move the tour on.
+  return DumpEntries(source, nullptr, path, documents, false, [&source](bool completed) {
+    CDocumentHost* host = source.GetHost();
+    if (!completed && host && host->IsDemonstrationRunning()) host->EndDemonstration();
+  });
 }

@@ -49,6 +49,11 @@ bool DumpEntries(CIndexDoc& source, const std::vector<CCacheEntry*>* entries,
 // when no run started.
 bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd = {});
 
-// The demonstration's dump: deletes "demodump.idx" in the dump directory of the settings and
-// dumps the whole cache into it without asking.
-void DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents);
+// The index of the demonstration's dump: "demodump.idx" in the dump directory of the settings,
+// or in the program's "dump" folder (where Dump all starts) while the settings name none.
+std::string DemonstrationDumpPath(const std::string& programDirectory);
+
+// The demonstration's dump: deletes any index at DemonstrationDumpPath and dumps the whole
+// cache into it without asking; a run that stops on a failed entry ends the demonstration.
+// False when no run started.
+bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents);

@@ -427,6 +427,12 @@ bool CIndexView::OnCommand(unsigned id) {
     case cmd::kFindNext:
       FindNext();
       return true;
+    case cmd::kDemoDisplayFirst:
+    case cmd::kDemoDisplayThree:
+      SelectForDemonstration(id == cmd::kDemoDisplayThree);
+      // Showing entries belongs to the application, above this layer.
+      SendMessageA(*m_pFrame->GetMDIFrame(), WM_COMMAND, cmd::kDisplayEntry, 0);
+      return true;
     case cmd::kProgressOk: {
       m_progress.Close();
       CDocumentHost* host = m_pDocument ? m_pDocument->GetHost() : nullptr;
@@ -453,8 +459,25 @@ bool CIndexView::OnUpdateCommand(unsigned id, CCmdUI& ui) {
     case cmd::kProgressOk:
       ui.Enable(true);
       return true;
+    case cmd::kDemoDisplayFirst:
+    case cmd::kDemoDisplayThree:
+      ui.Enable(GetItemCount() > 0);
+      return true;
   }
   return false;
+}
+
+void CIndexView::SelectForDemonstration(bool three) {
+  const int count = GetItemCount();
+  DeselectAll();
+  if (count == 0) return;
+  std::vector<int> items{0};
+  if (three) {
+    if (count > 1) items.push_back(1);
+    if (count > 2) items.push_back(count - 1);
+  }
+  for (int item : items) SelectItem(item, true);
+  SendMessageA(m_hWnd, LVM_ENSUREVISIBLE, 0, FALSE);
 }
 
 // ---- copy ---------------------------------------------------------------------------------

@@ -57,6 +57,9 @@ class CIndexView : public CBaseListView, public CEntryView {
   bool SearchFor(const std::string& text, bool down, bool matchCase);
   // Find next: repeats the last search, or opens the dialog when there is none yet.
   void FindNext();
+  // Selects the first item only, or (`three`) the first, the second and the last: what the
+  // demonstration then displays.
+  void SelectForDemonstration(bool three);
 
   CProgressDlg& GetProgressDialog() { return m_progress; }
 

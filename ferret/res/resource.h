@@ -53,6 +53,7 @@
 #define IDD_PAGE_BROWSER 109
 #define IDD_INFORMATION 132
 #define IDD_SELECT_BROWSER 145
+#define IDD_DEMONSTRATION 146
 #define IDD_REMOVE_SITE 155
 #define IDD_LOGIN 165
 #define IDD_SEARCH 170
@@ -105,6 +106,9 @@
 
 // The list of the "Select default browser" dialog.
 #define IDC_BROWSER_LIST 1104
+
+// The text of the demonstration dialog (its buttons carry ID_DEMO_CONTINUE and ID_DEMO_CANCEL).
+#define IDC_DEMO_TEXT 1111
 
 // Controls of the About box, the progress dialog, Information and Remove site.
 #define IDC_ABOUT_PRODUCT 1001

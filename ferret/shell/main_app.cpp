@@ -15,6 +15,7 @@
 #include "browser/browser_detection.h"
 #include "browser/dde.h"
 #include "browser/select_browser_dlg.h"
+#include "dump/dump_command.h"
 #include "dump/temp_doc.h"
 #include "entries/index_view.h"
 #include "entries/list_font.h"
@@ -31,6 +32,7 @@
 #include "res/resource.h"
 #include "shell/about_dlg.h"
 #include "shell/child_frame.h"
+#include "shell/demonstration_dlg.h"
 #include "shell/options_sheet.h"
 #include "shell/temp_directory.h"
 #include "tools/app_dump_documents.h"
@@ -320,6 +322,8 @@ void CMainApp::ShowNextWindow(bool show) {
 void CMainApp::BringProgramToFront() {
   if (CMainFrame* frame = GetFrame(); frame && frame->GetSafeHwnd())
     SetForegroundWindow(frame->GetSafeHwnd());
+  // The demonstration sent the user to the browser: its dialog takes them on.
+  if (m_pDemonstrationDlg) m_pDemonstrationDlg->BringToFront();
 }
 
 PathsValues CMainApp::BrowserDefaults(int browserType) {
@@ -359,6 +363,7 @@ void CMainApp::StartDocumentCommands() {
 }
 
 int CMainApp::ExitInstance() {
+  EndDemonstration();
   if (m_pBrowser) m_pBrowser->UnregisterProtocol();
   if (m_pDisplay) m_pDisplay->SetBrowser(nullptr);
   m_pProtocolServer.reset();
@@ -432,6 +437,15 @@ void CMainApp::RunSettings() {
 bool CMainApp::OnCommand(unsigned id) {
   HWND main = GetFrame() ? GetFrame()->GetSafeHwnd() : nullptr;
   switch (id) {
+    case cmd::kDemonstration:
+      StartDemonstration();
+      return true;
+    case cmd::kDemoContinue:
+      m_demonstration.Continue();
+      return true;
+    case cmd::kDemoCancel:
+      EndDemonstration();
+      return true;
     case cmd::kBrowserCache:
       OpenBrowserCache();
       return true;
@@ -476,6 +490,13 @@ bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
     case cmd::kAbout:
       ui.Enable(true);
       return true;
+    case cmd::kDemonstration:
+      ui.Enable(!m_demonstration.IsRunning());
+      return true;
+    case cmd::kDemoContinue:
+    case cmd::kDemoCancel:
+      ui.Enable(m_demonstration.IsRunning());
+      return true;
     case cmd::kDisplayEntry:
     case cmd::kRevisitEntry: {
       CIndexDoc* document = ActiveIndexDocument();
@@ -488,4 +509,100 @@ bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
       return true;
   }
   return CWinApp::OnUpdateCommand(id, ui);
+}
+
+// ---- demonstration ------------------------------------------------------------------------
+
+void CMainApp::StartDemonstration() {
+  if (m_demonstration.IsRunning() || !GetFrame()) return;
+  HWND main = GetFrame()->GetSafeHwnd();
+  auto dialog = std::make_unique<CDemonstrationDlg>(main);
+  if (!dialog->Create(main)) return;
+  m_pDemonstrationDlg = std::move(dialog);
+  m_demonstration.Start();
+}
+
+void CMainApp::ShowDemonstrationText(std::size_t, const char* text, bool waiting) {
+  if (m_pDemonstrationDlg) m_pDemonstrationDlg->ShowText(text, waiting);
+}
+
+void CMainApp::CloseDemonstration() {
+  // Reached from the application's own commands, a document's operation or the exit, never
+  // from inside the dialog's handling: its buttons post their commands.
+  m_pDemonstrationDlg.reset();
+}
+
+DemonstrationOutcome CMainApp::PerformDemonstrationAction(DemonstrationAction action) {
+  switch (action) {
+    case DemonstrationAction::kNone:
+      return DemonstrationOutcome::kDone;
+    case DemonstrationAction::kOpenCache: {
+      OpenBrowserCache();
+      CIndexDoc* cache = OpenBrowserCacheDocument();
+      if (!cache) return DemonstrationOutcome::kFailed;
+      ActivateDocument(*cache);
+      // A cache opened before is listed already; a new one tells when its loading ends.
+      return cache->GetState() == CIndexDoc::kLoading ? DemonstrationOutcome::kRunning
+                                                      : DemonstrationOutcome::kDone;
+    }
+    case DemonstrationAction::kDisplayFirst: {
+      CIndexDoc* cache = OpenBrowserCacheDocument();
+      if (!cache) return DemonstrationOutcome::kFailed;
+      RunCommandOn(*cache, cmd::kDemoDisplayFirst);
+      return DemonstrationOutcome::kDone;
+    }
+    case DemonstrationAction::kDump: {
+      CIndexDoc* cache = OpenBrowserCacheDocument();
+      if (!cache) return DemonstrationOutcome::kFailed;
+      EndRunningDisplay();
+      if (!RunCommandOn(*cache, cmd::kDemoDump) || cache->GetState() != CIndexDoc::kDumping)
+        return DemonstrationOutcome::kFailed;
+      return DemonstrationOutcome::kRunning;  // until the progress dialog's OK
+    }
+    case DemonstrationAction::kDisplayThree: {
+      CIndexDoc* dump = OpenDemonstrationDump();
+      if (!dump) return DemonstrationOutcome::kFailed;
+      RunCommandOn(*dump, cmd::kDemoDisplayThree);
+      return DemonstrationOutcome::kDone;
+    }
+    case DemonstrationAction::kRemoveDump: {
+      EndRunningDisplay();
+      if (CIndexDoc* dump = OpenDemonstrationDump()) RunCommandOn(*dump, cmd::kDemoDeleteDump);
+      ProcessPendingCloses();
+      if (CIndexDoc* cache = OpenBrowserCacheDocument()) ActivateDocument(*cache);
+      return DemonstrationOutcome::kDone;
+    }
+  }
+  return DemonstrationOutcome::kFailed;
+}
+
+CIndexDoc* CMainApp::OpenBrowserCacheDocument() const {
+  CSettingsStore& store = Settings();
+  return OpenEntryDocumentAt(store.Get(settings::kUseCacheApi) ? std::string("c:\\API")
+                                                               : store.Get(settings::kCacheFile));
+}
+
+CIndexDoc* CMainApp::OpenDemonstrationDump() const {
+  return OpenEntryDocumentAt(DemonstrationDumpPath(m_strProgramDirectory));
+}
+
+CIndexDoc* CMainApp::OpenEntryDocumentAt(const std::string& path) const {
+  if (path.empty()) return nullptr;
+  for (CDocument* document : GetOpenDocuments())
+    if (SamePath(document->GetPathName(), path)) return dynamic_cast<CIndexDoc*>(document);
+  return nullptr;
+}
+
+bool CMainApp::RunCommandOn(CIndexDoc& document, unsigned command) {
+  ActivateDocument(document);
+  CMainFrame* frame = GetFrame();
+  CMDIChildWnd* child = frame ? frame->MDIGetActive() : nullptr;
+  if (!child || child->GetActiveDocument() != &document) return false;
+  CCmdUI ui(command);
+  if (!frame->RouteUpdate(command, ui) || !ui.m_bEnabled) return false;
+  return frame->RouteCommand(command);
+}
+
+void CMainApp::EndRunningDisplay() {
+  if (m_pDisplay && m_pDisplay->IsShowing()) m_pDisplay->End();
 }

@@ -14,6 +14,7 @@
 #include "browser/entry_display.h"
 #include "browser/win32_browser_system.h"
 #include "framework/win_app.h"
+#include "shell/demonstration.h"
 #include "shell/main_frame.h"
 #include "shell/options_values.h"
 
@@ -21,12 +22,13 @@ class CAppDumpDocuments;
 class CBrowser;
 class CProtocolServer;
 class CGrabCacheDoc;
+class CDemonstrationDlg;
 class CDocumentCommands;
 class CMultiDocTemplate;
 class CTempDoc;
 struct CIndexFormat;
 
-class CMainApp : public CWinApp, private CDisplayWindows {
+class CMainApp : public CWinApp, private CDisplayWindows, private CDemonstrationActions {
  public:
   CMainApp();
   ~CMainApp() override;
@@ -57,6 +59,15 @@ class CMainApp : public CWinApp, private CDisplayWindows {
 
   bool OnCommand(unsigned id) override;
   bool OnUpdateCommand(unsigned id, CCmdUI& ui) override;
+
+  // The demonstration (its dialog, Continue and Cancel); loading's end and the progress
+  // dialog's OK move it on, a cancelled load or dump ends it.
+  void StartDemonstration();
+  bool IsDemonstrationRunning() const override { return m_demonstration.IsRunning(); }
+  void DemonstrationMoveOn() override { m_demonstration.MoveOn(); }
+  void EndDemonstration() override { m_demonstration.End(); }
+  // The demonstration's dialog while one runs.
+  CDemonstrationDlg* GetDemonstrationDialog() const { return m_pDemonstrationDlg.get(); }
 
   CMainFrame* GetFrame() const;
   const std::string& GetProgramDirectory() const { return m_strProgramDirectory; }
@@ -114,6 +125,22 @@ class CMainApp : public CWinApp, private CDisplayWindows {
   void ShowNextWindow(bool show) override;
   void BringProgramToFront() override;
 
+  // CDemonstrationActions
+  void ShowDemonstrationText(std::size_t step, const char* text, bool waiting) override;
+  DemonstrationOutcome PerformDemonstrationAction(DemonstrationAction action) override;
+  void CloseDemonstration() override;
+  // The open document of the browser's cache, or none.
+  CIndexDoc* OpenBrowserCacheDocument() const;
+  // The open demonstration dump, or none.
+  CIndexDoc* OpenDemonstrationDump() const;
+  // The open entry document of `path`, or none.
+  CIndexDoc* OpenEntryDocumentAt(const std::string& path) const;
+  // Activates `document` and gives `command` to its window as the menu would; false when the
+  // command is disabled there.
+  bool RunCommandOn(CIndexDoc& document, unsigned command);
+  // Ends a display of entries the user left running, so its document is free again.
+  void EndRunningDisplay();
+
   std::string m_strProgramDirectory;
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
@@ -130,4 +157,6 @@ class CMainApp : public CWinApp, private CDisplayWindows {
   std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
   // The document type registered for each line of the format table.
   std::vector<std::pair<const CIndexFormat*, CMultiDocTemplate*>> m_typeOfFormat;
+  CDemonstration m_demonstration{*this};
+  std::unique_ptr<CDemonstrationDlg> m_pDemonstrationDlg;
 };

@@ -244,6 +244,51 @@ TEST_F(DumpEndToEnd, CancellingANewDumpLeavesNothingBehind) {
   for (const CCacheEntry* entry : cache.document.Entries()) EXPECT_EQ(entry->m_wFlags & EF_DUMP, 0);
 }
 
+TEST_F(DumpEndToEnd, TheDemonstrationDumpReplacesItsIndexUnaskedAndItsCancelEndsTheTour) {
+  Settings().Write(settings::kDumpPath, dumpDir.Directory());
+  const std::string index = DemonstrationDumpPath(docs->ProgramDirectory());
+  EXPECT_EQ(index, dumpDir.Path("demodump.idx"));
+  // An index left by an earlier tour is replaced, not appended to.
+  dumpDir.Write("demodump.idx", "Cache-Ferret-dump-index-format-3\r\n");
+  cache.document.SetHost(&host);
+  host.demonstration = true;
+  ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
+  EXPECT_TRUE(prompt.Questions().empty());
+  EXPECT_EQ(docs->opened, 0) << "a new dump, not the old one opened";
+  for (int i = 0; i < 100; ++i) cache.document.IdleStep();
+  ASSERT_EQ(cache.document.GetState(), CIndexDoc::kDumping);
+  cache.document.OnCommand(cmd::kProgressCancel);
+  EXPECT_FALSE(host.demonstration) << "a cancelled dump ends the demonstration";
+  EXPECT_TRUE(FilesIn(dumpDir.Directory()).empty());
+}
+
+TEST_F(DumpEndToEnd, ADemonstrationDumpThatStopsOnAFailedEntryEndsTheTour) {
+  Settings().Write(settings::kDumpPath, dumpDir.Directory());
+  CCacheEntry* gif = cache.document.FindEntry(GeneratedCache::GifUrl(3), 0);
+  ASSERT_TRUE(RemoveFileAt(gif->m_pszLocalFile));
+  cache.document.SetHost(&host);
+  host.demonstration = true;
+  ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
+  RunUntilIdle(cache.document);
+  EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
+  EXPECT_FALSE(host.demonstration);
+}
+
+TEST_F(DumpEndToEnd, TheDemonstrationDumpLiesInTheDumpFolderOfTheSettingsOrTheProgramsOwn) {
+  const struct {
+    const char* setting;
+    const char* index;
+  } cases[] = {
+      {"", "C:\\PROGRAM\\dump\\demodump.idx"},
+      {"D:\\DUMPS", "D:\\DUMPS\\demodump.idx"},
+      {"D:\\DUMPS\\", "D:\\DUMPS\\demodump.idx"},
+  };
+  for (const auto& c : cases) {
+    Settings().Write(settings::kDumpPath, std::string(c.setting));
+    EXPECT_EQ(DemonstrationDumpPath(docs->ProgramDirectory()), c.index) << c.setting;
+  }
+}
+
 TEST_F(DumpEndToEnd, CancellingAnAppendRestoresTheDumpAsItWasSaved) {
   std::vector<CCacheEntry*> first;
   for (int i = 0; i < 30; ++i)

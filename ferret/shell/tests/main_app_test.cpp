@@ -17,6 +17,7 @@
 #include "browser/browser.h"
 #include "browser/tests/system_configuration.h"
 #include "dump/dump_doc.h"
+#include "entries/index_doc.h"
 #include "framework/command_ids.h"
 #include "framework/doc_template.h"
 #include "framework/dpi.h"
@@ -29,6 +30,8 @@
 #include "readers/index_cache_doc.h"
 #include "readers/index_formats.h"
 #include "res/resource.h"
+#include "shell/demonstration.h"
+#include "shell/demonstration_dlg.h"
 #include "shell/main_app.h"
 #include "shell/show_frame.h"
 
@@ -89,6 +92,29 @@ class MainAppTest : public testing::Test {
     return value;
   }
   UINT ToolBarShown() { return app->GetFrame()->GetToolBar().GetResourceId(); }
+  // A Netscape 1 cache of three pages in the scratch folder, named by a quiet profile.
+  std::string ProfileWithCache() {
+    std::string index = "MCOM-Cache-file-allocation-table-format-1\n";
+    for (int i = 0; i < 3; ++i) {
+      const std::string name = "M" + std::to_string(i) + ".HTM";
+      scratch.Write(name, "<title>Page " + std::to_string(i) + "</title>");
+      index += "0\t900000000\t890000000\t" + name + "\thttp://www.example.com/" +
+               std::to_string(i) + ".html\ttext/html\t20\n";
+    }
+    scratch.Write("fat.", index);
+    return "[browser]\r\nbrowsertype=1\r\ncachefile=" + scratch.Path("fat.") +
+           "\r\n[misc]\r\nloadcacheatstart=2\r\n[paths]\r\ntemp=" + scratch.Directory() +
+           "\r\ngrab=" + scratch.Directory() + "\r\n";
+  }
+  // Whether the route of the main frame enables `command`, as the menu would show it.
+  bool Enabled(unsigned command) {
+    CCmdUI ui(command);
+    return app->GetFrame()->RouteUpdate(command, ui) && ui.m_bEnabled;
+  }
+  std::string DemonstrationText() {
+    CDemonstrationDlg* dialog = app->GetDemonstrationDialog();
+    return dialog ? dialog->GetItemText(IDC_DEMO_TEXT) : "(no dialog)";
+  }
 
   ScratchDirectory scratch;
   CScriptedPrompt prompt;
@@ -508,6 +534,71 @@ TEST_F(MainAppTest, TheAboutBoxShowsTheVersionResource) {
   EXPECT_EQ(productFont.lfWeight, FW_BOLD);
 }
 
+TEST_F(MainAppTest, TheDemonstrationWaitsForTheCacheToLoadAndACancelledLoadEndsIt) {
+  ASSERT_TRUE(Start(ProfileWithCache()));
+  HWND main = *app->GetFrame();
+  ASSERT_TRUE(ShownDocuments().empty());
+  SendMessageA(main, WM_COMMAND, cmd::kDemonstration, 0);
+  ASSERT_NE(app->GetDemonstrationDialog(), nullptr);
+  HWND dialog = app->GetDemonstrationDialog()->GetSafeHwnd();
+  EXPECT_TRUE(IsWindowVisible(dialog));
+  EXPECT_EQ(DemonstrationText(), CDemonstration::Text(0));
+  EXPECT_FALSE(Enabled(cmd::kDemonstration)) << "disabled while the demonstration runs";
+
+  SendMessageA(main, WM_COMMAND, cmd::kDemoContinue, 0);
+  SendMessageA(main, WM_COMMAND, cmd::kDemoContinue, 0);
+  // The browser's cache opened and loads; the text that announced it waits with Continue greyed.
+  ASSERT_EQ(ShownDocuments().size(), 1u);
+  auto* cache = dynamic_cast<CIndexDoc*>(ShownDocuments()[0]);
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->GetPathName(), scratch.Path("fat."));
+  ASSERT_EQ(cache->GetState(), CIndexDoc::kLoading);
+  EXPECT_EQ(DemonstrationText(), CDemonstration::Text(1));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, ID_DEMO_CONTINUE)));
+
+  // The progress dialog's Cancel closes the cache and ends the demonstration.
+  SendMessageA(main, WM_COMMAND, cmd::kProgressCancel, 0);
+  app->PumpUntilIdle();
+  EXPECT_FALSE(app->IsDemonstrationRunning());
+  EXPECT_EQ(app->GetDemonstrationDialog(), nullptr);
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_TRUE(ShownDocuments().empty()) << "the cancelled load closed the cache";
+  EXPECT_TRUE(Enabled(cmd::kDemonstration)) << "enabled again";
+}
+
+TEST_F(MainAppTest, TheEndOfLoadingMovesTheDemonstrationOnAndItsCancelButtonEndsIt) {
+  ASSERT_TRUE(Start(ProfileWithCache()));
+  HWND main = *app->GetFrame();
+  SendMessageA(main, WM_COMMAND, cmd::kDemonstration, 0);
+  SendMessageA(main, WM_COMMAND, cmd::kDemoContinue, 0);
+  SendMessageA(main, WM_COMMAND, cmd::kDemoContinue, 0);
+  app->PumpUntilIdle();
+  EXPECT_EQ(DemonstrationText(), CDemonstration::Text(2));
+  ASSERT_EQ(ShownDocuments().size(), 1u);
+  auto* cache = dynamic_cast<CIndexDoc*>(ShownDocuments()[0]);
+  ASSERT_NE(cache, nullptr);
+  EXPECT_EQ(cache->GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(cache->GetEntryCount(), 3u);
+  EXPECT_TRUE(IsWindowEnabled(main)) << "loading's end closed the progress dialog";
+
+  // The dialog's own button; the cache stays open.
+  HWND dialog = app->GetDemonstrationDialog()->GetSafeHwnd();
+  SendMessageA(GetDlgItem(dialog, ID_DEMO_CANCEL), BM_CLICK, 0, 0);
+  app->PumpUntilIdle();
+  EXPECT_FALSE(app->IsDemonstrationRunning());
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_EQ(ShownDocuments().size(), 1u);
+  EXPECT_TRUE(Enabled(cmd::kDemonstration));
+
+  // Started again, the exit closes it.
+  SendMessageA(main, WM_COMMAND, cmd::kDemonstration, 0);
+  ASSERT_NE(app->GetDemonstrationDialog(), nullptr);
+  dialog = app->GetDemonstrationDialog()->GetSafeHwnd();
+  app->ExitInstance();
+  EXPECT_FALSE(IsWindow(dialog));
+  EXPECT_FALSE(app->IsDemonstrationRunning());
+}
+
 TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
   ASSERT_TRUE(Start(QuietProfile()));
   app->OpenDocumentFile(WriteDump("MENU.IDX"));
@@ -523,12 +614,12 @@ TEST_F(MainAppTest, CommandsOfLaterFeaturesAreListedButDisabled) {
     EXPECT_NE(state, static_cast<UINT>(-1)) << "command " << id << " is in the menu";
     return !(state & MF_GRAYED);
   };
-  for (UINT id : {ID_DEMONSTRATION, ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY})
-    EXPECT_FALSE(enabled(id)) << id;
+  for (UINT id : {ID_DISPLAY_ENTRY, ID_REVISIT_ENTRY}) EXPECT_FALSE(enabled(id)) << id;
   // Dumping, relinking, searching and exporting a dump are there.
-  for (UINT id : {ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION,
-                  ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND,
-                  ID_REMOVE_SITE, ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
+  for (UINT id :
+       {ID_DEMONSTRATION, ID_FILE_OPEN, ID_FILE_NEW, ID_GRAB_CACHE, ID_FILE_CLOSE, ID_INFORMATION,
+        ID_SETTINGS, ID_LIST_FONT, ID_APP_ABOUT, ID_LIST_ALL, ID_EDIT_FIND, ID_REMOVE_SITE,
+        ID_SEARCH, ID_FILE_SAVE, ID_DUMP_SITE, ID_RELINK, ID_EXPORT})
     EXPECT_TRUE(enabled(id)) << id;
   EXPECT_FALSE(enabled(ID_DUMP_SELECTED)) << "nothing is selected";
 }
