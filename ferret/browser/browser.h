@@ -200,12 +200,19 @@ class COperaBrowser : public CBrowser {
   std::string m_strOperaDirectory;
 };
 
+// Mosaic is driven through its automation class ("Mosaic.MosaicCCI"), not DDE.
 class CMosaicBrowser : public CBrowser {
  public:
+  static constexpr const char* kAutomationClass = "Mosaic.MosaicCCI";
+
   explicit CMosaicBrowser(CBrowserSystem& system);
-  // Mosaic is driven through its automation class, which FERRET does not bind: its pages open
-  // through the system, and Exit only clears the started flag.
+  // A Mosaic this program started is asked to quit with it.
+  ~CMosaicBrowser() override;
+  // Asks Mosaic to resolve the file's URL and come to the front. Mosaic reports nothing back,
+  // so the answer is always false. Where no Mosaic is registered (any machine today) the page
+  // opens through the system instead.
   bool ShowFile(const std::string& path, const std::string& fragment) override;
+  // Clears the started flag and gives Mosaic its Exit command; true when Mosaic took it.
   bool Exit() override;
   bool GetExePath(std::string& path) override;
   bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
@@ -214,6 +221,9 @@ class CMosaicBrowser : public CBrowser {
 
  private:
   std::string ReadMosaicIni(const char* section, const char* key);
+  // Makes `calls` on Mosaic's automation object; journals a class that is not registered or
+  // whose object cannot be created.
+  AutomationResult CallMosaic(const std::vector<AutomationCall>& calls);
 };
 
 // The system's default browser: nothing to find, start or talk to; ShowFile and Revisit open

@@ -147,7 +147,7 @@ TEST_F(BookmarksTest, ExplorersFavouritesFolderOnlyGetsAJournalLinePerEntry) {
   const std::vector<std::string> lines = state.JournalLines();
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [&](const std::string& line) {
-                            return line.ends_with("Unable to open bookmark file " + folder);
+                            return line == " ERROR: Unable to open bookmark file " + folder;
                           }),
             2);
   EXPECT_TRUE(ListFilesInDirectory(folder).empty());
