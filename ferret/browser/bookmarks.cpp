@@ -50,7 +50,9 @@ void CExplorerBrowser::AddBookmark(const std::string& url, const std::string& ti
 void AddSelectedToBookmarks(CIndexDoc& document, CBrowser& browser) {
   const std::vector<CCacheEntry*> entries = document.GetSelectedEntries();
   if (entries.empty()) return;
-  if (browser.IsRunning()) {
+  // A browser FERRET cannot talk to (the system's) cannot be asked to quit, nor does it keep a
+  // bookmark file FERRET edits: no question then.
+  if (browser.SpeaksDde() && browser.IsRunning()) {
     if (Prompt().Message(kCloseBrowserQuestion, PromptButtons::kOkCancel, PromptIcon::kWarning) !=
         PromptAnswer::kOk) {
       document.UpdateAllViews(nullptr, notify::kDeselectAll, nullptr);

@@ -136,6 +136,8 @@ TEST_F(BookmarksTest, EachBrowserTreatsItsBookmarkFileItsOwnWay) {
     AddSelectedToBookmarks(document, *browser);
     EXPECT_EQ(ScratchDirectory::Read(bookmarks), c.after);
   }
+  // The system's browser cannot be asked to quit: no question about it.
+  EXPECT_TRUE(prompt.Questions().empty());
 }
 
 TEST_F(BookmarksTest, ExplorersFavouritesFolderOnlyGetsAJournalLinePerEntry) {
