@@ -72,10 +72,6 @@ std::optional<std::string> ReadEditableFile(const std::string& path) {
   return content;
 }
 
-BookmarkEdit Replace(const std::string& path, std::string_view content) {
-  return WriteFileAtomically(path, content) ? BookmarkEdit::kAdded : BookmarkEdit::kCannotWrite;
-}
-
 }  // namespace
 
 std::string NetscapeBookmarkLine(const std::string& url, const std::string& title,
@@ -102,18 +98,20 @@ BookmarkEdit AddNetscapeBookmark(const std::string& path, const std::string& url
   const std::size_t listEnd = content->rfind(kListEnd);
   if (listEnd == std::string::npos || listEnd < windowStart) return BookmarkEdit::kNotBookmarkList;
   content->insert(listEnd, NetscapeBookmarkLine(url, title, time));
-  return Replace(path, *content);
+  return WriteFileAtomically(path, *content) ? BookmarkEdit::kAdded : BookmarkEdit::kCannotWrite;
 }
 
 BookmarkEdit AppendFavourite(const std::string& path, const std::string& url,
                              const std::string& title) {
   std::string content;
-  if (StatPath(path)) {
+  const bool exists = StatPath(path).has_value();
+  if (exists) {
     std::optional<std::string> existing = ReadEditableFile(path);
     if (!existing) return BookmarkEdit::kCannotOpen;
     content = std::move(*existing);
   }
   content += FavouriteLine(url, title);
-  // A favourites page whose folder is missing cannot be made either.
-  return WriteFileAtomically(path, content) ? BookmarkEdit::kAdded : BookmarkEdit::kCannotOpen;
+  if (WriteFileAtomically(path, content)) return BookmarkEdit::kAdded;
+  // A page that was not there and cannot be made (its folder is missing) could not be opened.
+  return exists ? BookmarkEdit::kCannotWrite : BookmarkEdit::kCannotOpen;
 }
