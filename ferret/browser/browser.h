@@ -10,6 +10,8 @@
 
 #include "browser/browser_system.h"
 
+class CClock;
+
 // The browser types as the setting ("browser", "browsertype") numbers them.
 enum BrowserType : int {
   kBrowserExplorer = 0,
@@ -58,6 +60,16 @@ class CBrowser {
   // False for a browser FERRET cannot talk to, whose pages the system opens.
   virtual bool SpeaksDde() const { return true; }
 
+  // Adds `url` with `title` to the browser's bookmark file ("bookmarkfile"). Only Netscape and
+  // Explorer keep bookmarks in a file FERRET edits; a file that cannot be opened is journaled.
+  // The browser must not be running: it would write its own copy over the change.
+  virtual void AddBookmark(const std::string& url, const std::string& title) {
+    (void)url;
+    (void)title;
+  }
+  // The clock bookmarks are dated by (none: the system's).
+  void SetClock(const CClock* clock) { m_pClock = clock; }
+
   // The protocol registration: the browser hands the "http" links the user follows to the
   // service kProtocolService. Register asks for "http", "off&on" and "online" in turn, each
   // only after the one before succeeded; true at once when registered.
@@ -98,6 +110,8 @@ class CBrowser {
   bool OpenPageWithSystem(const std::string& path);
   // The "file:///" URL of `path`: backslashes as "/", the drive's ":" as "|".
   static std::string FileUrl(const std::string& path);
+  // Seconds since 1970 by the clock in use.
+  std::int64_t Now() const;
 
   CBrowserSystem& m_system;
   std::string m_strProgramDirectory;
@@ -105,6 +119,7 @@ class CBrowser {
   bool m_bWinsockLoaded = false;
 
  private:
+  const CClock* m_pClock = nullptr;
   // The default ShowFile's and Revisit's first step: activate the browser window and bring it
   // to the front when "activateonshow" is on. The window id to use (-1 for none), or nothing
   // when the activation failed.
@@ -120,6 +135,9 @@ class CExplorerBrowser : public CBrowser {
   explicit CExplorerBrowser(CBrowserSystem& system);
   bool Start() override;
   bool ShowFile(const std::string& path, const std::string& fragment) override;
+  // The 16-bit browser's favourites page gets a line; the 32-bit browser keeps a folder of
+  // shortcuts, which cannot be opened as a file: only the journal line.
+  void AddBookmark(const std::string& url, const std::string& title) override;
   bool GetExePath(std::string& path) override;
   bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
   bool GetBookmarkFile(std::string& path) override;
@@ -138,6 +156,8 @@ class CNetscapeBrowser : public CBrowser {
   bool IsInstalled() override;
   bool IsRunning() override;
   bool NeedsRestart() override;
+  // The entry goes last into the outermost list of the HTML bookmark list.
+  void AddBookmark(const std::string& url, const std::string& title) override;
   bool GetExePath(std::string& path) override;
   bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
   bool GetBookmarkFile(std::string& path) override;
@@ -180,12 +200,19 @@ class COperaBrowser : public CBrowser {
   std::string m_strOperaDirectory;
 };
 
+// Mosaic is driven through its automation class ("Mosaic.MosaicCCI"), not DDE.
 class CMosaicBrowser : public CBrowser {
  public:
+  static constexpr const char* kAutomationClass = "Mosaic.MosaicCCI";
+
   explicit CMosaicBrowser(CBrowserSystem& system);
-  // Mosaic is driven through its automation class, which FERRET does not bind: its pages open
-  // through the system, and Exit only clears the started flag.
+  // A Mosaic this program started is asked to quit with it.
+  ~CMosaicBrowser() override;
+  // Asks Mosaic to resolve the file's URL and come to the front. Mosaic reports nothing back,
+  // so the answer is always false. Where no Mosaic is registered (any machine today) the page
+  // opens through the system instead.
   bool ShowFile(const std::string& path, const std::string& fragment) override;
+  // Clears the started flag and gives Mosaic its Exit command; true when Mosaic took it.
   bool Exit() override;
   bool GetExePath(std::string& path) override;
   bool GetCacheFile(std::string& path, bool& useCacheInterface) override;
@@ -194,6 +221,9 @@ class CMosaicBrowser : public CBrowser {
 
  private:
   std::string ReadMosaicIni(const char* section, const char* key);
+  // Makes `calls` on Mosaic's automation object; journals a class that is not registered or
+  // whose object cannot be created.
+  AutomationResult CallMosaic(const std::vector<AutomationCall>& calls);
 };
 
 // The system's default browser: nothing to find, start or talk to; ShowFile and Revisit open

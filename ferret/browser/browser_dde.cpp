@@ -177,16 +177,34 @@ bool COperaBrowser::ShowFile(const std::string& path, const std::string& fragmen
   return opened;
 }
 
+CMosaicBrowser::~CMosaicBrowser() {
+  if (m_bStarted) Exit();
+}
+
+AutomationResult CMosaicBrowser::CallMosaic(const std::vector<AutomationCall>& calls) {
+  const AutomationResult result = m_system.CallAutomation(kAutomationClass, calls);
+  // The journal's spelling is the one the program has always written.
+  if (result == AutomationResult::kNotRegistered)
+    Journal().Log(CJournal::kInfo, "Unable to find Mosiac registry entry");
+  else if (result == AutomationResult::kCannotAttach)
+    Journal().Log(CJournal::kInfo, "Unable to attach Mosaic dispatch ptr");
+  return result;
+}
+
 bool CMosaicBrowser::ShowFile(const std::string& path, const std::string& fragment) {
   std::string target = FileUrl(path);
   if (!fragment.empty()) target += "#" + fragment;
   Journal().Log(CJournal::kInfo, "Command is %s", target.c_str());
-  return OpenPageWithSystem(path);
+  if (CallMosaic({{"ResolveUrl", target}, {"DoActivate", {}}}) == AutomationResult::kNotRegistered)
+    OpenPageWithSystem(path);  // no Mosaic on this machine: the system's browser shows it
+  return false;
 }
 
 bool CMosaicBrowser::Exit() {
   m_bStarted = false;
-  return false;
+  // Mosaic's own command number for leaving the program.
+  constexpr long kExitCommand = 4;
+  return CallMosaic({{"DoUserCommand", kExitCommand}}) == AutomationResult::kDone;
 }
 
 // ---- CSystemBrowser ---------------------------------------------------------------------------

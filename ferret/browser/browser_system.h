@@ -6,8 +6,24 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 enum class RegistryRoot { kClassesRoot, kCurrentUser, kLocalMachine };
+
+// One method call on an automation object, by the method's name, with at most one argument.
+struct AutomationCall {
+  std::string method;
+  std::variant<std::monostate, long, std::string> argument;
+  bool operator==(const AutomationCall&) const = default;
+};
+
+enum class AutomationResult {
+  kDone,
+  kNotRegistered,  // no class is registered under the name
+  kCannotAttach,   // the class is registered but its object cannot be created
+  kCallFailed,     // the object lacks a method or refused a call; later calls were not made
+};
 
 class CBrowserSystem {
  public:
@@ -60,4 +76,9 @@ class CBrowserSystem {
   // Opens `path` with the program the system associates with it (the shell's "open"): for a
   // page, the system's default browser. False when nothing opened it.
   virtual bool OpenWithSystem(const std::string& path) = 0;
+
+  // Creates the automation object of the class registered as `progId` (a local or in-process
+  // server) and makes `calls` on it in turn. OLE is initialised by the application.
+  virtual AutomationResult CallAutomation(const std::string& progId,
+                                          const std::vector<AutomationCall>& calls) = 0;
 };

@@ -14,6 +14,11 @@ bool CSelectBrowserDlg::OnInitDialog() {
     if (index >= 0) SendMessageA(list, CB_SETITEMDATA, index, choice.type);
   }
   SendMessageA(list, CB_SETCURSEL, 0, 0);
+  // The list's edit field only shows the choice: a typed name would choose nothing.
+  COMBOBOXINFO parts{};
+  parts.cbSize = sizeof parts;
+  if (GetComboBoxInfo(list, &parts) && parts.hwndItem)
+    SendMessageA(parts.hwndItem, EM_SETREADONLY, TRUE, 0);
   return true;
 }
 

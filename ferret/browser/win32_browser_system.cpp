@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser/dde.h"
+#include "browser/ole_automation.h"
 #include "framework/scoped_handles.h"
 
 namespace {
@@ -149,4 +150,9 @@ bool CWin32BrowserSystem::OpenWithSystem(const std::string& path) {
   const HINSTANCE result =
       ShellExecuteA(nullptr, "open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
   return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+AutomationResult CWin32BrowserSystem::CallAutomation(const std::string& progId,
+                                                     const std::vector<AutomationCall>& calls) {
+  return CallAutomationMethods(progId, calls);
 }

@@ -28,6 +28,8 @@ class CWin32BrowserSystem : public CBrowserSystem {
   void BringWindowToFront(const std::string& title) override;
   std::string ShortPathName(const std::string& path) override;
   bool OpenWithSystem(const std::string& path) override;
+  AutomationResult CallAutomation(const std::string& progId,
+                                  const std::vector<AutomationCall>& calls) override;
 
  private:
   CScopedModule m_winsock;

@@ -11,6 +11,7 @@
 #include "base/settings_store.h"
 #include "base/win32_debug_output.h"
 #include "base/win32_profile_backend.h"
+#include "browser/bookmarks.h"
 #include "browser/browser.h"
 #include "browser/browser_detection.h"
 #include "browser/dde.h"
@@ -256,6 +257,7 @@ void CMainApp::CreateBrowserObject(int browserType) {
   m_pBrowser.reset();
   m_pBrowser = CreateBrowser(browserType, m_browserSystem);
   m_pBrowser->SetProgramDirectory(m_strProgramDirectory);
+  m_pBrowser->SetClock(&m_clock);
   m_pBrowser->Init();
   if (m_pDisplay) m_pDisplay->SetBrowser(m_pBrowser.get());
   if (m_pProtocolServer) m_pProtocolServer->SetBrowserService(m_pBrowser->GetService());
@@ -468,6 +470,10 @@ bool CMainApp::OnCommand(unsigned id) {
       if (CIndexDoc* document = ActiveIndexDocument(); document && CanDisplayFrom(*document))
         m_pDisplay->Start(*document, id == cmd::kRevisitEntry);
       return true;
+    case cmd::kAddBookmark:
+      if (CIndexDoc* document = ActiveIndexDocument(); document && m_pBrowser)
+        AddSelectedToBookmarks(*document, *m_pBrowser);
+      return true;
     case cmd::kNextEntry:
       if (m_pDisplay) m_pDisplay->Next();
       return true;
@@ -501,6 +507,11 @@ bool CMainApp::OnUpdateCommand(unsigned id, CCmdUI& ui) {
     case cmd::kRevisitEntry: {
       CIndexDoc* document = ActiveIndexDocument();
       ui.Enable(document && CanDisplayFrom(*document) && !document->GetSelectedEntries().empty());
+      return true;
+    }
+    case cmd::kAddBookmark: {
+      CIndexDoc* document = ActiveIndexDocument();
+      ui.Enable(document && m_pBrowser && !document->GetSelectedEntries().empty());
       return true;
     }
     case cmd::kNextEntry:

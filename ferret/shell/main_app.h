@@ -145,9 +145,9 @@ class CMainApp : public CWinApp, private CDisplayWindows, private CDemonstration
   std::string m_strTempDirectory;
   bool m_bOleInitialised = false;
   CWin32BrowserSystem m_browserSystem;
+  CClock m_clock;  // before the objects that read it
   std::unique_ptr<CBrowser> m_pBrowser;
   std::unique_ptr<CBrowser> m_pSystemBrowser;
-  CClock m_clock;
   std::unique_ptr<CEntryDisplay> m_pDisplay;
   std::unique_ptr<CProtocolServer> m_pProtocolServer;
   std::deque<std::string> m_followedLinks;

@@ -1,7 +1,8 @@
 // The real ferret.exe under Wine shows an entry in a running browser (the fake browser program
 // registered as Netscape): Display entry asks the browser to open the page's file, the "Next"
 // window appears, a link the user follows in the browser comes back and is shown from the
-// cache, and End display gives the protocol back.
+// cache, and End display gives the protocol back. Add bookmark asks to close the running
+// browser first and writes the selected entries into its bookmark list.
 #include <windows.h>
 
 #include <commctrl.h>
@@ -29,6 +30,8 @@ std::string gFakeBrowser;
 
 constexpr UINT kDisplayEntry = 32779;
 constexpr UINT kEndDisplay = 32785;
+constexpr UINT kAddBookmark = 32788;
+constexpr int kMessageBoxText = 0xFFFF;
 
 // A small dump of pages that link each other.
 class DumpFolder {
@@ -134,6 +137,98 @@ TEST(FerretShowsEntries, InTheBrowserAndFollowsItsLinksBackIntoTheCache) {
            lines.back() == "request|WWW_UnRegisterProtocol|\"CACHEFERRET\",\"http\"";
   })) << testing::PrintToString(browser.Received());
   EXPECT_EQ(OpenRequests(browser).size(), 2u);
+
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  EXPECT_EQ(ferret.WaitForExit(30000), 0);
+}
+
+// Selects the items `items` of the entry list (and only those).
+void SelectItems(const testsupport::ProgramUnderTest& ferret, HWND list, std::vector<int> items) {
+  LVITEMA none{};
+  none.stateMask = LVIS_SELECTED;
+  ferret.SendWithData(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), none);
+  for (int index : items) {
+    LVITEMA item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    ferret.SendWithData(list, LVM_SETITEMSTATE, static_cast<WPARAM>(index), item);
+  }
+}
+
+// The bookmark lines of a Netscape bookmark list.
+std::vector<std::string> BookmarkLines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = text.find("<DT><A HREF=\""); at != std::string::npos;
+       at = text.find("<DT><A HREF=\"", at + 1))
+    lines.push_back(text.substr(at, text.find('\n', at) - at));
+  return lines;
+}
+
+TEST(FerretAddsBookmarks, AfterClosingTheRunningBrowserOnlyWhenTheUserAgrees) {
+  if (gFakeBrowser.empty()) GTEST_SKIP() << "the fake browser's path is not given";
+  DumpFolder folder;
+  const std::string bookmarks = folder.Folder() + "bookmark.htm";
+  const std::string emptyList = "<!DOCTYPE NETSCAPE-Bookmark-file-1>\r\n<DL><p>\r\n</DL><p>\r\n";
+  WriteFile(bookmarks, emptyList);
+  FakeBrowser browser(gFakeBrowser, "NETSCAPE", folder.Temp() + "browser.log");
+  ASSERT_TRUE(browser.Ready());
+  ScratchProfile profile(
+      "[browser]\r\nbrowsertype=1\r\nexepath=" + folder.Folder() +
+      "netscape.exe\r\ncachefile=" + folder.Folder() + "fat.db\r\nbookmarkfile=" + bookmarks +
+      "\r\n[paths]\r\ntemp=" + folder.Temp() + "\r\n[misc]\r\nloadcacheatstart=2\r\n");
+  testsupport::ProgramUnderTest ferret(testsupport::WindowsPath(gProgram),
+                                       "\"" + folder.Index() + "\"");
+  ASSERT_TRUE(ferret.Started()) << gProgram;
+  HWND main = ferret.WaitForWindow("CacheFerret", 30000, true);
+  ASSERT_NE(main, nullptr);
+  ASSERT_GE(WaitForItems(main, 3, 30000), 0);
+  HWND list = FindEntryList(main);
+  ASSERT_NE(list, nullptr);
+  auto selectedCount = [&] { return SendMessageA(list, LVM_GETSELECTEDCOUNT, 0, 0); };
+  // The question the running browser raises, answered with `button`.
+  auto answerQuestion = [&](int button) {
+    HWND box = ferret.WaitForWindow("CacheFerret", 30000);
+    if (!box) return std::string("(no question)");
+    char text[256] = "";
+    GetDlgItemTextA(box, kMessageBoxText, text, sizeof text);
+    PostMessageA(box, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(box, button)));
+    return std::string(text);
+  };
+  const std::string question =
+      "Bookmarks cannot be updated whilst the Browser is running. Press OK to close Browser and "
+      "update bookmarks.";
+  auto askedToQuit = [&] {
+    for (const std::string& line : browser.Received())
+      if (line.starts_with("poke|WWW_Exit|")) return true;
+    return false;
+  };
+
+  // Cancel: the browser stays, the file is untouched, the selection goes.
+  SelectItems(ferret, list, {0, 2});
+  ASSERT_EQ(selectedCount(), 2);
+  PostMessageA(main, WM_COMMAND, kAddBookmark, 0);
+  EXPECT_EQ(answerQuestion(IDCANCEL), question);
+  ASSERT_TRUE(PumpUntil([&] { return selectedCount() == 0; })) << "the selection is cleared";
+  EXPECT_FALSE(askedToQuit());
+  EXPECT_EQ(ReadFile(bookmarks), emptyList);
+
+  // OK: the browser is asked to quit, then both entries go before the list's end.
+  SelectItems(ferret, list, {0, 2});
+  PostMessageA(main, WM_COMMAND, kAddBookmark, 0);
+  EXPECT_EQ(answerQuestion(IDOK), question);
+  ASSERT_TRUE(PumpUntil([&] { return BookmarkLines(ReadFile(bookmarks)).size() == 2; }))
+      << ReadFile(bookmarks);
+  EXPECT_TRUE(askedToQuit()) << testing::PrintToString(browser.Received());
+  const std::vector<std::string> lines = BookmarkLines(ReadFile(bookmarks));
+  EXPECT_NE(lines[0], lines[1]);
+  for (const std::string& line : lines) {
+    EXPECT_NE(line.find("\">Page "), std::string::npos) << line;
+    EXPECT_TRUE(line.ends_with("</A>\r\r")) << line;
+  }
+  EXPECT_TRUE(ReadFile(bookmarks).ends_with("</A>\r\r\n</DL><p>\r\n"));
+  EXPECT_TRUE(PumpUntil([&] { return selectedCount() == 0; }));
+  EXPECT_GE(browser.WaitForExit(), 0) << "the browser quit";
 
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);

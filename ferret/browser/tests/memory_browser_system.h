@@ -84,6 +84,17 @@ class MemoryBrowserSystem : public CBrowserSystem {
     opened.push_back(path);
     return openResult;
   }
+  // Automation: every attempt is recorded; the calls are made only when `automationResult`
+  // lets the object be created.
+  AutomationResult CallAutomation(const std::string& progId,
+                                  const std::vector<AutomationCall>& calls) override {
+    automationClasses.push_back(progId);
+    if (automationResult == AutomationResult::kNotRegistered ||
+        automationResult == AutomationResult::kCannotAttach)
+      return automationResult;
+    automationCalls.insert(automationCalls.end(), calls.begin(), calls.end());
+    return automationResult;
+  }
 
   struct Run {
     std::string program, arguments, directory;
@@ -100,6 +111,9 @@ class MemoryBrowserSystem : public CBrowserSystem {
   std::vector<std::string> frontWindows;
   std::vector<std::string> opened;  // by OpenWithSystem
   bool openResult = true;
+  AutomationResult automationResult = AutomationResult::kNotRegistered;  // a machine today
+  std::vector<std::string> automationClasses;  // the class of every attempt
+  std::vector<AutomationCall> automationCalls;
 
  private:
   static std::string Lower(std::string text) {

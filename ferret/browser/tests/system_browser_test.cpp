@@ -49,10 +49,13 @@ TEST_F(SystemBrowserTest, OpensOnlyPagesPicturesAndWebAddresses) {
   EXPECT_TRUE(system.transactions.empty()) << "no DDE with the system's browser";
 }
 
-TEST_F(SystemBrowserTest, MosaicPagesOpenThroughTheSystemToo) {
+TEST_F(SystemBrowserTest, MosaicPagesOpenThroughTheSystemWhenNoMosaicIsRegistered) {
   auto browser = CreateBrowser(kBrowserMosaic, system);
-  EXPECT_TRUE(browser->ShowFile("C:\\T\\A.HTM", "top"));
+  EXPECT_FALSE(browser->ShowFile("C:\\T\\A.HTM", "top")) << "Mosaic never answers";
   EXPECT_EQ(system.opened, std::vector<std::string>{"C:\\T\\A.HTM"});
+  // Nor does a program the shell would run.
+  browser->ShowFile("C:\\T\\SETUP.EXE", "");
+  EXPECT_EQ(system.opened.size(), 1u);
 }
 
 }  // namespace
