@@ -80,14 +80,17 @@ class SystemConfiguration {
   // A value of a key that was there before the test: what it held, to be put back (a
   // browser the system really has keeps its registration).
   struct ReplacedValue {
-    HKEY root;
+    HKEY root = nullptr;
     std::string key, name;
     bool existed = false;
     DWORD type = REG_SZ;
     std::vector<BYTE> data;
 
     static ReplacedValue Read(HKEY root, const std::string& key, const std::string& name) {
-      ReplacedValue value{root, key, name};
+      ReplacedValue value;
+      value.root = root;
+      value.key = key;
+      value.name = name;
       HKEY handle = nullptr;
       if (RegOpenKeyExA(root, key.c_str(), 0, KEY_READ | KEY_WOW64_32KEY, &handle) != ERROR_SUCCESS)
         return value;
