@@ -213,7 +213,10 @@ void CEntryDisplay::End() {
   m_windows.BringProgramToFront();
   m_windows.ShowNextWindow(false);
   Clear();
-  if (document != nullptr) document->UpdateAllViews(nullptr, notify::kDeselectAll);
+  if (document == nullptr) return;
+  // The status bar no longer names a page once none is shown.
+  if (document->GetHost()) document->GetHost()->SetStatusText("");
+  document->UpdateAllViews(nullptr, notify::kDeselectAll);
 }
 
 void CEntryDisplay::BrowserGone() {

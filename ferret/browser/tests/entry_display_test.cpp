@@ -114,6 +114,7 @@ TEST_F(EntryDisplayTest, ThreeEntriesAreCopiedAndShownInTurnAndAFourthNextEnds) 
   EXPECT_FALSE(windows.nextShown);
   EXPECT_EQ(windows.broughtToFront, 1);
   EXPECT_FALSE(display.IsShowing());
+  EXPECT_EQ(host.statusTexts.back(), "") << "the status bar back to its idle text";
   const std::vector<int> hints = view.Hints();
   EXPECT_EQ(hints.back(), notify::kDeselectAll);
   // The protocol was registered for the shown pages and is given back at the end.
