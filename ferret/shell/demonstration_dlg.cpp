@@ -9,6 +9,13 @@ CDemonstrationDlg::~CDemonstrationDlg() = default;
 
 void CDemonstrationDlg::ShowText(const std::string& text, bool waiting) {
   SetItemText(IDC_DEMO_TEXT, text);
+  // A step that activated the main window (a cache's list shown) hands the activation back
+  // while the program is in front: the user goes on here, and Wine would otherwise keep the
+  // activated owner above this dialog.
+  HWND foreground = GetForegroundWindow();
+  if (foreground && foreground != GetSafeHwnd() &&
+      GetWindowThreadProcessId(foreground, nullptr) == GetCurrentThreadId())
+    SetActiveWindow(GetSafeHwnd());
   HWND next = Item(ID_DEMO_CONTINUE);
   // The focus must not stay on a greyed button, or the keyboard stops reaching the dialog; it
   // goes back once Continue may be pressed, so that Enter continues rather than cancels.

@@ -140,6 +140,13 @@ class Demonstration {
     return WaitFor([&] { return !IsWindow(m_dialog); });
   }
   void Picture(const std::string& name) const { testsupport::SaveWindowPicture(m_dialog, name); }
+  // Whether the dialog lies above the main window, where the user can see it.
+  bool AboveTheMainWindow() const {
+    for (HWND above = GetWindow(m_dialog, GW_HWNDPREV); above;
+         above = GetWindow(above, GW_HWNDPREV))
+      if (above == m_main) return false;
+    return true;
+  }
 
  private:
   testsupport::ProgramUnderTest& m_ferret;
@@ -245,6 +252,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   ASSERT_FALSE(folder.DumpFiles().empty());
   demo.Continue();
   ASSERT_TRUE(demo.Shows(8)) << demo.Text();
+  EXPECT_TRUE(demo.AboveTheMainWindow()) << "the cache activated again leaves the dialog in front";
   EXPECT_TRUE(WaitFor([&] { return folder.DumpFiles().empty(); }))
       << testing::PrintToString(folder.DumpFiles());
   EXPECT_GE(WaitForItems(main, CacheFolder::kPages, 30000), 0) << "the cache shows again";
@@ -264,6 +272,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   PostMessageA(main, WM_COMMAND, ID_DEMONSTRATION, 0);
   demo.Continue();
   ASSERT_TRUE(demo.Shows(2)) << demo.Text();
+  EXPECT_TRUE(demo.AboveTheMainWindow()) << "the open cache activated leaves the dialog in front";
   EXPECT_EQ(ferret.WaitForWindow(kCaption, 0), second);
   demo.Cancel();
   EXPECT_TRUE(demo.Gone());
