@@ -79,6 +79,37 @@ TEST(SampleSheet, PagesOfEachMethodFollowTheRange) {
             PagesOf(pmSingleLines, true, forty, {wide}));
 }
 
+// The ANSI tables at the settings GY starts with: the page setup's margins 2000, 1500, 1500 and
+// 1500 in the dialog's units, names at 6 points, samples at 24, the header at 18. Fourteen
+// rows of labels and characters need 14 x (label + sample + 25) pixels and, after the last
+// row, room for one more line of the sample font: about 2300 pixels at 300 dpi (2540 with
+// Windows' Tahoma). Read as millimetres on A4 the text area is about 3030 pixels tall and each
+// font keeps to its page; read as thousandths of an inch on Letter, 1.5-inch bands leave
+// about 2285, and every table runs onto a second page.
+TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeOnePageInMillimetresTwoInInches) {
+  struct {
+    const char* units;
+    bool inches;
+    int pagesPerFont;
+  } const cases[] = {{"millimetres", false, 1}, {"inches", true, 2}};
+  for (const auto& c : cases) {
+    TPagePrinter prn(nullptr);
+    SetUpSheetPrinter(prn);
+    TSampleSheet sheet(prn);
+    sheet.PageSetup = {
+        .inches = c.inches, .left = 2000, .top = 1500, .right = 1500, .bottom = 1500};
+    sheet.ApplyPageSetup();
+    TPrintSettings settings;
+    settings.printMethod = pmAnsiTables;
+    settings.allFonts = true;
+    ASSERT_TRUE(sheet.GeneratePages(settings, Entries(3), {}));
+    prn.SetFont({.face = SystemFace(), .points = 24});
+    EXPECT_EQ(prn.PageCount(), 3 * c.pagesPerFont)
+        << c.units << ": " << SystemFace() << " at 24 points is " << prn.TextHeight("A")
+        << " pixels tall, the margins are " << prn.MarginTop() << " and " << prn.MarginBottom();
+  }
+}
+
 TEST(SampleSheet, NoMethodLeavesThePagesAsTheyWere) {
   TPagePrinter prn(nullptr);
   SetUpSheetPrinter(prn);
