@@ -91,6 +91,8 @@ class TfmASCII : public gy::forms::TWindow {
   void CreateControls();
   void Arrange();
   void MakeTableFont();
+  // The status bar's hint follows the control under the pointer.
+  void TrackHintUnderPointer(HWND control);
 
   std::map<std::string, std::string>& stored_;
   UINT dpi_ = 96;
@@ -104,4 +106,5 @@ class TfmASCII : public gy::forms::TWindow {
   int fontSize_ = 10;
   std::string face_ = "MS Sans Serif";
   bool bold_ = false, italic_ = false;
+  HWND hintControl_ = nullptr;
 };

@@ -1,5 +1,6 @@
 // The ANSI table window: its stored settings, the three layouts keeping the selected code,
-// the selected character's texts, the size box, inserting and closing.
+// the selected character's texts, the size box, inserting and closing, the hints of its
+// controls and of its grid menu in the status bar.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,60 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   EXPECT_EQ(stored_.at("Grid"), "Horiz");
   EXPECT_EQ(stored_.at("AutoUpdate"), "1");
   EXPECT_EQ(stored_.at("FontSize"), "10");
+}
+
+// The pointer over a control: the control's default handling asks its parent about the
+// cursor first, as it does when the mouse moves over it.
+void PointAt(HWND control) {
+  SendMessageA(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
+  auto table = Make();
+  table->ShowTable();
+  HWND sizeField = FindWindowExA(table->SizeBox().Handle(), nullptr, "Edit", nullptr);
+  ASSERT_NE(sizeField, nullptr);
+  const struct {
+    HWND control;
+    const char* hint;
+  } kControls[] = {
+      {table->Control(Table::kAutoUpdateId), "Auto-update window with selected font"},
+      {table->Control(Table::kStayOnTopId), "Have window on top of all others"},
+      {table->GridHandle(), ""},
+      {sizeField, "Select fontsize for table."},
+      {table->Control(Table::kHorizontalId), "View table horizontal (in a 32x8 grid)"},
+      {table->Control(Table::kVerticalId), "View table vertical (in a 16x16 grid)"},
+      {table->Control(Table::kStandardId), "View table with large fields."},
+      {table->Control(Table::kPanelId), "Selected character."},
+      {table->Control(Table::kCloseId), "Close ANSI-table"},
+      {table->Handle(), ""},
+  };
+  for (const auto& c : kControls) {
+    PointAt(c.control);
+    EXPECT_EQ(table->StatusText(0), c.hint) << gy::forms::WindowText(c.control);
+  }
+  // The selected character's panels keep their texts.
+  EXPECT_EQ(table->StatusText(1), "Alt + 0000");
+
+  HMENU gridMenu = GetSubMenu(table->GridMenu(), 0);
+  const struct {
+    int item;
+    const char* hint;
+  } kItems[] = {
+      {Table::kMenuCopy, "Copy selected character to clipboard."},
+      {Table::kMenuHorizontal, ""},
+      {Table::kMenuCopy, "Copy selected character to clipboard."},
+  };
+  for (const auto& c : kItems) {
+    SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(c.item, MF_HILITE),
+                 reinterpret_cast<LPARAM>(gridMenu));
+    EXPECT_EQ(table->StatusText(0), c.hint) << c.item;
+  }
+  SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
+  PointAt(table->Control(Table::kCloseId));
+  EXPECT_EQ(table->StatusText(0), "Close ANSI-table") << "the pointer back on a control";
 }
 
 }  // namespace
