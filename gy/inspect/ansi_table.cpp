@@ -9,6 +9,7 @@
 
 #include "forms/dpi.h"
 #include "forms/modal_form.h"
+#include "res/resource.h"
 
 using namespace gy::forms;
 
@@ -518,6 +519,10 @@ LRESULT TfmASCII::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       hintControl_ = nullptr;
       return 0;
     }
+    case WM_HELP:
+      // F1 in any of its controls, or the caption's help button and a click.
+      if (OnHelp) OnHelp(HIDD_ANSI_TABLE);
+      return TRUE;
     case WM_CLOSE:
       CloseTable();
       return 0;

@@ -29,6 +29,8 @@ class TfmASCII : public gy::forms::TWindow {
   std::function<bool()> EditMode;
   std::function<void(const std::string& text)> InsertText;
   std::function<void()> OnFollowFont;
+  // The program's help on a help context (the caption's help button, F1).
+  std::function<void(int context)> OnHelp;
 
   // Shows the window (applying the size once and following the main window's font).
   void ShowTable();

@@ -1,12 +1,14 @@
 // The ANSI table window: its stored settings, the three layouts keeping the selected code,
 // the selected character's texts, the size box, inserting and closing, the hints of its
-// controls and of its grid menu in the status bar.
+// controls and of its grid menu in the status bar, its help.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "forms/dpi.h"
+#include "forms/tests/help_keys.h"
 #include "inspect/ansi_table.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -193,6 +195,19 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
   EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
   PointAt(table->Control(Table::kCloseId));
   EXPECT_EQ(table->StatusText(0), "Close ANSI-table") << "the pointer back on a control";
+}
+
+TEST_F(AnsiTable, AsksForItsHelpOnF1AndTheHelpButton) {
+  auto table = Make();
+  std::vector<int> asked;
+  table->OnHelp = [&](int context) { asked.push_back(context); };
+  table->ShowTable();
+  gy::forms::HelpClickOn(table->Control(Table::kCloseId));
+  EXPECT_EQ(asked, std::vector<int>{HIDD_ANSI_TABLE});
+  asked.clear();
+  if (!gy::forms::PressF1(table->GridHandle(), [&] { return !asked.empty(); }))
+    GTEST_SKIP() << "the keyboard cannot be pressed here";
+  EXPECT_EQ(asked, std::vector<int>{HIDD_ANSI_TABLE});
 }
 
 }  // namespace

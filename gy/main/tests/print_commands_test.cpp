@@ -1,5 +1,7 @@
 // The main window's printing: the font list as the print methods take it, the print preview
-// of the selected fonts with the stored print settings, and quick printing.
+// of the selected fonts with the stored print settings, quick printing, and the help of the
+// print settings, ANSI table and font properties windows.
+#include "forms/tests/help_keys.h"
 #include "main/tests/form_fixture.h"
 
 namespace {
@@ -201,6 +203,38 @@ TEST_F(PrintCommands, AnsiTableFollowsTheSelectedFontAndInsertsIntoTheText) {
   EXPECT_FALSE(store.Written.ANSITable);
   EXPECT_EQ(store.Written.ANSITableValues.at("Grid"), "Horiz");
   EXPECT_EQ(store.Written.ANSITableValues.at("AutoUpdate"), "0");
+}
+
+TEST_F(PrintCommands, EachWindowsHelpOpensItsOwnPageAndF1StaysInTheWindow) {
+  auto form = Create();
+  // The help project of the sources stands in for the one beside the program.
+  form->SetHelpFile(std::string(PROJECT_SOURCE_DIR) + "\\docs\\gy.hlp");
+  std::vector<std::string> opened;
+  form->OpenHelp = [&](const std::string& page) { opened.push_back(page); };
+  SelectFirst(*form, 1);
+  form->Command(IDM_PRINT_SETTINGS);
+  form->Command(IDM_ANSI_TABLE);
+  form->Command(IDM_FONT_PROPERTIES);
+  ASSERT_EQ(form->PropertiesWindows().size(), 1u);
+  HWND printButton = form->PrintForm().Control(TfrmPrint::kPrintId);
+  HWND tableGrid = form->AnsiTable().GridHandle();
+  TfrmFontProperties& properties = *form->PropertiesWindows()[0];
+  gy::forms::HelpClickOn(printButton);
+  gy::forms::HelpClickOn(tableGrid);
+  SendMessageA(properties.Control(TfrmFontProperties::kHelpId), BM_CLICK, 0, 0);
+  EXPECT_EQ(opened, (std::vector<std::string>{"print_settings.html", "ansi_table.html",
+                                              "font_properties.html"}));
+
+  // F1 is the main window's shortcut for the contents, but not in a window with its own help.
+  opened.clear();
+  for (HWND control : {printButton, tableGrid, properties.Control(IDOK)}) {
+    MSG key{.hwnd = control, .message = WM_KEYDOWN, .wParam = VK_F1};
+    EXPECT_FALSE(form->PreviewMessage(key)) << gy::forms::WindowText(control);
+  }
+  MSG key{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = VK_F1};
+  EXPECT_TRUE(form->PreviewMessage(key));
+  EXPECT_EQ(opened, std::vector<std::string>{"index.html"});
+  form->PrintForm().Show(SW_HIDE);
 }
 
 }  // namespace
