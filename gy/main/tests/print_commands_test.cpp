@@ -1,8 +1,10 @@
 // The main window's printing: the font list as the print methods take it, the print preview
 // of the selected fonts with the stored print settings, quick printing, and the help of the
 // print settings, ANSI table and font properties windows.
+#include "fontproc/win/font_enum.h"
 #include "forms/tests/help_keys.h"
 #include "main/tests/form_fixture.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -235,6 +237,42 @@ TEST_F(PrintCommands, EachWindowsHelpOpensItsOwnPageAndF1StaysInTheWindow) {
   EXPECT_TRUE(form->PreviewMessage(key));
   EXPECT_EQ(opened, std::vector<std::string>{"index.html"});
   form->PrintForm().Show(SW_HIDE);
+}
+
+// Pictures of the sample sheets in the preview, for a person to look at: the multiple-line
+// method at the whole page and at 100 %, the single-line method at 100 %.
+TEST_F(PrintCommands, PreviewPicturesOfTheSampleSheets) {
+  store.Given.PrintValues = {{"PrintMethod", "1"}, {"PrintRange", "0"}};
+  auto form = Create();
+  auto& list = form->Fonts().View();
+  list.SelectAll(false);
+  int taken = 0;
+  for (int i = 0; i < list.Count() && taken < 8; ++i)
+    if (list.Caption(i)[0] != '@' && HasTrueTypeFace(list.Caption(i))) {
+      list.SetSelected(i, true);
+      ++taken;
+    }
+  if (taken == 0) GTEST_SKIP() << "the system offers no TrueType face";
+  form->Command(IDM_PRINT_PREVIEW);
+  TfrmPrintPreview& preview = form->PrintPreview();
+  ASSERT_GE(preview.Prn().PageCount(), 1);
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-whole-page");
+  // As much of the page at its real size as the screen holds.
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  MoveWindow(preview.Handle(), work.left, work.top, work.right - work.left, work.bottom - work.top,
+             TRUE);
+  preview.Zoom100();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-100");
+  if (preview.Prn().PageCount() > 1) {
+    preview.NextPage();
+    testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-100-page-2");
+  }
+  form->PrintForm().SetMethod(0);
+  form->Command(IDM_PRINT_PREVIEW);
+  preview.Zoom100();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-single-line-100");
+  preview.Show(SW_HIDE);
 }
 
 }  // namespace

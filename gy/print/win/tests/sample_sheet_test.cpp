@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "fontproc/win/tests/system_fonts.h"
+#include "print/sample_sheet_text.h"
 #include "print/win/sample_sheet.h"
+#include "print/win/tests/played_page.h"
 
 namespace {
 
@@ -108,6 +111,38 @@ TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeOnePageInMillimetresTwoInIn
         << c.units << ": " << SystemFace() << " at 24 points is " << prn.TextHeight("A")
         << " pixels tall, the margins are " << prn.MarginTop() << " and " << prn.MarginBottom();
   }
+}
+
+// A page that breaks right after a font's sample line: the next page starts with the next
+// font's name under the top border, not with a rule beside it.
+TEST(SampleSheet, APageBrokenAfterAFontStartsWithoutARule) {
+  TPagePrinter prn(nullptr);
+  SetUpSheetPrinter(prn);
+  TSampleSheet sheet(prn);
+  TPrintSettings settings = Settings(pmSingleLines, true);
+  std::vector<TSheetEntry> entries = Entries(2);
+  // The bands' heights, and the heights of a name line and a sample line.
+  ASSERT_TRUE(sheet.GeneratePages(settings, entries, {}));
+  double topBand = prn.MarginTop() - 1.0, bottomBand = prn.MarginBottom() - 1.0;
+  prn.SetFont({.face = SystemFace(), .points = 6});
+  int name = prn.TextHeight("Face 0");
+  prn.SetFont({.face = SystemFace(), .points = 24});
+  int sample = prn.TextHeight(SingleLineSample({}));
+  // A text area with room for one name and one sample line, but not for a line more after
+  // them: the page breaks after the sample (300 dpi, no printer, Letter).
+  int height = name + sample + 50;
+  sheet.PageSetup.bottom =
+      static_cast<int>((11.0 - 1.0 - topBand - bottomBand - height / 300.0) * 1000);
+  ASSERT_TRUE(sheet.GeneratePages(settings, entries, {}));
+  ASSERT_GE(prn.PageCount(), 2);
+  int left = static_cast<int>(std::lround((prn.MarginLeft() - 0.25) * 300));
+  int top = static_cast<int>(std::lround((prn.MarginTop() - 0.25) * 300));
+  int width = static_cast<int>(std::lround(prn.PrintableWidth() * 300));
+  TPlayedPage second(prn.Page(2), prn.PageSize());
+  EXPECT_TRUE(second.Inked(left, top - 2, left + width, top + 2)) << "no top border";
+  EXPECT_FALSE(second.Inked(left + width / 2, top + 3, left + width - 10, top + 12))
+      << "a rule under the top border";
+  EXPECT_TRUE(second.Inked(left, top + 3, left + width / 2, top + name)) << "no name line";
 }
 
 TEST(SampleSheet, NoMethodLeavesThePagesAsTheyWere) {
