@@ -308,14 +308,12 @@ bool TMainForm::PreviewMessage(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
       GetKeyState(VK_MENU) >= 0 && MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) < 0))
     return true;
-  // F1 in another window with a help button of its own asks for that window's help (the
-  // system sends it WM_HELP), not for the contents.
-  if (message.message == WM_KEYDOWN && message.wParam == VK_F1 && OwnHelpWindow(message.hwnd))
-    return false;
+  // The shortcuts are the main window's; the windows with keys of their own keep them.
+  if (KeysOfItsOwn(message.hwnd)) return false;
   return accelerators_ && TranslateAcceleratorA(Handle(), accelerators_, &message);
 }
 
-bool TMainForm::OwnHelpWindow(HWND window) const {
+bool TMainForm::KeysOfItsOwn(HWND window) const {
   HWND root = GetAncestor(window, GA_ROOT);
   return root && root != Handle() && (GetWindowLongPtrA(root, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
 }

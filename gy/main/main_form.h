@@ -56,8 +56,10 @@ class TMainForm : public gy::forms::TWindow {
   // Keyboard preview for the message loop: shortcuts, Esc, and Tab and Shift+Tab moving
   // between the controls. True when the message was used.
   bool PreviewMessage(MSG& message);
-  // Whether `window` lies in another of GY's windows that has a help button of its own.
-  bool OwnHelpWindow(HWND window) const;
+  // Whether `window` lies in another of GY's windows with a help button, whose keys are its
+  // own: F1 asks for its help (the system sends it WM_HELP), Ctrl+P, Ctrl+D and Ctrl+T insert
+  // field codes into the print settings' boxes, Ctrl+C copies in its fields.
+  bool KeysOfItsOwn(HWND window) const;
 
   // Runs a command as its menu item, button or shortcut does; disabled commands do nothing.
   void Command(int command);

@@ -239,6 +239,28 @@ TEST_F(PrintCommands, EachWindowsHelpOpensItsOwnPageAndF1StaysInTheWindow) {
   form->PrintForm().Show(SW_HIDE);
 }
 
+// Ctrl+P and Ctrl+D are the main window's Print and Delete, but in a header box of the print
+// settings they insert field codes: the main window's shortcuts leave them to the box.
+TEST_F(PrintCommands, ShortcutsOfTheMainWindowLeaveThePrintSettingsKeysAlone) {
+  auto form = Create();
+  form->Command(IDM_PRINT_SETTINGS);
+  HWND box = form->PrintForm().TextBox(0);
+  BYTE keys[256]{};
+  ASSERT_TRUE(GetKeyboardState(keys));
+  BYTE held[256];
+  std::copy(std::begin(keys), std::end(keys), held);
+  held[VK_CONTROL] = 0x80;
+  ASSERT_TRUE(SetKeyboardState(held));
+  for (WPARAM letter : {'P', 'D', 'C'}) {
+    MSG inBox{.hwnd = box, .message = WM_KEYDOWN, .wParam = letter};
+    EXPECT_FALSE(form->PreviewMessage(inBox)) << static_cast<char>(letter);
+  }
+  MSG inList{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = 'P'};
+  EXPECT_TRUE(form->PreviewMessage(inList)) << "Ctrl+P in the main window opens the settings";
+  SetKeyboardState(keys);
+  form->PrintForm().Show(SW_HIDE);
+}
+
 // Pictures of the sample sheets in the preview, for a person to look at: the multiple-line
 // method at the whole page and at 100 %, the single-line method at 100 %.
 TEST_F(PrintCommands, PreviewPicturesOfTheSampleSheets) {
