@@ -265,8 +265,10 @@ void TfmASCII::CreateControls() {
   Make("BUTTON", "H", WS_TABSTOP | BS_AUTORADIOBUTTON | BS_PUSHLIKE | WS_GROUP, kHorizontalId);
   Make("BUTTON", "V", BS_AUTORADIOBUTTON | BS_PUSHLIKE, kVerticalId);
   Make("BUTTON", "S", BS_AUTORADIOBUTTON | BS_PUSHLIKE, kStandardId);
-  HWND panel =
-      Make("STATIC", nullptr, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | SS_SUNKEN, kPanelId);
+  // SS_NOTIFY: the panel takes the pointer, so that its hint shows, instead of letting it
+  // through to the window.
+  HWND panel = Make("STATIC", nullptr,
+                    SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | SS_SUNKEN | SS_NOTIFY, kPanelId);
   SendMessageA(panel, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_.Get()), FALSE);
   Make("BUTTON", " Control ", BS_GROUPBOX, kControlGroupId);
   Make("BUTTON", "&Close", WS_TABSTOP | BS_DEFPUSHBUTTON, kCloseId);

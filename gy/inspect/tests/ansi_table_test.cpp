@@ -143,10 +143,14 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   EXPECT_EQ(stored_.at("FontSize"), "10");
 }
 
-// The pointer over a control: the control's default handling asks its parent about the
-// cursor first, as it does when the mouse moves over it.
+// The pointer over the middle of a control: the window the system finds there (a control
+// that lets the pointer through leaves it to the window below) is asked for the cursor, and
+// its default handling asks its parent first, as when the mouse moves over it.
 void PointAt(HWND control) {
-  SendMessageA(control, WM_SETCURSOR, reinterpret_cast<WPARAM>(control),
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  HWND under = WindowFromPoint({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  SendMessageA(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
@@ -155,6 +159,8 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
   table->ShowTable();
   HWND sizeField = FindWindowExA(table->SizeBox().Handle(), nullptr, "Edit", nullptr);
   ASSERT_NE(sizeField, nullptr);
+  // The window lies on top (Stay On Top), where nothing else covers its controls.
+  SetWindowPos(table->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const struct {
     HWND control;
     const char* hint;
