@@ -262,7 +262,7 @@ TEST_F(PrintCommands, ShortcutsOfTheMainWindowLeaveThePrintSettingsKeysAlone) {
 }
 
 // Pictures of the sample sheets in the preview, for a person to look at: the multiple-line
-// method at the whole page and at 100 %, the single-line method at 100 %.
+// method at the whole page and at 100 %, the single-line method at 100 %, the ANSI tables.
 TEST_F(PrintCommands, PreviewPicturesOfTheSampleSheets) {
   store.Given.PrintValues = {{"PrintMethod", "1"}, {"PrintRange", "0"}};
   auto form = Create();
@@ -294,6 +294,13 @@ TEST_F(PrintCommands, PreviewPicturesOfTheSampleSheets) {
   form->Command(IDM_PRINT_PREVIEW);
   preview.Zoom100();
   testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-single-line-100");
+  // The ANSI tables at the starting settings, the first font's two pages.
+  form->PrintForm().SetMethod(2);
+  form->Command(IDM_PRINT_PREVIEW);
+  preview.ZoomWholePage();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-ansi-tables-whole-page");
+  preview.NextPage();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-ansi-tables-whole-page-2");
   preview.Show(SW_HIDE);
 }
 
