@@ -9,6 +9,7 @@
 
 #include "forms/dpi.h"
 #include "forms/modal_form.h"
+#include "res/resource.h"
 
 using namespace gy::forms;
 
@@ -18,6 +19,24 @@ constexpr char kTableClass[] = "TfmASCII";
 constexpr char kGridClass[] = "TfmASCIIGrid";
 constexpr int kGridLeft = 10, kGridTop = 25;
 constexpr int kGroupHeight = 50;  // the size, modes and control groups, at 96 DPI
+// What each control does, shown in the status bar's first panel while the pointer is over it.
+const std::map<int, const char*> kControlHints = {
+    {TfmASCII::kAutoUpdateId, "Auto-update window with selected font"},
+    {TfmASCII::kStayOnTopId, "Have window on top of all others"},
+    {TfmASCII::kSizeId, "Select fontsize for table."},
+    {TfmASCII::kHorizontalId, "View table horizontal (in a 32x8 grid)"},
+    {TfmASCII::kVerticalId, "View table vertical (in a 16x16 grid)"},
+    {TfmASCII::kStandardId, "View table with large fields."},
+    {TfmASCII::kPanelId, "Selected character."},
+    {TfmASCII::kCloseId, "Close ANSI-table"},
+    {TfmASCII::kMenuCopy, "Copy selected character to clipboard."},
+};
+
+std::string HintOf(int id) {
+  auto found = kControlHints.find(id);
+  return found == kControlHints.end() ? std::string() : found->second;
+}
+
 const char* const kSizes[] = {"8",  "9",  "10", "11", "12", "14", "16", "18",
                               "20", "22", "24", "26", "28", "36", "48", "72"};
 
@@ -246,8 +265,10 @@ void TfmASCII::CreateControls() {
   Make("BUTTON", "H", WS_TABSTOP | BS_AUTORADIOBUTTON | BS_PUSHLIKE | WS_GROUP, kHorizontalId);
   Make("BUTTON", "V", BS_AUTORADIOBUTTON | BS_PUSHLIKE, kVerticalId);
   Make("BUTTON", "S", BS_AUTORADIOBUTTON | BS_PUSHLIKE, kStandardId);
-  HWND panel =
-      Make("STATIC", nullptr, SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | SS_SUNKEN, kPanelId);
+  // SS_NOTIFY: the panel takes the pointer, so that its hint shows, instead of letting it
+  // through to the window.
+  HWND panel = Make("STATIC", nullptr,
+                    SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX | SS_SUNKEN | SS_NOTIFY, kPanelId);
   SendMessageA(panel, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_.Get()), FALSE);
   Make("BUTTON", " Control ", BS_GROUPBOX, kControlGroupId);
   Make("BUTTON", "&Close", WS_TABSTOP | BS_DEFPUSHBUTTON, kCloseId);
@@ -423,6 +444,16 @@ void TfmASCII::CopyChar() {
   CloseClipboard();
 }
 
+void TfmASCII::TrackHintUnderPointer(HWND control) {
+  // The size box's edit field is a child of the box and shows the box's hint.
+  if (control && control != Handle() && GetParent(control) == sizeBox_.Handle())
+    control = sizeBox_.Handle();
+  if (control == hintControl_) return;
+  hintControl_ = control;
+  bool ownControl = control && control != Handle() && GetParent(control) == Handle();
+  status_.SetText(0, ownControl ? HintOf(GetDlgCtrlID(control)) : std::string());
+}
+
 void TfmASCII::CloseTable() {
   if (OnCloseTable) OnCloseTable();
   Show(SW_HIDE);
@@ -479,6 +510,21 @@ LRESULT TfmASCII::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
+    case WM_SETCURSOR:
+      TrackHintUnderPointer(reinterpret_cast<HWND>(wParam));
+      break;
+    case WM_MENUSELECT: {
+      // A closing menu reports no item (flags 0xFFFF without a menu).
+      UINT flags = HIWORD(wParam);
+      bool item = lParam != 0 && !(flags & (MF_POPUP | MF_SEPARATOR));
+      status_.SetText(0, item ? HintOf(LOWORD(wParam)) : std::string());
+      hintControl_ = nullptr;
+      return 0;
+    }
+    case WM_HELP:
+      // F1 in any of its controls, or the caption's help button and a click.
+      if (OnHelp) OnHelp(HIDD_ANSI_TABLE);
+      return TRUE;
     case WM_CLOSE:
       CloseTable();
       return 0;

@@ -29,6 +29,8 @@ class TfmASCII : public gy::forms::TWindow {
   std::function<bool()> EditMode;
   std::function<void(const std::string& text)> InsertText;
   std::function<void()> OnFollowFont;
+  // The program's help on a help context (the caption's help button, F1).
+  std::function<void(int context)> OnHelp;
 
   // Shows the window (applying the size once and following the main window's font).
   void ShowTable();
@@ -91,6 +93,8 @@ class TfmASCII : public gy::forms::TWindow {
   void CreateControls();
   void Arrange();
   void MakeTableFont();
+  // The status bar's hint follows the control under the pointer.
+  void TrackHintUnderPointer(HWND control);
 
   std::map<std::string, std::string>& stored_;
   UINT dpi_ = 96;
@@ -104,4 +108,5 @@ class TfmASCII : public gy::forms::TWindow {
   int fontSize_ = 10;
   std::string face_ = "MS Sans Serif";
   bool bold_ = false, italic_ = false;
+  HWND hintControl_ = nullptr;
 };

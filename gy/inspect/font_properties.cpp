@@ -11,6 +11,7 @@
 #include "forms/dpi.h"
 #include "forms/modal_form.h"
 #include "forms/tab_page.h"
+#include "res/resource.h"
 
 using namespace gy::forms;
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr char kPropertiesClass[] = "TfrmFontProperties";
 constexpr char kDetailsError[] = "Error: #2131.3209 - Failed to get Font Details";
-constexpr int kHelpTopic = 1180;
 // Lengths at 96 DPI.
 constexpr int kWidth = 359, kHeight = 421;
 constexpr int kRowHeight = 17;
@@ -486,10 +486,14 @@ LRESULT TfrmFontProperties::HandleMessage(UINT message, WPARAM wParam, LPARAM lP
           DestroyHandle();
           return 0;
         case kHelpId:
-          if (OnHelp) OnHelp(kHelpTopic);
+          if (OnHelp) OnHelp(HIDD_FONT_PROPERTIES);
           return 0;
       }
       break;
+    case WM_HELP:
+      // F1 in any of its controls, or the caption's help button and a click.
+      if (OnHelp) OnHelp(HIDD_FONT_PROPERTIES);
+      return TRUE;
     case WM_CLOSE:
       DestroyHandle();
       return 0;

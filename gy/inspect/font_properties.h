@@ -34,8 +34,8 @@ class TfrmFontProperties : public gy::forms::TWindow {
   void FillGeneral(const std::string& caption, const std::optional<TFontFileDescription>& file);
   void FillDetails(const std::string& face);
   void FillNames(const std::optional<TFontFileDescription>& file);
-  // "&Help": the program's help on the window's topic.
-  std::function<void(int topic)> OnHelp;
+  // The program's help on a help context ("&Help", the caption's help button, F1).
+  std::function<void(int context)> OnHelp;
   // Whether the registry lists a TrueType font of a full name (tests give their own).
   std::function<bool(const std::string& fullName)> IsInstalled;
 

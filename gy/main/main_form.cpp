@@ -10,6 +10,7 @@
 #include "forms/hint.h"
 #include "install/error_messenger.h"
 #include "main/fonts_folder.h"
+#include "main/help_viewer.h"
 #include "main/sample_text.h"
 
 using namespace gy::forms;
@@ -78,6 +79,9 @@ TMainForm::TMainForm(TAsker& asker, TSettingsStore& store, const TfmSplash* spla
 
   ChooseFontFaces();
   helpFile_ = ProgramFolder() + "\\gy.hlp";
+  OpenHelp = [this](const std::string& page) {
+    gy::forms::OpenHelpPage(Handle(), helpFile_, page);
+  };
   TSampleText designed = SampleTextOf(DefaultSampleText());
   sampleLine_ = designed.Line;
   sampleLines_ = designed.Lines;
@@ -304,7 +308,14 @@ bool TMainForm::PreviewMessage(MSG& message) {
   if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
       GetKeyState(VK_MENU) >= 0 && MoveFocus(message.hwnd, GetKeyState(VK_SHIFT) < 0))
     return true;
+  // The shortcuts are the main window's; the windows with keys of their own keep them.
+  if (KeysOfItsOwn(message.hwnd)) return false;
   return accelerators_ && TranslateAcceleratorA(Handle(), accelerators_, &message);
+}
+
+bool TMainForm::KeysOfItsOwn(HWND window) const {
+  HWND root = GetAncestor(window, GA_ROOT);
+  return root && root != Handle() && (GetWindowLongPtrA(root, GWL_EXSTYLE) & WS_EX_CONTEXTHELP);
 }
 
 std::vector<HWND> TMainForm::TabStops() const {

@@ -56,6 +56,10 @@ class TMainForm : public gy::forms::TWindow {
   // Keyboard preview for the message loop: shortcuts, Esc, and Tab and Shift+Tab moving
   // between the controls. True when the message was used.
   bool PreviewMessage(MSG& message);
+  // Whether `window` lies in another of GY's windows with a help button, whose keys are its
+  // own: F1 asks for its help (the system sends it WM_HELP), Ctrl+P, Ctrl+D and Ctrl+T insert
+  // field codes into the print settings' boxes, Ctrl+C copies in its fields.
+  bool KeysOfItsOwn(HWND window) const;
 
   // Runs a command as its menu item, button or shortcut does; disabled commands do nothing.
   void Command(int command);
@@ -96,6 +100,10 @@ class TMainForm : public gy::forms::TWindow {
   // the shell (its result as ShellExecute gives it). Tests put recorders here.
   std::function<bool(const std::string& commandLine, bool wait)> RunCommand;
   std::function<INT_PTR(const std::string& file)> ShellOpen;
+  // A page of the help ("index.html") in the help viewer; tests put a recorder here.
+  std::function<void(const std::string& page)> OpenHelp;
+  // The page the help project beside the program gives a window's help context.
+  void ShowHelpContext(int context);
   std::int32_t FontColor() const { return settings_.FontColor; }
   std::int32_t BackgroundColor() const { return settings_.BackgroundColor; }
   const std::string& DefaultTextSetting() const { return settings_.DefaultText; }
@@ -147,6 +155,8 @@ class TMainForm : public gy::forms::TWindow {
   bool CompareMode() const { return compareMode_; }
   const std::string& FontsFolder() const { return fontsFolder_; }
   const std::string& HelpFile() const { return helpFile_; }
+  // The help file, whose folder holds the help's pages in help\gy\ (tests point it elsewhere).
+  void SetHelpFile(std::string file) { helpFile_ = std::move(file); }
   const std::string& SampleLine() const { return sampleLine_; }
   const std::vector<std::string>& SampleLines() const { return sampleLines_; }
   bool Stopped() const { return stopped_; }

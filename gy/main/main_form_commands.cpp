@@ -4,9 +4,10 @@
 #include <shellapi.h>
 
 #include <algorithm>
+#include <fstream>
 
 #include "forms/hint.h"
-#include "main/help_viewer.h"
+#include "main/help_map.h"
 #include "main/main_form.h"
 
 using namespace gy::forms;
@@ -133,10 +134,10 @@ void TMainForm::Command(int command) {
       ShellExecuteA(Handle(), "open", fontsFolder_.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
       break;
     case IDM_HELP_CONTENTS:
-      OpenHelpPage(Handle(), helpFile_, "index.html");
+      OpenHelp("index.html");
       break;
     case IDM_HELP_ON_HELP:
-      OpenHelpPage(Handle(), helpFile_, "using_help.html");
+      OpenHelp("using_help.html");
       break;
     case IDM_ABOUT:
       DialogBoxParamA(ModuleInstance(), MAKEINTRESOURCEA(IDD_ABOUT), Handle(), AboutProc, 0);
@@ -291,6 +292,13 @@ void TMainForm::OnContextMenu(HWND control, POINT screen) {
              control == operationHolder_.Handle() || control == textHolder_.Handle()) {
     TrackPopup(dockPopup_, TMenuKind::DockPopup, screen);
   }
+}
+
+void TMainForm::ShowHelpContext(int context) {
+  // The map lies with the pages beside the program, as the help viewer finds them.
+  std::string folder = helpFile_.substr(0, helpFile_.find_last_of("\\/") + 1);
+  std::ifstream project(folder + "help\\gy\\gy.hhp");
+  OpenHelp(THelpMap::Read(project).PageFor(static_cast<std::uint32_t>(context)));
 }
 
 void TMainForm::OnMenuSelect(int command, UINT flags, HMENU menu) {

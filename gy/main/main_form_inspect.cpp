@@ -43,9 +43,7 @@ void TMainForm::ShowFontProperties() {
   std::string caption = fonts_.View().Caption(*entry);
   auto window = std::make_unique<TfrmFontProperties>(Handle(), asker_);
   window->IsInstalled = [](const std::string& name) { return IsTrueTypeFontInstalled(name); };
-  window->OnHelp = [this](int topic) {
-    WinHelpA(Handle(), helpFile_.c_str(), HELP_CONTEXT, static_cast<ULONG_PTR>(topic));
-  };
+  window->OnHelp = [this](int context) { ShowHelpContext(context); };
   window->FillGeneral(caption, file);
   window->FillDetails(file ? file->family : caption);
   window->FillNames(file);
@@ -61,6 +59,7 @@ void TMainForm::CreateAnsiTable() {
     SendMessageA(editArea_.Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   };
   ansiTable_->OnFollowFont = [this] { FollowAnsiTableFont(); };
+  ansiTable_->OnHelp = [this](int context) { ShowHelpContext(context); };
 }
 
 void TMainForm::ToggleAnsiTable() {

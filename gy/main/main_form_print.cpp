@@ -25,6 +25,7 @@ void TMainForm::CreatePrintWindows() {
   printForm_->OnPrint = [this] { DoQuickPrint(); };
   printForm_->OnPageSetup = [this] { PageSetup(); };
   printForm_->OnPrinterSetup = [this] { PrinterSetup(); };
+  printForm_->OnHelp = [this](int context) { ShowHelpContext(context); };
   // Previews and prints read the print window's controls, saved or not.
   preview_->Settings = [this] { return printForm_->ControlSettings(); };
   preview_->Entries = [this] { return SheetEntries(); };

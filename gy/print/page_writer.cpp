@@ -15,6 +15,11 @@ void TPageWriter::SetFont(const TPrintFont& font) {
   lineSpacing_ = LineSpacingHeight(surface_.FontHeight(), layout_.lineSpacing);
 }
 
+void TPageWriter::ChangeLayout(const std::function<void(TPageLayout&)>& change) {
+  change(layout_);
+  lineSpacing_ = LineSpacingHeight(surface_.FontHeight(), layout_.lineSpacing);
+}
+
 void TPageWriter::SetTableFormat(std::string_view format) {
   layout_.tableFormat = NormalizedColumnFormat(format, layout_.columnStyle);
 }
@@ -71,7 +76,10 @@ void TPageWriter::WriteLine(std::string_view line) {
   if (width > area.width && text.size() > 1) {
     x_ = layout_.spaceH;
     if (!layout_.wordWrap) {
-      WriteLine(std::string_view(text).substr(0, FittingPrefixLength(surface_, text, area.width)));
+      // A left line starts at the indent: what follows it must end at the area's edge, not
+      // run over the border.
+      int room = area.width - (layout_.alignment == TLineAlignment::kLeft ? layout_.spaceH : 0);
+      WriteLine(std::string_view(text).substr(0, FittingPrefixLength(surface_, text, room)));
       return;
     }
     // The first piece leaves room for the indent twice, as X still holds it.

@@ -61,12 +61,10 @@ class TPageWriter {
   void SetFont(const TPrintFont& font);
   void SetTableFormat(std::string_view format);
   void SetAlignment(TLineAlignment alignment) { layout_.alignment = alignment; }
+  // A setting that needs no more than storing (indent, wrapping, tabs, line spacing, borders,
+  // row height, separator, header and footer), counting from the next line or page on.
+  void ChangeLayout(const std::function<void(TPageLayout&)>& change);
   void SetTableGrid(bool grid) { layout_.tableGrid = grid; }
-  // The header of the pages started from now on.
-  void SetHeader(std::string cells, std::string format) {
-    layout_.header = std::move(cells);
-    layout_.headerFormat = std::move(format);
-  }
   const TPageLayout& Layout() const { return layout_; }
 
   int PageNumber() const { return pageNumber_; }

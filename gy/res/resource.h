@@ -106,3 +106,9 @@
 #define IDC_INCLUDE_OPENTYPE 224
 #define IDC_FOLDER_REFRESH 225
 #define IDC_FAVOURITES_BUTTON 226
+
+// Help contexts: the windows with a help button send these on it and on F1; the help project
+// (docs/help/gy/gy.hhp) gives each, by the same name, its page.
+#define HIDD_PRINT_SETTINGS 1160
+#define HIDD_ANSI_TABLE 1170
+#define HIDD_FONT_PROPERTIES 1180

@@ -1,11 +1,14 @@
 // The ANSI table window: its stored settings, the three layouts keeping the selected code,
-// the selected character's texts, the size box, inserting and closing.
+// the selected character's texts, the size box, inserting and closing, the hints of its
+// controls and of its grid menu in the status bar, its help.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include "forms/dpi.h"
+#include "forms/tests/help_keys.h"
 #include "inspect/ansi_table.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -138,6 +141,79 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   EXPECT_EQ(stored_.at("Grid"), "Horiz");
   EXPECT_EQ(stored_.at("AutoUpdate"), "1");
   EXPECT_EQ(stored_.at("FontSize"), "10");
+}
+
+// The pointer over the middle of a control: the window the system finds there (a control
+// that lets the pointer through leaves it to the window below) is asked for the cursor, and
+// its default handling asks its parent first, as when the mouse moves over it.
+void PointAt(HWND control) {
+  RECT rect{};
+  GetWindowRect(control, &rect);
+  HWND under = WindowFromPoint({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+  SendMessageA(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
+  auto table = Make();
+  table->ShowTable();
+  HWND sizeField = FindWindowExA(table->SizeBox().Handle(), nullptr, "Edit", nullptr);
+  ASSERT_NE(sizeField, nullptr);
+  // The window lies on top (Stay On Top), where nothing else covers its controls.
+  SetWindowPos(table->Handle(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  const struct {
+    HWND control;
+    const char* hint;
+  } kControls[] = {
+      {table->Control(Table::kAutoUpdateId), "Auto-update window with selected font"},
+      {table->Control(Table::kStayOnTopId), "Have window on top of all others"},
+      {table->GridHandle(), ""},
+      {sizeField, "Select fontsize for table."},
+      {table->Control(Table::kHorizontalId), "View table horizontal (in a 32x8 grid)"},
+      {table->Control(Table::kVerticalId), "View table vertical (in a 16x16 grid)"},
+      {table->Control(Table::kStandardId), "View table with large fields."},
+      {table->Control(Table::kPanelId), "Selected character."},
+      {table->Control(Table::kCloseId), "Close ANSI-table"},
+      {table->Handle(), ""},
+  };
+  for (const auto& c : kControls) {
+    PointAt(c.control);
+    EXPECT_EQ(table->StatusText(0), c.hint) << gy::forms::WindowText(c.control);
+  }
+  // The selected character's panels keep their texts.
+  EXPECT_EQ(table->StatusText(1), "Alt + 0000");
+
+  HMENU gridMenu = GetSubMenu(table->GridMenu(), 0);
+  const struct {
+    int item;
+    const char* hint;
+  } kItems[] = {
+      {Table::kMenuCopy, "Copy selected character to clipboard."},
+      {Table::kMenuHorizontal, ""},
+      {Table::kMenuCopy, "Copy selected character to clipboard."},
+  };
+  for (const auto& c : kItems) {
+    SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(c.item, MF_HILITE),
+                 reinterpret_cast<LPARAM>(gridMenu));
+    EXPECT_EQ(table->StatusText(0), c.hint) << c.item;
+  }
+  SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
+  PointAt(table->Control(Table::kCloseId));
+  EXPECT_EQ(table->StatusText(0), "Close ANSI-table") << "the pointer back on a control";
+}
+
+TEST_F(AnsiTable, AsksForItsHelpOnF1AndTheHelpButton) {
+  auto table = Make();
+  std::vector<int> asked;
+  table->OnHelp = [&](int context) { asked.push_back(context); };
+  table->ShowTable();
+  gy::forms::HelpClickOn(table->Control(Table::kCloseId));
+  EXPECT_EQ(asked, std::vector<int>{HIDD_ANSI_TABLE});
+  asked.clear();
+  if (!gy::forms::PressF1(table->GridHandle(), [&] { return !asked.empty(); }))
+    GTEST_SKIP() << "the keyboard cannot be pressed here";
+  EXPECT_EQ(asked, std::vector<int>{HIDD_ANSI_TABLE});
 }
 
 }  // namespace

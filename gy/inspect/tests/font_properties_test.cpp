@@ -1,6 +1,6 @@
 // The font properties window on the faces the system offers: its rows with and without a
 // file description, the details grid and its error for a face too long to be one, raster
-// faces and the names tab.
+// faces, the names tab, and the help.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,7 +9,9 @@
 
 #include "fontproc/win/tests/system_fonts.h"
 #include "forms/scripted_asker.h"
+#include "forms/tests/help_keys.h"
 #include "inspect/font_properties.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -121,6 +123,20 @@ TEST_F(FontProperties, OkAndCancelCloseTheWindow) {
     SendMessageA(form->Handle(), WM_COMMAND, button, 0);
     EXPECT_FALSE(form->Exists()) << button;
   }
+}
+
+TEST_F(FontProperties, AsksForItsHelpOnTheHelpButtonAndF1) {
+  auto form = Open("Arial", std::nullopt, "Arial");
+  std::vector<int> asked;
+  form->OnHelp = [&](int context) { asked.push_back(context); };
+  form->Show(SW_SHOW);
+  SendMessageA(form->Control(Form::kHelpId), BM_CLICK, 0, 0);
+  gy::forms::HelpClickOn(form->Control(Form::kScriptsId));
+  EXPECT_EQ(asked, (std::vector<int>{HIDD_FONT_PROPERTIES, HIDD_FONT_PROPERTIES}));
+  asked.clear();
+  if (!gy::forms::PressF1(form->Control(IDOK), [&] { return !asked.empty(); }))
+    GTEST_SKIP() << "the keyboard cannot be pressed here";
+  EXPECT_EQ(asked, std::vector<int>{HIDD_FONT_PROPERTIES});
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The main window's printing: the font list as the print methods take it, the print preview
-// of the selected fonts with the stored print settings, and quick printing.
+// of the selected fonts with the stored print settings, quick printing, and the help of the
+// print settings, ANSI table and font properties windows.
+#include "fontproc/win/font_enum.h"
+#include "forms/tests/help_keys.h"
 #include "main/tests/form_fixture.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -201,6 +205,103 @@ TEST_F(PrintCommands, AnsiTableFollowsTheSelectedFontAndInsertsIntoTheText) {
   EXPECT_FALSE(store.Written.ANSITable);
   EXPECT_EQ(store.Written.ANSITableValues.at("Grid"), "Horiz");
   EXPECT_EQ(store.Written.ANSITableValues.at("AutoUpdate"), "0");
+}
+
+TEST_F(PrintCommands, EachWindowsHelpOpensItsOwnPageAndF1StaysInTheWindow) {
+  auto form = Create();
+  // The help project of the sources stands in for the one beside the program.
+  form->SetHelpFile(std::string(PROJECT_SOURCE_DIR) + "\\docs\\gy.hlp");
+  std::vector<std::string> opened;
+  form->OpenHelp = [&](const std::string& page) { opened.push_back(page); };
+  SelectFirst(*form, 1);
+  form->Command(IDM_PRINT_SETTINGS);
+  form->Command(IDM_ANSI_TABLE);
+  form->Command(IDM_FONT_PROPERTIES);
+  ASSERT_EQ(form->PropertiesWindows().size(), 1u);
+  HWND printButton = form->PrintForm().Control(TfrmPrint::kPrintId);
+  HWND tableGrid = form->AnsiTable().GridHandle();
+  TfrmFontProperties& properties = *form->PropertiesWindows()[0];
+  gy::forms::HelpClickOn(printButton);
+  gy::forms::HelpClickOn(tableGrid);
+  SendMessageA(properties.Control(TfrmFontProperties::kHelpId), BM_CLICK, 0, 0);
+  EXPECT_EQ(opened, (std::vector<std::string>{"print_settings.html", "ansi_table.html",
+                                              "font_properties.html"}));
+
+  // F1 is the main window's shortcut for the contents, but not in a window with its own help.
+  opened.clear();
+  for (HWND control : {printButton, tableGrid, properties.Control(IDOK)}) {
+    MSG key{.hwnd = control, .message = WM_KEYDOWN, .wParam = VK_F1};
+    EXPECT_FALSE(form->PreviewMessage(key)) << gy::forms::WindowText(control);
+  }
+  MSG key{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = VK_F1};
+  EXPECT_TRUE(form->PreviewMessage(key));
+  EXPECT_EQ(opened, std::vector<std::string>{"index.html"});
+  form->PrintForm().Show(SW_HIDE);
+}
+
+// Ctrl+P and Ctrl+D are the main window's Print and Delete, but in a header box of the print
+// settings they insert field codes: the main window's shortcuts leave them to the box.
+TEST_F(PrintCommands, ShortcutsOfTheMainWindowLeaveThePrintSettingsKeysAlone) {
+  auto form = Create();
+  form->Command(IDM_PRINT_SETTINGS);
+  HWND box = form->PrintForm().TextBox(0);
+  BYTE keys[256]{};
+  ASSERT_TRUE(GetKeyboardState(keys));
+  BYTE held[256];
+  std::copy(std::begin(keys), std::end(keys), held);
+  held[VK_CONTROL] = 0x80;
+  ASSERT_TRUE(SetKeyboardState(held));
+  for (WPARAM letter : {'P', 'D', 'C'}) {
+    MSG inBox{.hwnd = box, .message = WM_KEYDOWN, .wParam = letter};
+    EXPECT_FALSE(form->PreviewMessage(inBox)) << static_cast<char>(letter);
+  }
+  MSG inList{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = 'P'};
+  EXPECT_TRUE(form->PreviewMessage(inList)) << "Ctrl+P in the main window opens the settings";
+  SetKeyboardState(keys);
+  form->PrintForm().Show(SW_HIDE);
+}
+
+// Pictures of the sample sheets in the preview, for a person to look at: the multiple-line
+// method at the whole page and at 100 %, the single-line method at 100 %, the ANSI tables.
+TEST_F(PrintCommands, PreviewPicturesOfTheSampleSheets) {
+  store.Given.PrintValues = {{"PrintMethod", "1"}, {"PrintRange", "0"}};
+  auto form = Create();
+  auto& list = form->Fonts().View();
+  list.SelectAll(false);
+  int taken = 0;
+  for (int i = 0; i < list.Count() && taken < 8; ++i)
+    if (list.Caption(i)[0] != '@' && HasTrueTypeFace(list.Caption(i))) {
+      list.SetSelected(i, true);
+      ++taken;
+    }
+  if (taken == 0) GTEST_SKIP() << "the system offers no TrueType face";
+  form->Command(IDM_PRINT_PREVIEW);
+  TfrmPrintPreview& preview = form->PrintPreview();
+  ASSERT_GE(preview.Prn().PageCount(), 1);
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-whole-page");
+  // As much of the page at its real size as the screen holds.
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  MoveWindow(preview.Handle(), work.left, work.top, work.right - work.left, work.bottom - work.top,
+             TRUE);
+  preview.Zoom100();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-100");
+  if (preview.Prn().PageCount() > 1) {
+    preview.NextPage();
+    testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-multiple-lines-100-page-2");
+  }
+  form->PrintForm().SetMethod(0);
+  form->Command(IDM_PRINT_PREVIEW);
+  preview.Zoom100();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-single-line-100");
+  // The ANSI tables at the starting settings, the first font's two pages.
+  form->PrintForm().SetMethod(2);
+  form->Command(IDM_PRINT_PREVIEW);
+  preview.ZoomWholePage();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-ansi-tables-whole-page");
+  preview.NextPage();
+  testsupport::SaveWindowPicture(preview.Handle(), "gy-preview-ansi-tables-whole-page-2");
+  preview.Show(SW_HIDE);
 }
 
 }  // namespace

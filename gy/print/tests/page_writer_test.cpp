@@ -132,7 +132,13 @@ TEST(PageWriter, WrapsOrCutsLinesWiderThanTheTextArea) {
   TPageWriter cutter(cutSurface, layout);
   cutter.BeginDoc();
   cutter.WriteLine("alpha beta gamma delta epsilon");
-  EXPECT_EQ(Texts(cutSurface.pages[0]), (std::vector<std::string>{"alpha beta gamma del"}));
+  // Cut at the area's right edge (250), after the indent: 19 characters from 60.
+  EXPECT_EQ(Texts(cutSurface.pages[0]), (std::vector<std::string>{"alpha beta gamma de"}));
+  EXPECT_EQ(cutSurface.pages[0].texts[0].x, 60);
+  cutter.SetAlignment(TLineAlignment::kRight);
+  cutter.WriteLine("alpha beta gamma delta epsilon");
+  EXPECT_EQ(cutSurface.pages[0].texts[1].text, "alpha beta gamma del") << "no indent on the right";
+  EXPECT_EQ(cutSurface.pages[0].texts[1].x, 50);
 }
 
 TEST(PageWriter, AlignsLinesAndExpandsTabs) {

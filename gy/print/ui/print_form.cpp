@@ -12,6 +12,7 @@
 #include "forms/modal_form.h"
 #include "forms/tab_page.h"
 #include "print/print_form_text.h"
+#include "res/resource.h"
 
 using namespace gy::forms;
 
@@ -696,6 +697,10 @@ LRESULT TfrmPrint::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_HELP:
+      // F1 in any of its controls, or the caption's help button and a click.
+      if (OnHelp) OnHelp(HIDD_PRINT_SETTINGS);
+      return TRUE;
     case WM_CLOSE:
       CancelClick();
       return 0;

@@ -29,6 +29,8 @@ class TfrmPrint : public gy::forms::TWindow {
   std::function<void()> OnPrint;
   std::function<void()> OnPageSetup;
   std::function<void()> OnPrinterSetup;
+  // The program's help on a help context (the caption's help button, F1).
+  std::function<void(int context)> OnHelp;
   // The font dialog on a font; true when the user chose one (tests put a script here).
   std::function<bool(TFontSetting& font)> ChooseFontDialog;
 

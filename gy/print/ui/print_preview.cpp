@@ -3,6 +3,7 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "forms/dpi.h"
@@ -37,12 +38,23 @@ const TBarItem kBarItems[] = {
     {TfrmPrintPreview::kZoom100Id, "Zoom 100%", 62, "Zoom 100%", 8},
     {TfrmPrintPreview::kPageWidthId, "Page Width", 62, "Page Width", 2},
     {TfrmPrintPreview::kWholePageId, "Whole Page", 62, "Whole Page", 2},
-    {0, "&Zoom:", 34, nullptr, 6},
+    {0, "&Zoom:", 40, nullptr, 6},
     {TfrmPrintPreview::kZoomBoxId, nullptr, 80, "Zoom", 0},
     {TfrmPrintPreview::kPreviousId, "Previous", 56, "Previous page", 8},
     {TfrmPrintPreview::kNextId, "Next", 56, "Next page", 2},
     {TfrmPrintPreview::kCloseId, "&Close", 50, "Close Preview", 8},
 };
+
+// The width of a control's caption (without its "&") in the control's font.
+int CaptionWidth(HWND control) {
+  std::string caption = WindowText(control);
+  std::erase(caption, '&');
+  TWindowDC dc(control);
+  TSelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32A(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &size);
+  return size.cx;
+}
 
 std::optional<int> WholeNumber(const std::string& text) {
   int value = 0;
@@ -93,6 +105,16 @@ TfrmPrintPreview::TfrmPrintPreview(HWND owner, TAsker& asker, HDC printer)
   sheet_.Hooks.Cancelled = [this] { return cancelled_; };
   ApplyPageSetup();
   Layout();
+  // The designed width holds the toolbar in the designed font; where the system's font is
+  // wider, the window starts wide enough for the whole toolbar.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  if (toolbarWidth_ > client.right) {
+    RECT window{};
+    GetWindowRect(Handle(), &window);
+    SetWindowPos(Handle(), nullptr, 0, 0, window.right - window.left + toolbarWidth_ - client.right,
+                 window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 TfrmPrintPreview::~TfrmPrintPreview() { KillTimer(Handle(), kZoomTimer); }
@@ -161,12 +183,17 @@ void TfrmPrintPreview::Layout() {
     if (item.id == kZoomBoxId) {
       zoomBox_.SetBounds({x, top + 1, x + width, top + ScaleTo(dpi, 240)});
     } else {
+      // A caption wider than the designed length (the system's font can be) widens its
+      // control rather than touching the frame or losing letters.
       HWND control = item.id ? Button(item.id) : zoomLabel_;
+      int margin = ScaleTo(dpi, item.id ? 10 : 4);
+      width = std::max(width, CaptionWidth(control) + margin);
       MoveWindow(control, x, top, width - (item.id ? 0 : ScaleTo(dpi, 4)),
                  ScaleTo(dpi, kButtonHeight), TRUE);
     }
     x += width;
   }
+  toolbarWidth_ = x + ScaleTo(dpi, 4);
   statusBar_.Resize();
   RECT bar = statusBar_.PanelRect(1);
   progress_.SetBounds(bar);

@@ -98,4 +98,5 @@ class TfrmPrintPreview : public gy::forms::TWindow {
   HWND tips_ = nullptr;
   bool cancelled_ = false;
   bool generating_ = false;
+  int toolbarWidth_ = 0;  // from the left edge to the end of the last button and a margin
 };

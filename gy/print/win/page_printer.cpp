@@ -148,9 +148,10 @@ void TPagePrinter::SetFriendlyHeader(std::string friendly) {
   THeaderRow row =
       ConvertFriendlyText(friendlyHeader_, values, PrintableWidth(), layout_.columnStyle.separator,
                           layout_.columnStyle.decimalSeparator);
-  layout_.header = row.cells;
-  layout_.headerFormat = row.format;
-  if (writer_) writer_->SetHeader(layout_.header, layout_.headerFormat);
+  Change([&](TPageLayout& layout) {
+    layout.header = row.cells;
+    layout.headerFormat = row.format;
+  });
 }
 
 void TPagePrinter::SetFriendlyFooter(std::string friendly) {
@@ -160,8 +161,10 @@ void TPagePrinter::SetFriendlyFooter(std::string friendly) {
   THeaderRow row =
       ConvertFriendlyText(friendlyFooter_, values, PrintableWidth(), layout_.columnStyle.separator,
                           layout_.columnStyle.decimalSeparator);
-  layout_.footer = row.cells;
-  layout_.footerFormat = row.format;
+  Change([&](TPageLayout& layout) {
+    layout.footer = row.cells;
+    layout.footerFormat = row.format;
+  });
 }
 
 std::string TPagePrinter::Title() const { return printer_ ? layout_.title : "<Unknown>"; }

@@ -63,23 +63,46 @@ class TPagePrinter {
     layout_.footerFont = font;
     autoFooterFont_ = false;
   }
-  void SetLineSpacing(TLineSpacing spacing) { layout_.lineSpacing = spacing; }
+  // Settings changed while a document is open count from the next line (or page) on.
+  void SetLineSpacing(TLineSpacing spacing) {
+    Change([=](TPageLayout& layout) { layout.lineSpacing = spacing; });
+  }
   void SetAlignment(TLineAlignment alignment);
-  void SetWordWrap(bool wrap) { layout_.wordWrap = wrap; }
-  void SetTabSize(int size) { layout_.tabSize = size; }
-  void SetSpaceH(int pixels) { layout_.spaceH = pixels; }
+  void SetWordWrap(bool wrap) {
+    Change([=](TPageLayout& layout) { layout.wordWrap = wrap; });
+  }
+  void SetTabSize(int size) {
+    Change([=](TPageLayout& layout) { layout.tabSize = size; });
+  }
+  void SetSpaceH(int pixels) {
+    Change([=](TPageLayout& layout) { layout.spaceH = pixels; });
+  }
   void SetTableGrid(bool grid);
-  void SetPageBorders(int borders) { layout_.pageBorders = borders; }
-  void SetPageBorderOffset(double offset) { layout_.pageBorderOffset = offset; }
-  void SetDefaultColWidth(double width) { layout_.columnStyle.defaultColWidth = width; }
-  void SetDefaultRowHeight(double height) { layout_.defaultRowHeight = height; }
-  void SetHeader(std::string header) { layout_.header = std::move(header); }
-  void SetFooter(std::string footer) { layout_.footer = std::move(footer); }
+  void SetPageBorders(int borders) {
+    Change([=](TPageLayout& layout) { layout.pageBorders = borders; });
+  }
+  void SetPageBorderOffset(double offset) {
+    Change([=](TPageLayout& layout) { layout.pageBorderOffset = offset; });
+  }
+  void SetDefaultColWidth(double width) {
+    Change([=](TPageLayout& layout) { layout.columnStyle.defaultColWidth = width; });
+  }
+  void SetDefaultRowHeight(double height) {
+    Change([=](TPageLayout& layout) { layout.defaultRowHeight = height; });
+  }
+  void SetHeader(const std::string& header) {
+    Change([&](TPageLayout& layout) { layout.header = header; });
+  }
+  void SetFooter(const std::string& footer) {
+    Change([&](TPageLayout& layout) { layout.footer = footer; });
+  }
   void SetHeaderFormat(std::string_view format);
   void SetFooterFormat(std::string_view format);
   void SetTableFormat(std::string_view format);
   // The character between the cells of table lines and formats.
-  void SetTokenSeparator(char separator) { layout_.columnStyle.separator = separator; }
+  void SetTokenSeparator(char separator) {
+    Change([=](TPageLayout& layout) { layout.columnStyle.separator = separator; });
+  }
   char DecimalSeparator() const { return layout_.columnStyle.decimalSeparator; }
   const std::string& Header() const { return layout_.header; }
   const std::string& Footer() const { return layout_.footer; }
@@ -88,7 +111,9 @@ class TPagePrinter {
   void SetFriendlyHeader(std::string friendly);
   void SetFriendlyFooter(std::string friendly);
   std::string Title() const;
-  void SetTitle(std::string title) { layout_.title = std::move(title); }
+  void SetTitle(const std::string& title) {
+    Change([&](TPageLayout& layout) { layout.title = title; });
+  }
   int Copies() const { return copies_; }
   void SetCopies(int copies) { copies_ = NormalizedCopies(copies); }
   void SetCollate(bool collate) { collate_ = collate; }
@@ -141,6 +166,11 @@ class TPagePrinter {
 
  private:
   void RequireIdle(const char* message) const;
+  // A change of the layout, made to the open document's writer too.
+  void Change(const std::function<void(TPageLayout&)>& change) {
+    change(layout_);
+    if (writer_) writer_->ChangeLayout(change);
+  }
   void RefreshLayout();
   TPageWriter& Writer();
 

@@ -146,9 +146,13 @@ void TSampleSheet::PrintLines(bool allFonts, bool multiple) {
       prn_.WriteLines(false);
     else
       prn_.WriteLine(singleLine_);
-    prn_.MoveDown(5);
-    prn_.DrawHorizontalLine(1);
-    prn_.MoveDown(5);
+    // The rule parts this font from the next; on a page the font's last line has just ended,
+    // the top border does that already, and a rule beside it would draw a double line.
+    if (prn_.LineNumber() > 0) {
+      prn_.MoveDown(5);
+      prn_.DrawHorizontalLine(1);
+      prn_.MoveDown(5);
+    }
     if (Hooks.FontDone) Hooks.FontDone();
   }
   prn_.EndDoc();

@@ -1,10 +1,12 @@
 // The print settings window: loading and saving the Print key's values, the working copy
-// that previews read, the field codes and the band fonts.
+// that previews read, the field codes, the band fonts and the help.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include "forms/tests/help_keys.h"
 #include "print/ui/print_form.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -147,6 +149,19 @@ TEST_F(PrintForm, BandFontsFromTheMenuAndTheDialog) {
   EXPECT_EQ(form_.FooterFont().face, "Courier New");
   form_.SaveSettings();
   EXPECT_EQ(stored_.at("FooterFont"), "\"Courier New\", 9, [Bold], [clNavy]");
+}
+
+TEST_F(PrintForm, AsksForItsHelpOnF1AndTheHelpButton) {
+  std::vector<int> asked;
+  form_.OnHelp = [&](int context) { asked.push_back(context); };
+  form_.ShowSettings();
+  // A control on a tab page: the page passes the request on to the window.
+  gy::forms::HelpClickOn(form_.Control(TfrmPrint::kMethodsId));
+  EXPECT_EQ(asked, std::vector<int>{HIDD_PRINT_SETTINGS});
+  asked.clear();
+  if (!gy::forms::PressF1(form_.TextBox(0), [&] { return !asked.empty(); }))
+    GTEST_SKIP() << "the keyboard cannot be pressed here";
+  EXPECT_EQ(asked, std::vector<int>{HIDD_PRINT_SETTINGS});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The print preview window without a printer: the pages of a generation, paging, the zoom
-// box and buttons, fitting on resize, Esc during a generation and a missing method.
+// box and buttons, fitting on resize, Esc during a generation and a missing method, the
+// toolbar's texts in their controls.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -144,6 +145,40 @@ TEST_F(PrintPreview, WithoutAMethodTheLastPagesStay) {
   EXPECT_EQ(asker_.Texts(), std::vector<std::string>{
                                 "Could not generate print. Use File->Print... to select method"});
   EXPECT_EQ(preview_.Prn().PageCount(), 4);
+}
+
+// Each caption of the toolbar fits its control at the screen's scaling, so none is cut.
+TEST_F(PrintPreview, TheToolbarsCaptionsFitTheirControls) {
+  preview_.ShowPreview();
+  int checked = 0;
+  for (HWND child = GetWindow(preview_.Handle(), GW_CHILD); child;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    char className[32] = "";
+    GetClassNameA(child, className, sizeof className);
+    std::string caption = gy::forms::WindowText(child);
+    bool label = lstrcmpiA(className, "Static") == 0, button = lstrcmpiA(className, "Button") == 0;
+    if ((!label && !button) || caption.empty()) continue;
+    std::erase(caption, '&');
+    HDC dc = GetDC(child);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0)));
+    SIZE text{};
+    GetTextExtentPoint32A(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+    SelectObject(dc, old);
+    ReleaseDC(child, dc);
+    RECT client{};
+    GetClientRect(child, &client);
+    // A push button draws its caption inside its frame: three pixels a side at least.
+    int room = client.right - (button ? 6 : 0);
+    EXPECT_LE(text.cx, room) << caption;
+    ++checked;
+  }
+  EXPECT_EQ(checked, 9) << "eight buttons and the zoom box's label";
+  // The last of them, Close, lies inside the window.
+  RECT close = {}, client = {};
+  GetWindowRect(preview_.Button(TfrmPrintPreview::kCloseId), &close);
+  MapWindowPoints(nullptr, preview_.Handle(), reinterpret_cast<POINT*>(&close), 2);
+  GetClientRect(preview_.Handle(), &client);
+  EXPECT_LE(close.right, client.right);
 }
 
 }  // namespace

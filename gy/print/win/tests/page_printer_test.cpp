@@ -4,13 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <fstream>
 #include <sstream>
 
 #include "fontproc/win/tests/system_fonts.h"
 #include "print/win/page_printer.h"
+#include "print/win/tests/played_page.h"
 
 namespace {
 
@@ -21,58 +20,6 @@ TPrintFont SystemFont(int points) {
   if (face) font.face = face->Face;
   font.points = points;
   return font;
-}
-
-// A page played at full size onto a white bitmap: whether a rectangle of it holds ink.
-class TPlayedPage {
- public:
-  TPlayedPage(HENHMETAFILE page, TPagePixels size);
-  bool Inked(int left, int top, int right, int bottom) const;
-  int InkedRows() const;
-
- private:
-  TPagePixels size_;
-  std::vector<std::uint32_t> pixels_;
-};
-
-TPlayedPage::TPlayedPage(HENHMETAFILE page, TPagePixels size) : size_(size) {
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = size.width;
-  info.bmiHeader.biHeight = -size.height;  // top-down
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  gy::forms::TBitmapHandle bitmap(
-      CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  gy::forms::TCreatedDC dc(CreateCompatibleDC(nullptr));
-  if (!bitmap || !dc) {
-    ADD_FAILURE() << "no bitmap of " << size.width << " by " << size.height;
-    size_ = {};
-    return;
-  }
-  gy::forms::TSelectedObject selected(dc.Get(), bitmap.Get());
-  RECT whole{0, 0, size.width, size.height};
-  FillRect(dc.Get(), &whole, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  PlayEnhMetaFile(dc.Get(), page, &whole);
-  GdiFlush();
-  const auto* first = static_cast<const std::uint32_t*>(bits);
-  pixels_.assign(first, first + static_cast<std::size_t>(size.width) * size.height);
-}
-
-bool TPlayedPage::Inked(int left, int top, int right, int bottom) const {
-  for (int y = std::max(top, 0); y < std::min(bottom, size_.height); ++y)
-    for (int x = std::max(left, 0); x < std::min(right, size_.width); ++x)
-      if ((pixels_[static_cast<std::size_t>(y) * size_.width + x] & 0xFFFFFF) != 0xFFFFFF)
-        return true;
-  return false;
-}
-
-int TPlayedPage::InkedRows() const {
-  int rows = 0;
-  for (int y = 0; y < size_.height; ++y) rows += Inked(0, y, size_.width, y + 1);
-  return rows;
 }
 
 TEST(PagePrinter, TakesTheFallbacksWithoutAPrinterAndGuardsAnOpenDocument) {
@@ -150,6 +97,36 @@ TEST(PagePrinter, BreaksALongDocumentIntoPagesThatEachHoldText) {
   EXPECT_GT(lines, 100);
   EXPECT_GT(TPlayedPage(printer.Page(2), printer.PageSize()).InkedRows(),
             printer.PageSize().height / 2);
+}
+
+// The print methods set the indent of each line, the borders and the header while the
+// document is open: each change counts from the next line or page on.
+TEST(PagePrinter, SettingsChangedInAnOpenDocumentCountFromTheNextLine) {
+  TPagePrinter printer(nullptr);
+  printer.SetFont(SystemFont(24));
+  for (auto set : {&TPagePrinter::SetMarginTop, &TPagePrinter::SetMarginBottom,
+                   &TPagePrinter::SetMarginLeft, &TPagePrinter::SetMarginRight})
+    (printer.*set)(1.0);
+  printer.BeginDoc();
+  printer.SetSpaceH(300);
+  printer.WriteLine("WWW");
+  printer.SetSpaceH(0);
+  printer.WriteLine("WWW");
+  printer.SetPageBorders(pbLeft);
+  printer.SetFriendlyHeader("&lHeader");
+  printer.NewPage();
+  printer.EndDoc();
+  ASSERT_EQ(printer.PageCount(), 2);
+  // The text area starts 225 pixels from the printable origin; a 24-point line is about 110
+  // pixels tall.
+  TPlayedPage first(printer.Page(1), printer.PageSize());
+  EXPECT_FALSE(first.Inked(225, 225, 520, 320)) << "the first line is not indented";
+  EXPECT_TRUE(first.Inked(525, 225, 1200, 320));
+  EXPECT_TRUE(first.Inked(225, 345, 300, 440)) << "the second line is indented";
+  EXPECT_FALSE(first.Inked(0, 0, printer.PageSize().width, 222)) << "a header on page 1";
+  TPlayedPage second(printer.Page(2), printer.PageSize());
+  EXPECT_TRUE(second.Inked(0, 0, printer.PageSize().width, 222)) << "no header on page 2";
+  EXPECT_TRUE(second.Inked(222, 1000, 228, 2000)) << "no left border on page 2";
 }
 
 TEST(PagePrinter, WritesATextFileInsteadOfPages) {

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "fontproc/win/tests/system_fonts.h"
+#include "print/sample_sheet_text.h"
 #include "print/win/sample_sheet.h"
+#include "print/win/tests/played_page.h"
 
 namespace {
 
@@ -77,6 +80,69 @@ TEST(SampleSheet, PagesOfEachMethodFollowTheRange) {
   std::string wide(400, 'W');
   EXPECT_GT(PagesOf(pmMultipleLines, true, forty, {wide}),
             PagesOf(pmSingleLines, true, forty, {wide}));
+}
+
+// The ANSI tables at the settings GY starts with: the page setup's margins 2000, 1500, 1500 and
+// 1500 in the dialog's units, names at 6 points, samples at 24, the header at 18. Fourteen
+// rows of labels and characters need 14 x (label + sample + 25) pixels and, after the last
+// row, room for one more line of the sample font: about 2300 pixels at 300 dpi (2540 with
+// Windows' Tahoma). Read as millimetres on A4 the text area is about 3030 pixels tall and each
+// font keeps to its page; read as thousandths of an inch on Letter, 1.5-inch bands leave
+// about 2285, and every table runs onto a second page.
+TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeOnePageInMillimetresTwoInInches) {
+  struct {
+    const char* units;
+    bool inches;
+    int pagesPerFont;
+  } const cases[] = {{"millimetres", false, 1}, {"inches", true, 2}};
+  for (const auto& c : cases) {
+    TPagePrinter prn(nullptr);
+    SetUpSheetPrinter(prn);
+    TSampleSheet sheet(prn);
+    sheet.PageSetup = {
+        .inches = c.inches, .left = 2000, .top = 1500, .right = 1500, .bottom = 1500};
+    sheet.ApplyPageSetup();
+    TPrintSettings settings;
+    settings.printMethod = pmAnsiTables;
+    settings.allFonts = true;
+    ASSERT_TRUE(sheet.GeneratePages(settings, Entries(3), {}));
+    prn.SetFont({.face = SystemFace(), .points = 24});
+    EXPECT_EQ(prn.PageCount(), 3 * c.pagesPerFont)
+        << c.units << ": " << SystemFace() << " at 24 points is " << prn.TextHeight("A")
+        << " pixels tall, the margins are " << prn.MarginTop() << " and " << prn.MarginBottom();
+  }
+}
+
+// A page that breaks right after a font's sample line: the next page starts with the next
+// font's name under the top border, not with a rule beside it.
+TEST(SampleSheet, APageBrokenAfterAFontStartsWithoutARule) {
+  TPagePrinter prn(nullptr);
+  SetUpSheetPrinter(prn);
+  TSampleSheet sheet(prn);
+  TPrintSettings settings = Settings(pmSingleLines, true);
+  std::vector<TSheetEntry> entries = Entries(2);
+  // The bands' heights, and the heights of a name line and a sample line.
+  ASSERT_TRUE(sheet.GeneratePages(settings, entries, {}));
+  double topBand = prn.MarginTop() - 1.0, bottomBand = prn.MarginBottom() - 1.0;
+  prn.SetFont({.face = SystemFace(), .points = 6});
+  int name = prn.TextHeight("Face 0");
+  prn.SetFont({.face = SystemFace(), .points = 24});
+  int sample = prn.TextHeight(SingleLineSample({}));
+  // A text area with room for one name and one sample line, but not for a line more after
+  // them: the page breaks after the sample (300 dpi, no printer, Letter).
+  int height = name + sample + 50;
+  sheet.PageSetup.bottom =
+      static_cast<int>((11.0 - 1.0 - topBand - bottomBand - height / 300.0) * 1000);
+  ASSERT_TRUE(sheet.GeneratePages(settings, entries, {}));
+  ASSERT_GE(prn.PageCount(), 2);
+  int left = static_cast<int>(std::lround((prn.MarginLeft() - 0.25) * 300));
+  int top = static_cast<int>(std::lround((prn.MarginTop() - 0.25) * 300));
+  int width = static_cast<int>(std::lround(prn.PrintableWidth() * 300));
+  TPlayedPage second(prn.Page(2), prn.PageSize());
+  EXPECT_TRUE(second.Inked(left, top - 2, left + width, top + 2)) << "no top border";
+  EXPECT_FALSE(second.Inked(left + width / 2, top + 3, left + width - 10, top + 12))
+      << "a rule under the top border";
+  EXPECT_TRUE(second.Inked(left, top + 3, left + width / 2, top + name)) << "no name line";
 }
 
 TEST(SampleSheet, NoMethodLeavesThePagesAsTheyWere) {
