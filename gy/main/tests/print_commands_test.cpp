@@ -10,6 +10,15 @@ namespace {
 
 using gytest::MainFormTest;
 
+// A key going down in `window`, as the message loop would hand it over.
+MSG KeyDown(HWND window, WPARAM key) {
+  MSG message{};
+  message.hwnd = window;
+  message.message = WM_KEYDOWN;
+  message.wParam = key;
+  return message;
+}
+
 class PrintCommands : public MainFormTest {
  protected:
   // Selects the first `count` entries of the Screen view.
@@ -230,10 +239,10 @@ TEST_F(PrintCommands, EachWindowsHelpOpensItsOwnPageAndF1StaysInTheWindow) {
   // F1 is the main window's shortcut for the contents, but not in a window with its own help.
   opened.clear();
   for (HWND control : {printButton, tableGrid, properties.Control(IDOK)}) {
-    MSG key{.hwnd = control, .message = WM_KEYDOWN, .wParam = VK_F1};
+    MSG key = KeyDown(control, VK_F1);
     EXPECT_FALSE(form->PreviewMessage(key)) << gy::forms::WindowText(control);
   }
-  MSG key{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = VK_F1};
+  MSG key = KeyDown(form->Fonts().View().Handle(), VK_F1);
   EXPECT_TRUE(form->PreviewMessage(key));
   EXPECT_EQ(opened, std::vector<std::string>{"index.html"});
   form->PrintForm().Show(SW_HIDE);
@@ -252,10 +261,10 @@ TEST_F(PrintCommands, ShortcutsOfTheMainWindowLeaveThePrintSettingsKeysAlone) {
   held[VK_CONTROL] = 0x80;
   ASSERT_TRUE(SetKeyboardState(held));
   for (WPARAM letter : {'P', 'D', 'C'}) {
-    MSG inBox{.hwnd = box, .message = WM_KEYDOWN, .wParam = letter};
+    MSG inBox = KeyDown(box, letter);
     EXPECT_FALSE(form->PreviewMessage(inBox)) << static_cast<char>(letter);
   }
-  MSG inList{.hwnd = form->Fonts().View().Handle(), .message = WM_KEYDOWN, .wParam = 'P'};
+  MSG inList = KeyDown(form->Fonts().View().Handle(), 'P');
   EXPECT_TRUE(form->PreviewMessage(inList)) << "Ctrl+P in the main window opens the settings";
   SetKeyboardState(keys);
   form->PrintForm().Show(SW_HIDE);
