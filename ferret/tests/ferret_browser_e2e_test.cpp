@@ -66,17 +66,6 @@ class DumpFolder {
   std::filesystem::path m_root;
 };
 
-// The "WWW_OpenUrl" requests the browser received. DDE names are atoms, which keep the case
-// they were first made with: "WWW_OpenURL" when FERRET's own service topic came first.
-std::vector<std::string> OpenRequests(const FakeBrowser& browser) {
-  const std::string prefix = "request|WWW_OpenUrl|";
-  std::vector<std::string> requests;
-  for (const std::string& line : browser.Received())
-    if (_strnicmp(line.c_str(), prefix.c_str(), prefix.size()) == 0)
-      requests.push_back(line.substr(prefix.size()));
-  return requests;
-}
-
 bool OpensFile(const std::string& request, const std::string& fileName) {
   return request.starts_with("\"file:///") &&
          request.find("/" + fileName + "\",\"\",42,\"\",") != std::string::npos;
@@ -106,10 +95,10 @@ TEST(FerretShowsEntries, InTheBrowserAndFollowsItsLinksBackIntoTheCache) {
   item.state = LVIS_SELECTED | LVIS_FOCUSED;
   ASSERT_TRUE(ferret.SendWithData(list, LVM_SETITEMSTATE, 0, item));
   PostMessageA(main, WM_COMMAND, kDisplayEntry, 0);
-  ASSERT_TRUE(PumpUntil([&] { return OpenRequests(browser).size() == 1; }))
+  ASSERT_TRUE(PumpUntil([&] { return browser.OpenRequests().size() == 1; }))
       << testing::PrintToString(browser.Received());
   // A dump's entry is shown from the dump's own file.
-  EXPECT_TRUE(OpensFile(OpenRequests(browser)[0], "p0.htm")) << OpenRequests(browser)[0];
+  EXPECT_TRUE(OpensFile(browser.OpenRequests()[0], "p0.htm")) << browser.OpenRequests()[0];
   const std::vector<std::string> received = browser.Received();
   EXPECT_EQ(std::count(received.begin(), received.end(),
                        "request|WWW_RegisterProtocol|\"CACHEFERRET\",\"http\""),
@@ -120,9 +109,9 @@ TEST(FerretShowsEntries, InTheBrowserAndFollowsItsLinksBackIntoTheCache) {
 
   // The user follows the page's link in the browser: FERRET shows that page from its dump.
   ASSERT_TRUE(browser.Control("follow:\"" + DumpFolder::Url(2) + "\",\"\",42,"));
-  ASSERT_TRUE(PumpUntil([&] { return OpenRequests(browser).size() == 2; }))
+  ASSERT_TRUE(PumpUntil([&] { return browser.OpenRequests().size() == 2; }))
       << testing::PrintToString(browser.Received());
-  EXPECT_TRUE(OpensFile(OpenRequests(browser)[1], "p2.htm")) << OpenRequests(browser)[1];
+  EXPECT_TRUE(OpensFile(browser.OpenRequests()[1], "p2.htm")) << browser.OpenRequests()[1];
   // A URL that is not an entry of the shown document is answered and otherwise ignored.
   ASSERT_TRUE(browser.Control("follow:\"file:///c:/windows/win.ini\",\"\",42,"));
   ASSERT_TRUE(PumpUntil([&] {
@@ -136,7 +125,7 @@ TEST(FerretShowsEntries, InTheBrowserAndFollowsItsLinksBackIntoTheCache) {
     return !lines.empty() &&
            lines.back() == "request|WWW_UnRegisterProtocol|\"CACHEFERRET\",\"http\"";
   })) << testing::PrintToString(browser.Received());
-  EXPECT_EQ(OpenRequests(browser).size(), 2u);
+  EXPECT_EQ(browser.OpenRequests().size(), 2u);
 
   PostMessageA(main, WM_CLOSE, 0, 0);
   EXPECT_EQ(ferret.WaitForExit(30000), 0);

@@ -84,35 +84,9 @@ class CacheFolder {
   std::filesystem::path m_root;
 };
 
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 30000) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < timeoutMs) {
-    if (condition()) return true;
-    Sleep(20);
-  }
-  return condition();
-}
-
-std::string TextOf(HWND window, int item) {
-  char text[2048] = "";
-  GetDlgItemTextA(window, item, text, sizeof text);
-  return text;
-}
-
 void Press(HWND dialog, int button) {
   PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
                reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
-}
-
-// The "WWW_OpenUrl" requests the browser received (the verb compared without regard to case:
-// DDE names are atoms that keep the case they were first made with).
-std::vector<std::string> OpenRequests(const FakeBrowser& browser) {
-  const std::string prefix = "request|WWW_OpenUrl|";
-  std::vector<std::string> requests;
-  for (const std::string& line : browser.Received())
-    if (_strnicmp(line.c_str(), prefix.c_str(), prefix.size()) == 0)
-      requests.push_back(line.substr(prefix.size()));
-  return requests;
 }
 
 // The program with its demonstration driven through the dialog's buttons.
@@ -159,10 +133,10 @@ void PressNextUntilDone(testsupport::ProgramUnderTest& ferret, HWND main, FakeBr
                         std::size_t opened) {
   HWND next = ferret.WaitForWindow("Next", 10000);
   ASSERT_NE(next, nullptr) << "the Next window shows while entries are displayed";
-  while (OpenRequests(browser).size() < opened) {
-    const std::size_t before = OpenRequests(browser).size();
+  while (browser.OpenRequests().size() < opened) {
+    const std::size_t before = browser.OpenRequests().size();
     PostMessageA(main, WM_COMMAND, ID_NEXT_ENTRY, 0);
-    ASSERT_TRUE(WaitFor([&] { return OpenRequests(browser).size() > before; }))
+    ASSERT_TRUE(WaitFor([&] { return browser.OpenRequests().size() > before; }))
         << testing::PrintToString(browser.Received());
   }
   PostMessageA(main, WM_COMMAND, ID_NEXT_ENTRY, 0);  // after the last entry: the end
@@ -201,9 +175,9 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
 
   // The first entry goes to the browser; the Next window's button brings the user back.
   demo.Continue();
-  ASSERT_TRUE(WaitFor([&] { return OpenRequests(browser).size() == 1; }))
+  ASSERT_TRUE(WaitFor([&] { return browser.OpenRequests().size() == 1; }))
       << testing::PrintToString(browser.Received());
-  EXPECT_TRUE(OpenRequests(browser)[0].starts_with("\"file:///")) << OpenRequests(browser)[0];
+  EXPECT_TRUE(browser.OpenRequests()[0].starts_with("\"file:///")) << browser.OpenRequests()[0];
   ASSERT_TRUE(demo.Shows(3)) << demo.Text();
   demo.Picture("ferret-demonstration-4");
   PressNextUntilDone(ferret, main, browser, 1);
@@ -232,12 +206,12 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
 
   // Three entries of the dump, the links page among them, shown from the dump's own files.
   demo.Continue();
-  ASSERT_TRUE(WaitFor([&] { return OpenRequests(browser).size() == 2; }))
+  ASSERT_TRUE(WaitFor([&] { return browser.OpenRequests().size() == 2; }))
       << testing::PrintToString(browser.Received());
   ASSERT_TRUE(demo.Shows(7)) << demo.Text();
   demo.Picture("ferret-demonstration-8");
   PressNextUntilDone(ferret, main, browser, 4);
-  std::vector<std::string> shown = OpenRequests(browser);
+  std::vector<std::string> shown = browser.OpenRequests();
   shown.erase(shown.begin());
   int linksPages = 0;
   for (const std::string& request : shown) {
@@ -276,7 +250,7 @@ TEST(FerretDemonstration, WalksFromTheFirstTextToTheLast) {
   EXPECT_EQ(ferret.WaitForWindow(kCaption, 0), second);
   demo.Cancel();
   EXPECT_TRUE(demo.Gone());
-  EXPECT_EQ(OpenRequests(browser).size(), 4u) << "Cancel displays nothing";
+  EXPECT_EQ(browser.OpenRequests().size(), 4u) << "Cancel displays nothing";
   ASSERT_TRUE(demo.Start()) << "the command is enabled again";
   ASSERT_TRUE(demo.Shows(0));
 

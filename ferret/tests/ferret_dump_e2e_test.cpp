@@ -80,15 +80,6 @@ int CountDocumentWindows(HWND main) {
   return count;
 }
 
-bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
-  const DWORD start = GetTickCount();
-  while (GetTickCount() - start < timeoutMs) {
-    if (condition()) return true;
-    Sleep(20);
-  }
-  return false;
-}
-
 TEST(FerretProgramDumps, DumpAllMakesANewDumpAndOpensIt) {
   Folders folders;
   ScratchProfile profile("[browser]\r\nbrowsertype=1\r\ncachefile=" + folders.Source() +

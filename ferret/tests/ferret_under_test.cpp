@@ -69,4 +69,19 @@ long WaitForItems(HWND main, int count, DWORD timeoutMs) {
   return -1;
 }
 
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs) {
+  const DWORD start = GetTickCount();
+  while (GetTickCount() - start < timeoutMs) {
+    if (condition()) return true;
+    Sleep(20);
+  }
+  return condition();
+}
+
+std::string TextOf(HWND dialog, int item) {
+  char text[2048] = "";
+  GetDlgItemTextA(dialog, item, text, sizeof text);
+  return text;
+}
+
 }  // namespace ferret_e2e

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace ferret_e2e {
@@ -33,5 +34,11 @@ class ScratchProfile {
 HWND FindEntryList(HWND main);
 // Waits until the entry list holds `count` items; the milliseconds waited, or -1.
 long WaitForItems(HWND main, int count, DWORD timeoutMs);
+
+// Polls `condition` until it holds or the time is up; whether it held.
+bool WaitFor(const std::function<bool()>& condition, DWORD timeoutMs = 30000);
+
+// The text of control `item` of a dialog of the program.
+std::string TextOf(HWND dialog, int item);
 
 }  // namespace ferret_e2e

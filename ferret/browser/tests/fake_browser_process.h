@@ -66,6 +66,16 @@ class FakeBrowser {
            lines().front() == "ready";
   }
   // What the browser received since it became ready.
+  // The "WWW_OpenUrl" requests received. DDE names are atoms, which keep the case they were
+  // first made with: "WWW_OpenURL" when the program's own service topic came first.
+  std::vector<std::string> OpenRequests() const {
+    const std::string prefix = "request|WWW_OpenUrl|";
+    std::vector<std::string> requests;
+    for (const std::string& line : Received())
+      if (_strnicmp(line.c_str(), prefix.c_str(), prefix.size()) == 0)
+        requests.push_back(line.substr(prefix.size()));
+    return requests;
+  }
   std::vector<std::string> Received() const {
     std::vector<std::string> lines = Lines(ScratchDirectory::Read(m_log));
     if (!lines.empty() && lines.front() == "ready") lines.erase(lines.begin());
