@@ -93,6 +93,21 @@ void CNewFile::Discard() {
   m_path.clear();
 }
 
+CInputFile::~CInputFile() {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+}
+
+bool CInputFile::Open(const std::string& path) {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+  m_descriptor = OpenForReading(path.c_str());
+  return m_descriptor >= 0;
+}
+
+long long CInputFile::Read(void* data, std::size_t size) {
+  if (m_descriptor < 0) return -1;
+  return ReadSome(m_descriptor, static_cast<char*>(data), size);
+}
+
 bool WriteFileAsNew(const std::string& path, std::string_view bytes) {
   CNewFile file;
   if (!file.Create(path)) return WriteFileAtomically(path, bytes);

@@ -91,7 +91,18 @@ void CIndexDoc::RemoveEntry(CCacheEntry* entry) {
 
 CCacheEntry* CIndexDoc::FindEntry(std::string_view url, std::uint32_t modified) const {
   auto found = m_index.find(url);
-  if (found == m_index.end()) found = m_index.find(std::string(url) + "/");
+  if (found == m_index.end()) {
+    // The URL of a folder without its last slash: most URLs fit the buffer, which spares an
+    // allocation on every look-up that finds nothing.
+    char buffer[512];
+    if (url.size() < sizeof buffer) {
+      url.copy(buffer, url.size());
+      buffer[url.size()] = '/';
+      found = m_index.find(std::string_view(buffer, url.size() + 1));
+    } else {
+      found = m_index.find(std::string(url) + "/");
+    }
+  }
   if (found == m_index.end()) return nullptr;
   CCacheEntry* entry = found->second->get();
   return (modified == 0 || entry->m_tModified == modified) ? entry : nullptr;
