@@ -97,8 +97,8 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
   return name;
 }
 
-std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
+std::optional<std::string_view> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
   auto found = m_urlOfFile.find(fileName);
   if (found == m_urlOfFile.end()) return std::nullopt;
-  return std::string(found->second);
+  return found->second;
 }

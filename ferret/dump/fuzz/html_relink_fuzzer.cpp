@@ -21,10 +21,14 @@ class FuzzTargets : public CRelinkTargets {
   std::string MissingPageName(MissingPageKind kind) override {
     return kind == MissingPageKind::kLink ? "MISSING.HTM" : "MISSINGF.HTM";
   }
-  std::optional<std::string> UrlOfDumpFile(std::string_view name) override {
-    if (name.size() % 2 == 0) return "http://h.com/" + std::string(name);
-    return std::nullopt;
+  std::optional<std::string_view> UrlOfDumpFile(std::string_view name) override {
+    if (name.size() % 2 != 0) return std::nullopt;
+    url_ = "http://h.com/" + std::string(name);
+    return url_;
   }
+
+ private:
+  std::string url_;
 };
 
 }  // namespace
