@@ -135,8 +135,10 @@ CDumpNamer::CDumpNamer(const CIndexDoc& document) {
 }
 
 bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) {
+  // Asked again for every link to the entry: a named entry keeps its name.
+  if (directory.empty() || (entry.m_wFlags & EF_NAMED) != 0) return true;
   const std::string previous = entry.m_pszDumpName;
-  if (AssignDumpName(entry, directory) == 1) return true;
+  AssignDumpName(entry, directory);
   if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
     m_holders.erase(held);
   for (;;) {

@@ -41,7 +41,9 @@ class CRelinkTargets {
   struct Target {
     enum class Kind { kPresent, kAbsent, kCachedNotCopied };
     Kind kind = Kind::kAbsent;
-    std::string path;  // a present target's file (its local file or its dump name)
+    // A present target's file (its local file or its dump name), good until the next Find:
+    // looked up for every link, it is not copied.
+    std::string_view path;
   };
 
   virtual ~CRelinkTargets() = default;

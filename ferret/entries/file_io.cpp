@@ -124,10 +124,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   bool ok = true;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-    const long long got = ReadSome(fd, bytes.data() + filled, bytes.size() - filled);
+    const std::size_t room = bytes.size() - filled;
+    const long long got = ReadSome(fd, bytes.data() + filled, room);
     if (got < 0) ok = false;
     if (got <= 0) break;
     filled += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < room) break;  // a short read is the end of the file
   }
   CloseDescriptor(fd);
   bytes.resize(filled);

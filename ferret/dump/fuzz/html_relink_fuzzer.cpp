@@ -13,8 +13,10 @@ namespace {
 class FuzzTargets : public CRelinkTargets {
  public:
   Target Find(const std::string& url, TagCode, bool) override {
-    if (url.size() % 2 == 0)
-      return {Target::Kind::kPresent, "C:\\DUMP\\" + url.substr(url.size() / 2)};
+    if (url.size() % 2 == 0) {
+      path_ = "C:\\DUMP\\" + url.substr(url.size() / 2);
+      return {Target::Kind::kPresent, path_};
+    }
     if (url.size() % 3 == 0) return {Target::Kind::kCachedNotCopied, ""};
     return {};
   }
@@ -28,6 +30,7 @@ class FuzzTargets : public CRelinkTargets {
   }
 
  private:
+  std::string path_;
   std::string url_;
 };
 
