@@ -139,8 +139,10 @@ bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) 
   if (directory.empty() || (entry.m_wFlags & EF_NAMED) != 0) return true;
   const std::string previous = entry.m_pszDumpName;
   AssignDumpName(entry, directory);
-  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
-    m_holders.erase(held);
+  if (!previous.empty()) {
+    if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
+      m_holders.erase(held);
+  }
   for (;;) {
     auto holder = m_holders.find(entry.m_pszDumpName);
     const bool taken = holder != m_holders.end() && holder->second != &entry;
