@@ -21,6 +21,7 @@ void CRelinkRun::Begin(CIndexDoc&) {
   CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
   const std::string& directory = m_dump.GetDumpDirectory();
+  m_urlOfFile.reserve(m_dump.GetEntryCount());
   for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
     const std::string_view file = entry->m_pszLocalFile;
