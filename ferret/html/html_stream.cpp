@@ -308,6 +308,8 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
 
 void CHtmlStream::ReplaceValue(std::string_view text) {
   if (!m_valueFound) return;
+  // A value that stays as it is (most links of a page relinked again) leaves the copy alone.
+  if (std::string_view(m_tagText).substr(m_valuePos, m_valueLength) == text) return;
   m_tagText.replace(m_valuePos, m_valueLength, text);
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
