@@ -144,11 +144,12 @@ bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) 
       m_holders.erase(held);
   }
   for (;;) {
-    auto holder = m_holders.find(entry.m_pszDumpName);
-    const bool taken = holder != m_holders.end() && holder->second != &entry;
-    if (!taken && !Exists(directory, entry.m_pszDumpName)) {
-      m_holders[entry.m_pszDumpName] = &entry;
-      return true;
+    // One look-up takes a free name at once; it is given back when a file has it.
+    const auto [holder, added] = m_holders.try_emplace(entry.m_pszDumpName, &entry);
+    const bool taken = !added && holder->second != &entry;
+    if (!taken) {
+      if (!Exists(directory, entry.m_pszDumpName)) return true;
+      if (added) m_holders.erase(holder);
     }
     if (!NextCandidate(entry)) return false;
   }
