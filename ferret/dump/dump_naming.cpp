@@ -135,16 +135,21 @@ CDumpNamer::CDumpNamer(const CIndexDoc& document) {
 }
 
 bool CDumpNamer::AssignUnique(CCacheEntry& entry, const std::string& directory) {
+  // Asked again for every link to the entry: a named entry keeps its name.
+  if (directory.empty() || (entry.m_wFlags & EF_NAMED) != 0) return true;
   const std::string previous = entry.m_pszDumpName;
-  if (AssignDumpName(entry, directory) == 1) return true;
-  if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
-    m_holders.erase(held);
+  AssignDumpName(entry, directory);
+  if (!previous.empty()) {
+    if (auto held = m_holders.find(previous); held != m_holders.end() && held->second == &entry)
+      m_holders.erase(held);
+  }
   for (;;) {
-    auto holder = m_holders.find(entry.m_pszDumpName);
-    const bool taken = holder != m_holders.end() && holder->second != &entry;
-    if (!taken && !StatPath(entry.m_pszDumpName)) {
-      m_holders[entry.m_pszDumpName] = &entry;
-      return true;
+    // One look-up takes a free name at once; it is given back when a file has it.
+    const auto [holder, added] = m_holders.try_emplace(entry.m_pszDumpName, &entry);
+    const bool taken = !added && holder->second != &entry;
+    if (!taken) {
+      if (!Exists(directory, entry.m_pszDumpName)) return true;
+      if (added) m_holders.erase(holder);
     }
     if (!NextCandidate(entry)) return false;
   }
@@ -154,6 +159,23 @@ void CDumpNamer::Forget(const CCacheEntry& entry) {
   if (auto held = m_holders.find(entry.m_pszDumpName);
       held != m_holders.end() && held->second == &entry)
     m_holders.erase(held);
+}
+
+void CDumpNamer::Reserve(const std::string& path) { m_holders[path] = nullptr; }
+
+bool CDumpNamer::Exists(const std::string& directory, const std::string& path) {
+  auto listing = m_listings.find(directory);
+  if (listing == m_listings.end()) {
+    std::optional<std::unordered_set<std::string>> names;
+    if (const std::optional<std::vector<std::string>> listed = ListNamesInDirectory(directory)) {
+      names.emplace();
+      for (const std::string& name : *listed) names->insert(UpperCased(name));
+    }
+    listing = m_listings.emplace(directory, std::move(names)).first;
+  }
+  if (!listing->second || !std::string_view(path).starts_with(directory))
+    return StatPath(path).has_value();
+  return listing->second->count(UpperCased(std::string_view(path).substr(directory.size()))) != 0;
 }
 
 namespace {

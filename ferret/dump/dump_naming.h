@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -44,7 +45,10 @@ bool NextCandidate(CCacheEntry& entry);
 
 // Gives entries of one document dump names that no other entry of the document holds and that
 // name no existing file or directory. Knows the names the document's entries hold when it is
-// made, and every name it assigns.
+// made, and every name it assigns. A directory is listed once, the first time a name in it is
+// asked for (a look-up per candidate name would search the directory each time): files that
+// others write there later are not seen, so every file written there meanwhile that the namer
+// did not name is reserved.
 class CDumpNamer {
  public:
   explicit CDumpNamer(const CIndexDoc& document);
@@ -53,9 +57,16 @@ class CDumpNamer {
   bool AssignUnique(CCacheEntry& entry, const std::string& directory);
   // The entry leaves the document: its name is free again.
   void Forget(const CCacheEntry& entry);
+  // No entry is given `path` (a file written beside the entries' files).
+  void Reserve(const std::string& path);
 
  private:
-  std::unordered_map<std::string, const CCacheEntry*> m_holders;
+  bool Exists(const std::string& directory, const std::string& path);
+
+  std::unordered_map<std::string, const CCacheEntry*> m_holders;  // a null holder: reserved
+  // Per directory, its names in upper case (names differing in case only are one name where
+  // the dump is read); nothing when it could not be listed, and each name is then looked up.
+  std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listings;
 };
 
 // For a generated page whose local path is set: moves the path on until it names no existing

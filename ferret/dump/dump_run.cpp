@@ -185,7 +185,11 @@ CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool
 
 std::string CDumpRun::MissingPageName(MissingPageKind kind) {
   std::string& name = m_missingPageNames[kind == MissingPageKind::kLink ? 0 : 1];
-  if (name.empty()) name = m_destination.MissingPage(kind)->LocalBaseName();
+  if (name.empty()) {
+    const CCacheEntry* page = m_destination.MissingPage(kind);
+    m_namer.Reserve(page->m_pszLocalFile);
+    name = page->LocalBaseName();
+  }
   return name;
 }
 

@@ -28,6 +28,7 @@ std::string MissingPageText(MissingPageKind kind) {
 }
 
 std::string WrapForPage(std::string_view text, std::size_t width, WrapAt at) {
+  if (text.size() <= width) return EncodeEntities(text);  // most texts fit on one line
   std::vector<std::string> lines(1);
   std::size_t lastBreak = std::string::npos;  // in the current line, just after its break character
   for (char c : text) {
@@ -149,17 +150,22 @@ std::string ImagePageHeader(std::string_view typeName, bool inCache, std::string
 
 std::string ImagePageCell(std::string_view reference, int width, int height,
                           std::string_view fileName, std::string_view url) {
+  // A summary page holds thousands of cells: they are put together piece by piece, without
+  // a format string to interpret for each.
   const CThumbnailBox box = ThumbnailBox(width, height);
   const std::string ref = Attribute(reference);
-  std::string cell = FormatText(
-      "<TD><TABLE BORDER=0 CELLPADDING=3><TR><TD ROWSPAN=2 WIDTH=\"80\"><A HREF=\"%s\"><IMG "
-      "align=middle SRC=\"%s\" "
-      "HEIGHT=%d WIDTH=%d VSPACE=%d HSPACE=%d></A></TD><TD>",
-      ref.c_str(), ref.c_str(), box.height, box.width, box.vspace, box.hspace);
+  const auto number = [](int value) { return std::to_string(value); };
+  std::string cell = "<TD><TABLE BORDER=0 CELLPADDING=3><TR><TD ROWSPAN=2 WIDTH=\"80\"><A HREF=\"";
+  cell += ref;
+  cell += "\"><IMG align=middle SRC=\"";
+  cell += ref;
+  cell += "\" HEIGHT=" + number(box.height) + " WIDTH=" + number(box.width) +
+          " VSPACE=" + number(box.vspace) + " HSPACE=" + number(box.hspace) + "></A></TD><TD>";
   cell += EncodeEntities(fileName);
-  cell += FormatText("</TD></TR><TR><TD>(%d x %d)</TD></TR>", width, height);
-  cell += "</TABLE><TABLE BORDER=0><TR><TD><FONT SIZE=-2>" +
-          WrapForPage(url, 60, WrapAt::kSlashes) + "</TD></TR></TABLE></TD>\r\n";
+  cell += "</TD></TR><TR><TD>(" + number(width) + " x " + number(height) + ")</TD></TR>";
+  cell += "</TABLE><TABLE BORDER=0><TR><TD><FONT SIZE=-2>";
+  cell += WrapForPage(url, 60, WrapAt::kSlashes);
+  cell += "</TD></TR></TABLE></TD>\r\n";
   return cell;
 }
 

@@ -21,6 +21,7 @@ void CRelinkRun::Begin(CIndexDoc&) {
   CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
   const std::string& directory = m_dump.GetDumpDirectory();
+  m_urlOfFile.reserve(m_dump.GetEntryCount());
   for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
     const std::string_view file = entry->m_pszLocalFile;
@@ -97,8 +98,8 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
   return name;
 }
 
-std::optional<std::string> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
+std::optional<std::string_view> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
   auto found = m_urlOfFile.find(fileName);
   if (found == m_urlOfFile.end()) return std::nullopt;
-  return std::string(found->second);
+  return found->second;
 }

@@ -33,7 +33,7 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
 
   Target Find(const std::string& url, TagCode code, bool imageLike) override;
   std::string MissingPageName(MissingPageKind kind) override;
-  std::optional<std::string> UrlOfDumpFile(std::string_view fileName) override;
+  std::optional<std::string_view> UrlOfDumpFile(std::string_view fileName) override;
 
   CDumpDoc& m_dump;
   CRelinkOptions m_options;

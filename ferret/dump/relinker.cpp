@@ -74,10 +74,6 @@ void RecordWebUrl(CHtmlStream& stream, std::string_view name, const std::string&
   stream.AddRecordAttribute(name, scratch);
 }
 
-bool HasRecordAttribute(CHtmlStream& stream, std::string_view name) {
-  return stream.GetAttribute("URL" + std::string(name)).has_value();
-}
-
 class CDumpTimeRelinker {
  public:
   CDumpTimeRelinker(CHtmlStream& stream, std::string_view pageUrl, const CDumpTimeRun& run,
@@ -209,42 +205,46 @@ class CDumpRelinker {
  private:
   // The web URL behind a value written by a dump: a missing-page reference keeps it between
   // braces (and in the record attribute), a file of the dump names its entry, a full URL is
-  // itself.
-  std::string WebUrlOf(const std::string& value, const std::optional<std::string>& record) {
-    if (value.find("MISS") != std::string::npos && value.find('{') != std::string::npos) {
+  // itself. The view is into `value`, `record` or the relinker's own text.
+  std::string_view WebUrlOf(std::string_view value, std::optional<std::string_view> record) {
+    if (value.find("MISS") != std::string_view::npos && value.find('{') != std::string_view::npos) {
       if (record) return *record;
       const std::size_t open = value.find('{');
       const std::size_t close = value.rfind('}');
-      return close != std::string::npos && close > open ? value.substr(open + 1, close - open - 1)
-                                                        : value.substr(open + 1);
+      return close != std::string_view::npos && close > open
+                 ? value.substr(open + 1, close - open - 1)
+                 : value.substr(open + 1);
     }
     if (value == kMissingImageForm && record) return *record;
-    if (value.find("://") == std::string::npos) {
+    if (value.find("://") == std::string_view::npos) {
       // A file-form link keeps its fragment after the file name.
       const std::size_t hash = value.find('#');
-      const std::string fileName = value.substr(0, hash);
-      if (std::optional<std::string> url = m_targets.UrlOfDumpFile(fileName))
-        return *url + (hash == std::string::npos ? std::string() : value.substr(hash));
+      if (std::optional<std::string_view> url = m_targets.UrlOfDumpFile(value.substr(0, hash))) {
+        if (hash == std::string_view::npos) return *url;
+        m_webUrl.assign(*url).append(value.substr(hash));
+        return m_webUrl;
+      }
     }
     return value;
   }
 
+  // The views below point into the tag, which stays as it is until the value is replaced.
   bool RelinkAttribute(TagCode code, std::string_view name) {
-    const std::optional<std::string> record = m_stream.GetAttribute("URL" + std::string(name));
-    const std::optional<std::string> raw = m_stream.GetAttribute(name);
+    m_recordName.assign("URL").append(name);
+    const std::optional<std::string_view> record = m_stream.AttributeView(m_recordName);
+    const std::optional<std::string_view> raw = m_stream.AttributeView(name);
     if (!raw) return true;
-    std::string value(TrimmedView(*raw));
-    std::string prefix;
+    std::string_view value = TrimmedView(*raw);
+    std::optional<CRefreshContent> refresh;
     if (code == kTagMeta) {
       // Only a refresh's URL is a link; other META contents (a character set, a
       // description) stay as they are.
-      std::optional<CRefreshContent> refresh = SplitRefreshContent(value);
+      refresh = SplitRefreshContent(value);
       if (!refresh) return true;
-      prefix = std::move(refresh->prefix);
-      value = std::move(refresh->url);
+      value = refresh->url;
     }
 
-    const std::string webUrl = WebUrlOf(value, record);
+    const std::string_view webUrl = WebUrlOf(value, record);
     if (code == kTagBase) {
       m_base.Parse(webUrl);
       m_stream.RemoveTag();
@@ -267,10 +267,11 @@ class CDumpRelinker {
         mode = imageLike ? m_options.imageMissing : m_options.linkMissing;
       }
     }
+    const std::string prefix = refresh ? std::move(refresh->prefix) : std::string();
     if (const std::optional<std::string> newValue =
             NewLinkValue(mode, target, code, url, link.m_fragment, m_targets))
       ReplaceAttribute(m_stream, name, prefix, *newValue, true, m_scratch);
-    if (m_addRecords && !internal && !HasRecordAttribute(m_stream, name))
+    if (m_addRecords && !internal && !m_stream.AttributeView(m_recordName))
       RecordWebUrl(m_stream, name, url, link.m_fragment, m_scratch);
     return true;
   }
@@ -282,6 +283,8 @@ class CDumpRelinker {
   CUrlParts m_base;
   CUrlParts m_link;  // reused for every link of the page
   std::string m_scratch;
+  std::string m_recordName;  // "URL" and the attribute's name
+  std::string m_webUrl;      // a dump file's URL with the link's fragment
 };
 
 }  // namespace

@@ -41,7 +41,9 @@ class CRelinkTargets {
   struct Target {
     enum class Kind { kPresent, kAbsent, kCachedNotCopied };
     Kind kind = Kind::kAbsent;
-    std::string path;  // a present target's file (its local file or its dump name)
+    // A present target's file (its local file or its dump name), good until the next Find:
+    // looked up for every link, it is not copied.
+    std::string_view path;
   };
 
   virtual ~CRelinkTargets() = default;
@@ -52,8 +54,8 @@ class CRelinkTargets {
   // The base name of the missing page of `kind`, the page being created when first needed.
   virtual std::string MissingPageName(MissingPageKind kind) = 0;
   // The dump relinker: the URL of the dump's entry whose local file is the dump directory
-  // followed by `fileName`.
-  virtual std::optional<std::string> UrlOfDumpFile(std::string_view fileName) {
+  // followed by `fileName`, good until the next call.
+  virtual std::optional<std::string_view> UrlOfDumpFile(std::string_view fileName) {
     (void)fileName;
     return std::nullopt;
   }

@@ -1,13 +1,12 @@
 #include "entries/entry_copy.h"
 
-#include <cstdio>
-#include <vector>
+#include <cstdint>
 
 #include "base/journal.h"
 #include "entries/cache_entry.h"
 #include "entries/content_type.h"
-#include "entries/image_size.h"
 #include "entries/file_io.h"
+#include "entries/image_size.h"
 #include "framework/atomic_file.h"
 
 namespace {
@@ -27,36 +26,33 @@ enum class CopyResult { kCopied, kFailed, kNotCreated };
 template <typename Writer>
 CopyResult CopyThrough(CCacheEntry& entry, const std::string& source,
                        const std::string& destination) {
-  std::FILE* in = std::fopen(source.c_str(), "rb");
-  if (!in) {
+  CInputFile in;
+  if (!in.Open(source)) {
     Journal().Log(CJournal::kError, "Unable to open cache file %s", source.c_str());
     return CopyResult::kFailed;
   }
-  std::setvbuf(in, nullptr, _IONBF, 0);  // blocks are read straight into `block`
   Writer out;
-  if (!OpenWriter(out, destination)) {
-    std::fclose(in);
-    return CopyResult::kNotCreated;
-  }
-  std::vector<std::uint8_t> block(kCopyBlockSize);
+  if (!OpenWriter(out, destination)) return CopyResult::kNotCreated;
+  std::uint8_t block[kCopyBlockSize];
   bool first = true;
   bool ok = true;
   for (;;) {
-    std::size_t got = std::fread(block.data(), 1, block.size(), in);
-    if (got == 0) break;
+    const long long read = in.Read(block, sizeof block);
+    if (read < 0) ok = false;
+    if (read <= 0) break;
+    const auto got = static_cast<std::size_t>(read);
     if (first && (entry.m_nType == kTypeGif || entry.m_nType == kTypeJpeg) &&
         !entry.IsImageMeasured()) {
-      MeasureEntryImage(entry, block.data(), got);
+      MeasureEntryImage(entry, block, got);
     }
     first = false;
-    if (!WriteBytes(out, block.data(), got)) {
+    if (!WriteBytes(out, block, got)) {
       ok = false;
       break;
     }
-    if (got < block.size()) break;  // a short read is the end of the file (or an error)
+    // A short read is the end of the file: most cache files take one read, not two.
+    if (got < sizeof block) break;
   }
-  if (std::ferror(in)) ok = false;
-  std::fclose(in);
   if (ok && out.Commit()) return CopyResult::kCopied;
   out.Discard();
   Journal().Log(CJournal::kError, "Write error on file %s", destination.c_str());

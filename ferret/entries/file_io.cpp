@@ -93,6 +93,21 @@ void CNewFile::Discard() {
   m_path.clear();
 }
 
+CInputFile::~CInputFile() {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+}
+
+bool CInputFile::Open(const std::string& path) {
+  if (m_descriptor >= 0) CloseDescriptor(m_descriptor);
+  m_descriptor = OpenForReading(path.c_str());
+  return m_descriptor >= 0;
+}
+
+long long CInputFile::Read(void* data, std::size_t size) {
+  if (m_descriptor < 0) return -1;
+  return ReadSome(m_descriptor, static_cast<char*>(data), size);
+}
+
 bool WriteFileAsNew(const std::string& path, std::string_view bytes) {
   CNewFile file;
   if (!file.Create(path)) return WriteFileAtomically(path, bytes);
@@ -109,10 +124,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   bool ok = true;
   for (;;) {
     if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-    const long long got = ReadSome(fd, bytes.data() + filled, bytes.size() - filled);
+    const std::size_t room = bytes.size() - filled;
+    const long long got = ReadSome(fd, bytes.data() + filled, room);
     if (got < 0) ok = false;
     if (got <= 0) break;
     filled += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < room) break;  // a short read is the end of the file
   }
   CloseDescriptor(fd);
   bytes.resize(filled);

@@ -35,6 +35,23 @@ class CNewFile {
   bool m_failed = false;
 };
 
+// A file read from start to end straight into the caller's memory, without a stream's buffer.
+class CInputFile {
+ public:
+  CInputFile() = default;
+  ~CInputFile();
+  CInputFile(const CInputFile&) = delete;
+  CInputFile& operator=(const CInputFile&) = delete;
+
+  // False when the file cannot be opened.
+  bool Open(const std::string& path);
+  // Reads up to `size` bytes: the count read, 0 at the end of the file, -1 on an error.
+  long long Read(void* data, std::size_t size);
+
+ private:
+  int m_descriptor = -1;
+};
+
 // Writes `bytes` as the whole content of `path`, a file no file had a moment ago: in place
 // through a CNewFile, or through a CAtomicFile when a file has the name after all.
 bool WriteFileAsNew(const std::string& path, std::string_view bytes);

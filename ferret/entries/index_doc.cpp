@@ -54,29 +54,28 @@ void CIndexDoc::Count(const CCacheEntry& entry, int sign) {
 CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
   CCacheEntry* added = entry.get();
   Count(*added, +1);
-  auto found = m_index.find(added->m_pszUrl);
-  if (found == m_index.end()) {
+  const std::optional<EntryList::iterator> found = m_index.Find(added->m_pszUrl);
+  if (!found) {
     m_entries.push_back(std::move(entry));
-    m_index.emplace(added->m_pszUrl, std::prev(m_entries.end()));
+    m_index.Insert(std::prev(m_entries.end()));
     return added;
   }
-  // The new entry takes the old one's place, its counts and its index key.
-  EntryList::iterator place = found->second;
+  // The new entry takes the old one's place, its counts and its index key (the same URL, in
+  // the new entry's bytes).
+  EntryList::iterator place = *found;
+  m_index.Erase(added->m_pszUrl);
   std::unique_ptr<CCacheEntry> old = std::move(*place);
-  m_index.erase(found);
   Count(*old, -1);
   *place = std::move(entry);
-  m_index.emplace(added->m_pszUrl, place);
+  m_index.Insert(place);
   UpdateAllViews(nullptr, notify::kDeleteItem, old.get());
   return added;
 }
 
 CIndexDoc::EntryList::iterator CIndexDoc::Locate(const CCacheEntry* entry) const {
-  auto found = m_index.find(entry->m_pszUrl);
-  if (found == m_index.end() || found->second->get() != entry) {
-    return const_cast<EntryList&>(m_entries).end();
-  }
-  return found->second;
+  const std::optional<EntryList::iterator> found = m_index.Find(entry->m_pszUrl);
+  if (!found || (*found)->get() != entry) return const_cast<EntryList&>(m_entries).end();
+  return *found;
 }
 
 void CIndexDoc::RemoveEntry(CCacheEntry* entry) {
@@ -85,15 +84,26 @@ void CIndexDoc::RemoveEntry(CCacheEntry* entry) {
   if (place == m_entries.end()) return;  // not an entry of this document
   if (place == m_stepPosition) ++m_stepPosition;
   Count(*entry, -1);
-  m_index.erase(entry->m_pszUrl);
+  m_index.Erase(entry->m_pszUrl);
   m_entries.erase(place);
 }
 
 CCacheEntry* CIndexDoc::FindEntry(std::string_view url, std::uint32_t modified) const {
-  auto found = m_index.find(url);
-  if (found == m_index.end()) found = m_index.find(std::string(url) + "/");
-  if (found == m_index.end()) return nullptr;
-  CCacheEntry* entry = found->second->get();
+  std::optional<EntryList::iterator> found = m_index.Find(url);
+  if (!found) {
+    // The URL of a folder without its last slash: most URLs fit the buffer, which spares an
+    // allocation on every look-up that finds nothing.
+    char buffer[512];
+    if (url.size() < sizeof buffer) {
+      url.copy(buffer, url.size());
+      buffer[url.size()] = '/';
+      found = m_index.Find(std::string_view(buffer, url.size() + 1));
+    } else {
+      found = m_index.Find(std::string(url) + "/");
+    }
+  }
+  if (!found) return nullptr;
+  CCacheEntry* entry = (*found)->get();
   return (modified == 0 || entry->m_tModified == modified) ? entry : nullptr;
 }
 
@@ -105,7 +115,7 @@ CCacheEntry* CIndexDoc::FindEntryByLocalFile(std::string_view path) const {
 }
 
 void CIndexDoc::DeleteContents() {
-  m_index.clear();
+  m_index.Clear();
   m_entries.clear();
   m_stepPosition = m_entries.end();
   m_nPages = m_nImages = m_nOthers = m_nTotalSize = 0;

@@ -21,6 +21,7 @@
 #include "entries/cache_entry.h"
 #include "entries/dir_list.h"
 #include "entries/progress_info.h"
+#include "entries/url_index.h"
 #include "framework/document.h"
 
 class CEntryView;
@@ -132,7 +133,7 @@ class CIndexDoc : public CDocument {
   CCacheEntry* FindEntryByLocalFile(std::string_view path) const;
   std::size_t GetEntryCount() const { return m_entries.size(); }
   // Prepares the index for about `count` entries (a reader that knows its size).
-  void ReserveEntries(std::size_t count) { m_index.reserve(count); }
+  void ReserveEntries(std::size_t count) { m_index.Reserve(count); }
   EntryRange Entries() const {
     return {EntryIterator(m_entries.begin()), EntryIterator(m_entries.end())};
   }
@@ -239,7 +240,7 @@ class CIndexDoc : public CDocument {
   void EndLoadingRun();
 
   EntryList m_entries;
-  std::unordered_map<std::string_view, EntryList::iterator> m_index;
+  CUrlIndex m_index;
   EntryList::iterator m_stepPosition;
   std::uint32_t m_nPages = 0;
   std::uint32_t m_nImages = 0;

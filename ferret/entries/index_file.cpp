@@ -1,5 +1,7 @@
 #include "entries/index_file.h"
 
+#include <charconv>
+
 #include "base/journal.h"
 #include "entries/content_type.h"
 #include "entries/index_doc.h"
@@ -38,13 +40,36 @@ std::unique_ptr<CCacheEntry> ParseIndexLine(std::string_view line, const std::st
   return entry;
 }
 
+void AppendIndexLine(std::string& out, const CCacheEntry& entry) {
+  // A dump index holds a line per entry: the fields are put together piece by piece, without
+  // a format string to interpret for each.
+  const auto field = [&out](long long number) {
+    char digits[24];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, end.ptr);
+    out.push_back('\t');
+  };
+  // Texts end at a NUL byte, as C strings do: the reader would take one for a field break.
+  const auto text = [&out](const std::string& value) { out.append(value.c_str()); };
+  field(entry.m_wFlags & EF_STORED_BITS);
+  field(static_cast<int>(entry.m_nType));
+  text(entry.LocalBaseName());
+  out.push_back('\t');
+  text(entry.m_pszUrl);
+  out.push_back('\t');
+  field(entry.m_tAccessed);
+  field(entry.m_tModified);
+  field(entry.m_nSize);
+  field(entry.m_nWidth);
+  field(entry.m_nHeight);
+  text(entry.m_pszTitle);
+  out.append("\r\n");
+}
+
 std::string FormatIndexLine(const CCacheEntry& entry) {
-  return FormatText(
-      "%d\t%d\t%s\t%s\t%lu\t%lu\t%lu\t%d\t%d\t%s\r\n", entry.m_wFlags & EF_STORED_BITS,
-      static_cast<int>(entry.m_nType), entry.LocalBaseName().c_str(), entry.m_pszUrl.c_str(),
-      static_cast<unsigned long>(entry.m_tAccessed), static_cast<unsigned long>(entry.m_tModified),
-      static_cast<unsigned long>(entry.m_nSize), static_cast<int>(entry.m_nWidth),
-      static_cast<int>(entry.m_nHeight), entry.m_pszTitle.c_str());
+  std::string line;
+  AppendIndexLine(line, entry);
+  return line;
 }
 
 CIndexFileReader::~CIndexFileReader() {
@@ -81,7 +106,7 @@ bool WriteIndexFile(const std::string& path, std::string_view magic, const CInde
   std::string block(magic);
   block += "\r\n";
   for (const CCacheEntry* entry : document.Entries()) {
-    block += FormatIndexLine(*entry);
+    AppendIndexLine(block, *entry);
     if (block.size() >= 64 * 1024) {
       file.Write(block);
       block.clear();

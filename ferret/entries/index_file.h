@@ -28,6 +28,7 @@ bool IsPlainBaseName(std::string_view name);
 
 // One entry line, with its CR LF.
 std::string FormatIndexLine(const CCacheEntry& entry);
+void AppendIndexLine(std::string& out, const CCacheEntry& entry);
 
 class CIndexFileReader {
  public:

@@ -32,6 +32,10 @@ inline bool PathIsDirectory(const std::string& path) {
 // the system lists them. Empty when the directory cannot be read.
 std::vector<std::string> ListFilesInDirectory(const std::string& directory);
 
+// Names of everything in `directory` (files, sub-directories and the rest, "." and ".." left
+// out), or nothing when the directory cannot be read.
+std::optional<std::vector<std::string>> ListNamesInDirectory(const std::string& directory);
+
 // Deletes the file at `path`; true when it was deleted.
 bool RemoveFileAt(const std::string& path);
 // Creates one directory; true when it was created.

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string_view>
 
 #include "framework/file_system.h"
 
@@ -33,6 +34,18 @@ std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
         item->d_type == DT_REG ||
         ((item->d_type == DT_UNKNOWN || item->d_type == DT_LNK) && PathIsFile(folder + name));
     if (file) names.push_back(name);
+  }
+  ::closedir(dir);
+  return names;
+}
+
+std::optional<std::vector<std::string>> ListNamesInDirectory(const std::string& directory) {
+  DIR* dir = ::opendir(directory.empty() ? "." : directory.c_str());
+  if (!dir) return std::nullopt;
+  std::vector<std::string> names;
+  while (dirent* item = ::readdir(dir)) {
+    const std::string_view name = item->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
   }
   ::closedir(dir);
   return names;

@@ -2,6 +2,8 @@
 // system's single-byte code page like every other path the program handles.
 #include <windows.h>
 
+#include <string_view>
+
 #include "framework/file_system.h"
 #include "framework/scoped_handles.h"
 
@@ -41,6 +43,21 @@ std::vector<std::string> ListFilesInDirectory(const std::string& directory) {
   if (!search) return names;
   do {
     if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(found.cFileName);
+  } while (FindNextFileA(search.Get(), &found));
+  return names;
+}
+
+std::optional<std::vector<std::string>> ListNamesInDirectory(const std::string& directory) {
+  std::string pattern = directory;
+  if (!pattern.empty() && pattern.back() != '\\' && pattern.back() != '/') pattern += '\\';
+  pattern += "*";
+  WIN32_FIND_DATAA found{};
+  CScopedFindHandle search(FindFirstFileA(pattern.c_str(), &found));
+  if (!search) return std::nullopt;
+  std::vector<std::string> names;
+  do {
+    const std::string_view name = found.cFileName;
+    if (name != "." && name != "..") names.emplace_back(name);
   } while (FindNextFileA(search.Get(), &found));
   return names;
 }

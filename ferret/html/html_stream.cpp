@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #ifdef _WIN32
@@ -24,21 +26,39 @@ inline bool IsBlankByte(char c) {
 
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-// Opens `path` for writing only when no file has that name yet (never truncating one).
-std::FILE* CreateNewFile(const std::string& path) {
+// Files are read and written through their descriptors: the stream keeps its own buffers, and
+// a C stream would only add a copy, an allocation and (on a short file) a second read.
 #ifdef _WIN32
-  const int fd =
-      ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return nullptr;
-  std::FILE* file = ::_fdopen(fd, "wb");
-  if (file == nullptr) ::_close(fd);
+int OpenInput(const char* path) { return ::_open(path, _O_RDONLY | _O_BINARY); }
+// Only when no file has the name yet (never truncating one), or created or emptied.
+int OpenOutput(const char* path, bool onlyNew) {
+  const int how = onlyNew ? _O_EXCL : _O_TRUNC;
+  return ::_open(path, _O_WRONLY | _O_CREAT | _O_BINARY | how, _S_IREAD | _S_IWRITE);
+}
+long long ReadSome(int fd, char* data, std::size_t size) {
+  return ::_read(fd, data, static_cast<unsigned>(size));
+}
+long long WriteSome(int fd, const char* data, std::size_t size) {
+  return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
+}
+int CloseDescriptor(int fd) { return ::_close(fd); }
 #else
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return nullptr;
-  std::FILE* file = ::fdopen(fd, "wb");
-  if (file == nullptr) ::close(fd);
+int OpenInput(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
+int OpenOutput(const char* path, bool onlyNew) {
+  return ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | (onlyNew ? O_EXCL : O_TRUNC), 0666);
+}
+long long ReadSome(int fd, char* data, std::size_t size) { return ::read(fd, data, size); }
+long long WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
+int CloseDescriptor(int fd) { return ::close(fd); }
 #endif
-  return file;
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const long long written = WriteSome(fd, bytes.data(), bytes.size());
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
 }
 
 }  // namespace
@@ -49,19 +69,16 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
                        OutputFile outputFile) {
   Close();
   m_error = false;
-  m_input = std::fopen(inputPath.c_str(), "rb");
-  if (m_input == nullptr) return false;
-  std::setvbuf(m_input, nullptr, _IONBF, 0);  // whole blocks are read into the stream's own buffer
+  m_input = OpenInput(inputPath.c_str());
+  if (m_input < 0) return false;
   if (!m_inputBlock) m_inputBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
   m_inputExhausted = false;
   m_end = false;
   if (outputPath != nullptr) {
-    m_outputFile = outputFile == OutputFile::kNew ? CreateNewFile(*outputPath)
-                                                  : std::fopen(outputPath->c_str(), "wb");
-    if (m_outputFile == nullptr) {
+    m_outputFile = OpenOutput(outputPath->c_str(), outputFile == OutputFile::kNew);
+    if (m_outputFile < 0) {
       m_error = true;  // the page cannot be written: the caller must not count it as copied
     } else {
-      std::setvbuf(m_outputFile, nullptr, _IONBF, 0);  // the stream buffers its output itself
       m_hasOutput = true;
       m_outputPath = *outputPath;
       m_pending.reserve(kBlockSize + 1024);
@@ -92,7 +109,9 @@ bool CHtmlStream::Refill() {
     m_end = true;
     return false;
   }
-  const std::size_t got = std::fread(m_inputBlock.get(), 1, kBlockSize, m_input);
+  // A short read is the end of the file (a read error ends the input too).
+  const long long read = ReadSome(m_input, m_inputBlock.get(), kBlockSize);
+  const std::size_t got = read > 0 ? static_cast<std::size_t>(read) : 0;
   m_inPos = m_inputBlock.get();
   m_inEnd = m_inPos + got;
   if (const void* stop = std::memchr(m_inPos, kEndByte, got)) {
@@ -139,8 +158,8 @@ void CHtmlStream::FlushOutput(bool all) {
   std::size_t count = m_pending.size();
   if (!all && m_tagStart != kNoTag) count = m_tagStart;
   if (count == 0) return;
-  if (m_outputFile != nullptr && !m_error) {
-    if (std::fwrite(m_pending.data(), 1, count, m_outputFile) != count) m_error = true;
+  if (m_outputFile >= 0 && !m_error) {
+    if (!WriteAll(m_outputFile, std::string_view(m_pending).substr(0, count))) m_error = true;
   }
   m_pending.erase(0, count);
   if (m_tagStart != kNoTag) m_tagStart = all ? kNoTag : m_tagStart - count;
@@ -289,6 +308,8 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
 
 void CHtmlStream::ReplaceValue(std::string_view text) {
   if (!m_valueFound) return;
+  // A value that stays as it is (most links of a page relinked again) leaves the copy alone.
+  if (std::string_view(m_tagText).substr(m_valuePos, m_valueLength) == text) return;
   m_tagText.replace(m_valuePos, m_valueLength, text);
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
@@ -364,14 +385,14 @@ void CHtmlStream::Close() {
     m_tagStart = kNoTag;
     FlushOutput(true);
   }
-  if (m_outputFile != nullptr) {
-    if (std::fclose(m_outputFile) != 0) m_error = true;
-    m_outputFile = nullptr;
+  if (m_outputFile >= 0) {
+    if (CloseDescriptor(m_outputFile) != 0) m_error = true;
+    m_outputFile = -1;
     if (m_error) std::remove(m_outputPath.c_str());
   }
-  if (m_input != nullptr) {
-    std::fclose(m_input);
-    m_input = nullptr;
+  if (m_input >= 0) {
+    CloseDescriptor(m_input);
+    m_input = -1;
   }
   m_hasOutput = false;
   m_outputText = nullptr;

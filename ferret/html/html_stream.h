@@ -91,7 +91,7 @@ class CHtmlStream {
   void BuildTagName();
 
   // Input: a window over the file's current block or over the caller's memory.
-  std::FILE* m_input = nullptr;
+  int m_input = -1;                      // descriptors
   std::unique_ptr<char[]> m_inputBlock;  // kBlockSize bytes while a file is read
   const char* m_inPos = nullptr;
   const char* m_inEnd = nullptr;
@@ -101,7 +101,7 @@ class CHtmlStream {
   // Output: bytes not yet flushed; the current tag's bytes (from m_tagStart) stay here. A copy
   // into memory is written straight into the caller's text, which then holds the current tag.
   bool m_hasOutput = false;
-  std::FILE* m_outputFile = nullptr;
+  int m_outputFile = -1;
   std::string m_outputPath;
   std::string* m_outputText = nullptr;
   std::string m_pending;

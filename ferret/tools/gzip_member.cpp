@@ -30,9 +30,33 @@ bool GzipMember::Add(std::string_view bytes, const Sink& sink) {
   return Deflate(bytes, Z_NO_FLUSH, sink);
 }
 
+bool GzipMember::StoreRest(const Sink& sink) {
+  if (storing_) return true;
+  // The deflated bytes so far end their block first, so that changing the level has nothing
+  // left to compress.
+  if (!Deflate({}, Z_BLOCK, sink) || !SetLevel(Z_NO_COMPRESSION, sink)) return false;
+  storing_ = true;
+  return true;
+}
+
 bool GzipMember::Finish(const Sink& sink) {
   if (!Deflate({}, Z_FINISH, sink)) return false;
-  return deflateReset(&stream_->z) == Z_OK;
+  if (deflateReset(&stream_->z) != Z_OK) return false;
+  if (!storing_) return true;
+  storing_ = false;
+  return SetLevel(Z_DEFAULT_COMPRESSION, sink);
+}
+
+bool GzipMember::SetLevel(int level, const Sink& sink) {
+  z_stream& z = stream_->z;
+  // zlib may write what it still holds; there is nothing pending here, but whatever it
+  // writes belongs to the stream.
+  char out[256];
+  z.next_out = reinterpret_cast<Bytef*>(out);
+  z.avail_out = sizeof out;
+  if (deflateParams(&z, level, Z_DEFAULT_STRATEGY) != Z_OK) return false;
+  const std::size_t produced = sizeof out - z.avail_out;
+  return produced == 0 || sink({out, produced});
 }
 
 bool GzipMember::Deflate(std::string_view bytes, int flush, const Sink& sink) {

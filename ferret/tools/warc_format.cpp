@@ -135,4 +135,13 @@ std::string HttpResponseHeader(std::string_view kept) {
   return header + "\r\n";
 }
 
+bool IsCompressedFormat(std::string_view start) {
+  static constexpr std::string_view kSignatures[] = {
+      "GIF87a", "GIF89a", "\xFF\xD8\xFF", "\x89PNG\r\n\x1A\n", "\x1F\x8B", "PK\x03\x04",
+  };
+  for (std::string_view signature : kSignatures)
+    if (start.substr(0, signature.size()) == signature) return true;
+  return false;
+}
+
 }  // namespace ferret::warc

@@ -46,6 +46,10 @@ std::string RecordHeader(std::string_view type, const std::vector<Field>& fields
 // lines go, since a cache keeps the body decoded. Empty when `kept` holds no line at all.
 std::string HttpResponseHeader(std::string_view kept);
 
+// True when `start`, the first bytes of a file, show a format whose data is compressed already
+// (GIF, JPEG, PNG, gzip, ZIP): deflating it again would gain next to nothing.
+bool IsCompressedFormat(std::string_view start);
+
 // What ends every record's block: two CRLFs.
 inline constexpr std::string_view kRecordEnd = "\r\n\r\n";
 

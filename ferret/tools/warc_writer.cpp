@@ -54,9 +54,7 @@ std::string Writer::NewRecordId() {
 
 bool Writer::Emit(std::string_view bytes) {
   if (failed_) return false;
-  const bool written =
-      compress_ ? gzip_.Add(bytes, [this](std::string_view out) { return file_.Write(out); })
-                : file_.Write(bytes);
+  const bool written = compress_ ? gzip_.Add(bytes, sink_) : file_.Write(bytes);
   failed_ = !written;
   return written;
 }
@@ -64,7 +62,7 @@ bool Writer::Emit(std::string_view bytes) {
 bool Writer::EndRecord() {
   if (!Emit(kRecordEnd)) return false;
   if (!compress_) return true;
-  failed_ = !gzip_.Finish([this](std::string_view out) { return file_.Write(out); });
+  failed_ = !gzip_.Finish(sink_);
   return !failed_;
 }
 
@@ -95,17 +93,21 @@ Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view u
                                        std::string_view blockStart, const std::string& localFile) {
   File file = OpenForReading(localFile);
   if (!file) return Result::kUnreadable;
+  // Without a block start the block is the payload: one digest serves for both.
+  const bool payloadIsBlock = blockStart.empty();
   blockHasher_.Add(blockStart.data(), blockStart.size());
   std::uint64_t length = 0;
+  firstBlock_.clear();
   const bool measured = ReadBlocks(file.get(), [&](std::string_view block) {
     if (length == 0) firstBlock_.assign(block);
     blockHasher_.Add(block.data(), block.size());
-    payloadHasher_.Add(block.data(), block.size());
+    if (!payloadIsBlock) payloadHasher_.Add(block.data(), block.size());
     length += block.size();
     return true;
   });
   const std::string blockDigest = DigestLabel(blockHasher_.Finish());
-  const std::string payloadDigest = DigestLabel(payloadHasher_.Finish());
+  const std::string payloadDigest =
+      payloadIsBlock ? blockDigest : DigestLabel(payloadHasher_.Finish());
   if (!measured) return Result::kUnreadable;
   // Most cache files fit in one block: they are written from it instead of being read again.
   const bool inOneBlock = length < kBlockSize;
@@ -120,6 +122,11 @@ Writer::Result Writer::WriteFileRecord(std::string_view type, std::string_view u
                                            {"WARC-Payload-Digest", payloadDigest}},
                                           blockStart.size() + length);
   if (!Emit(header) || !Emit(blockStart)) return Result::kFailed;
+  // Pictures and archives are compressed already: their member stores them as they are.
+  if (compress_ && IsCompressedFormat(firstBlock_) && !gzip_.StoreRest(sink_)) {
+    failed_ = true;
+    return Result::kFailed;
+  }
   std::uint64_t copied = 0;
   auto copy = [&](std::string_view block) {
     // A file that grew since it was measured keeps the measured length.

@@ -54,6 +54,7 @@ class Writer {
 
   CAtomicFile file_;
   GzipMember gzip_;
+  const GzipMember::Sink sink_ = [this](std::string_view out) { return file_.Write(out); };
   // Kept from record to record: a hasher may be costly to set up (CNG opens a provider).
   Sha1Hasher blockHasher_;
   Sha1Hasher payloadHasher_;

@@ -11,11 +11,14 @@ On each, every run times, one after the other on the same files:
   ferret-cli dump CACHE OUT.IDX      beside  cp -r of the cache folder
   ferret-cli relink OUT.IDX          beside  grep -o 'href="[^"]*"' over the dump's pages
   ferret-cli search OUT.IDX WORDS    beside  grep -c -i -e WORD... over the dump's pages
-and the script prints the median times and the median of the per-run ratios (FERRET / tool).
+and the script prints the median wall-clock and CPU times (user and system of the command and
+its children) and the medians of the per-run ratios (FERRET / tool). On a busy machine the CPU
+times compare the work better: the wall-clock times also hold the waits for a turn at the cores.
 """
 import argparse
 import os
 import random
+import resource
 import shutil
 import statistics
 import subprocess
@@ -98,6 +101,14 @@ def timed(command, **kwargs):
     return time.perf_counter() - start
 
 
+def cpu_timed(command, **kwargs):
+    """(wall-clock seconds, CPU seconds of user and system) of one run of `command`."""
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
+    wall = timed(command, **kwargs)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+
+
 def dump_pages(dump):
     return sorted(os.path.join(dump, f) for f in os.listdir(dump) if f.endswith(".HTM"))
 
@@ -111,17 +122,18 @@ def measure(shape, cache, scratch, cli, runs):
     for _ in range(runs):
         shutil.rmtree(dump, ignore_errors=True)
         shutil.rmtree(copy, ignore_errors=True)
-        times["dump"].append(timed([cli, "dump", os.path.join(cache, "fat.db"), index, "--yes"]))
-        times["cp -r"].append(timed(["cp", "-r", cache, copy]))
+        times["dump"].append(cpu_timed([cli, "dump", os.path.join(cache, "fat.db"), index,
+                                        "--yes"]))
+        times["cp -r"].append(cpu_timed(["cp", "-r", cache, copy]))
         pages = dump_pages(dump)
-        times["relink"].append(timed([cli, "relink", index]))
+        times["relink"].append(cpu_timed([cli, "relink", index]))
         grep_o = "xargs -d '\\n' grep -o 'href=\"[^\"]*\"' | cat > /dev/null"
-        times["grep -o"].append(timed(["sh", "-c", grep_o], input="\n".join(pages).encode(),
-                                      env=grep_env))
-        times["search"].append(timed([cli, "search", index] + words, check=False))
+        times["grep -o"].append(cpu_timed(["sh", "-c", grep_o], input="\n".join(pages).encode(),
+                                          env=grep_env))
+        times["search"].append(cpu_timed([cli, "search", index] + words, check=False))
         grep_c = "xargs -d '\\n' grep -c -i %s | cat > /dev/null" % " ".join("-e " + w for w in words)
-        times["grep -c -i"].append(timed(["sh", "-c", grep_c], input="\n".join(pages).encode(),
-                                         env=grep_env))
+        times["grep -c -i"].append(cpu_timed(["sh", "-c", grep_c],
+                                             input="\n".join(pages).encode(), env=grep_env))
     shutil.rmtree(copy, ignore_errors=True)
     return times, len(pages)
 
@@ -140,8 +152,7 @@ def main():
                      % tool)
     scratch = tempfile.mkdtemp(prefix="ferret-commands-bench-")
     try:
-        print("Median of %d runs, wall-clock; load average before: %.1f" % (args.runs,
-                                                                          os.getloadavg()[0]))
+        print("Median of %d runs; load average before: %.1f" % (args.runs, os.getloadavg()[0]))
         for shape in args.shape or ["pages", "small"]:
             entries = corpus_entries() if shape == "pages" else small_entries()
             cache = os.path.join(scratch, shape)
@@ -151,11 +162,13 @@ def main():
             print("%s: %d entries, %.1f MB, %d pages in the dump" % (shape, len(entries), size / 1e6,
                                                                     pages))
             for ours, theirs in (("dump", "cp -r"), ("relink", "grep -o"), ("search", "grep -c -i")):
-                ratios = [a / b for a, b in zip(times[ours], times[theirs])]
-                print("  ferret-cli %-7s %7.0f ms   %-10s %7.0f ms   ratio %.2f (%.2f to %.2f)" % (
-                    ours, statistics.median(times[ours]) * 1e3, theirs,
-                    statistics.median(times[theirs]) * 1e3, statistics.median(ratios),
-                    min(ratios), max(ratios)))
+                for what, at in (("wall-clock", 0), ("CPU", 1)):
+                    mine = statistics.median(t[at] for t in times[ours]) * 1e3
+                    tool = statistics.median(t[at] for t in times[theirs]) * 1e3
+                    ratios = [a[at] / b[at] for a, b in zip(times[ours], times[theirs])]
+                    print("  %-10s ferret-cli %-7s %7.0f ms   %-10s %7.0f ms   ratio %.2f "
+                          "(%.2f to %.2f)" % (what, ours, mine, theirs, tool,
+                                              statistics.median(ratios), min(ratios), max(ratios)))
         print("load average after: %.1f" % os.getloadavg()[0])
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -13,18 +13,25 @@ namespace {
 class FuzzTargets : public CRelinkTargets {
  public:
   Target Find(const std::string& url, TagCode, bool) override {
-    if (url.size() % 2 == 0)
-      return {Target::Kind::kPresent, "C:\\DUMP\\" + url.substr(url.size() / 2)};
+    if (url.size() % 2 == 0) {
+      path_ = "C:\\DUMP\\" + url.substr(url.size() / 2);
+      return {Target::Kind::kPresent, path_};
+    }
     if (url.size() % 3 == 0) return {Target::Kind::kCachedNotCopied, ""};
     return {};
   }
   std::string MissingPageName(MissingPageKind kind) override {
     return kind == MissingPageKind::kLink ? "MISSING.HTM" : "MISSINGF.HTM";
   }
-  std::optional<std::string> UrlOfDumpFile(std::string_view name) override {
-    if (name.size() % 2 == 0) return "http://h.com/" + std::string(name);
-    return std::nullopt;
+  std::optional<std::string_view> UrlOfDumpFile(std::string_view name) override {
+    if (name.size() % 2 != 0) return std::nullopt;
+    url_ = "http://h.com/" + std::string(name);
+    return url_;
   }
+
+ private:
+  std::string path_;
+  std::string url_;
 };
 
 }  // namespace

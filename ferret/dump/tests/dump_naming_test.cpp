@@ -162,11 +162,25 @@ TEST(DumpNames, AFileOnDiskPushesTheNameOn) {
   dir.Write("PAGE.HTM", "from an earlier dump");
   dir.Write("PAGE0000.HTM", "from an earlier dump");
   std::filesystem::create_directory(dir.Path("PAGE0001.HTM"));
+  // The same name in other letters is the same file where the dump is read.
+  dir.Write("page0002.htm", "from elsewhere");
   CIndexDoc document;
   CCacheEntry* entry = AddPage(document, "http://h.com/page.htm");
   CDumpNamer namer(document);
   ASSERT_TRUE(namer.AssignUnique(*entry, dir.Directory()));
-  EXPECT_EQ(entry->m_pszDumpName, dir.Path("PAGE0002.HTM"));
+  EXPECT_EQ(entry->m_pszDumpName, dir.Path("PAGE0003.HTM"));
+  // A file written beside the entries after the folder was first looked at: the writer
+  // reserves its name.
+  dir.Write("PAGE0004.HTM", "a page the dump wrote");
+  namer.Reserve(dir.Path("PAGE0004.HTM"));
+  CCacheEntry* next = AddPage(document, "http://h.com/b/page.htm");
+  ASSERT_TRUE(namer.AssignUnique(*next, dir.Directory()));
+  EXPECT_EQ(next->m_pszDumpName, dir.Path("PAGE0005.HTM"));
+  // A folder that cannot be listed (here, not there yet) is asked name by name.
+  const std::string missing = dir.Path("later") + ScratchDirectory::Separator();
+  CCacheEntry* elsewhere = AddPage(document, "http://h.com/c/page.htm");
+  ASSERT_TRUE(namer.AssignUnique(*elsewhere, missing));
+  EXPECT_EQ(elsewhere->m_pszDumpName, missing + "PAGE.HTM");
 }
 
 TEST(DumpNames, ANameHeldBeforeTheNamerWasMadeIsTaken) {

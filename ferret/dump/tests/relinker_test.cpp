@@ -31,7 +31,7 @@ class FakeTargets : public CRelinkTargets {
     missingAsked.insert(kind);
     return kind == MissingPageKind::kLink ? "MISSING.HTM" : "MISSINGF.HTM";
   }
-  std::optional<std::string> UrlOfDumpFile(std::string_view fileName) override {
+  std::optional<std::string_view> UrlOfDumpFile(std::string_view fileName) override {
     if (auto it = dumpFiles.find(std::string(fileName)); it != dumpFiles.end()) return it->second;
     return std::nullopt;
   }

@@ -62,6 +62,13 @@ TEST(IndexLine, IsWrittenWithTheStoredFlagBitsAndTheBaseName) {
   entry.m_nWidth = 32;
   entry.m_nHeight = 16;
   EXPECT_EQ(FormatIndexLine(entry), "5\t2\tA.GIF\thttp://host/a.gif\t100\t200\t300\t32\t16\t\r\n");
+  // Unmeasured sizes, the largest numbers, a title; a URL cut at a NUL byte, which would
+  // otherwise read back as a field break and shift every field after it.
+  CCacheEntry other(std::string_view("http://host/b\0c", 15), "text/html", "C:\\DUMP\\B.HTM",
+                    4294967295u, 4294967295u, 4294967295u);
+  other.SetTitle("Title");
+  EXPECT_EQ(FormatIndexLine(other),
+            "0\t4\tB.HTM\thttp://host/b\t4294967295\t4294967295\t4294967295\t-1\t-1\tTitle\r\n");
 }
 
 class IndexFileTest : public testing::Test {

@@ -13,7 +13,6 @@ compare the work better: tar and its gzip are two processes and get two turns at
 """
 import argparse
 import os
-import resource
 import shutil
 import statistics
 import sys
@@ -22,14 +21,6 @@ import tempfile
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "dump",
                                 "bench"))
 import compare_commands  # noqa: E402
-
-
-def timed(command):
-    """(wall-clock seconds, CPU seconds) of one run of `command`."""
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    wall = compare_commands.timed(command)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return wall, (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
 def main():
@@ -55,8 +46,10 @@ def main():
             for path in (warc, tar):
                 if os.path.exists(path):
                     os.remove(path)
-            times["export"].append(timed([cli, "export", os.path.join(cache, "fat.db"), warc]))
-            times["tar czf"].append(timed(["tar", "czf", tar, "-C", cache, "."]))
+            times["export"].append(
+                compare_commands.cpu_timed([cli, "export", os.path.join(cache, "fat.db"), warc]))
+            times["tar czf"].append(
+                compare_commands.cpu_timed(["tar", "czf", tar, "-C", cache, "."]))
         size = sum(len(e[3]) for e in entries)
         print("%d entries, %.1f MB of files" % (len(entries), size / 1e6))
         for name, label, path in (("export", "ferret-cli export .warc.gz", warc),

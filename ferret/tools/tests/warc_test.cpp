@@ -78,6 +78,22 @@ TEST(WarcFormat, RecordIdsAreVersionFourUuidsAndHeadersAreFramed) {
             "Content-Length: 12\r\n\r\n");
 }
 
+TEST(WarcFormat, CompressedFormatsAreKnownByTheirFirstBytes) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {"GIF89a\x01\x00", true},
+      {"GIF87a", true},
+      {"\xFF\xD8\xFF\xE0\x00\x10JFIF", true},
+      {"\x89PNG\r\n\x1A\n\x00", true},
+      {"\x1F\x8B\x08", true},
+      {"PK\x03\x04", true},
+      {"GIF8", false},  // too short to tell
+      {"\x89PNG\n", false},
+      {"<html>GIF89a", false},
+      {"", false},
+  };
+  for (auto [start, compressed] : cases) EXPECT_EQ(IsCompressedFormat(start), compressed) << start;
+}
+
 TEST(WarcFormat, ResponseHeadersAreCrlfLinesWithAStatusLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"HTTP/1.0 200 OK\nContent-Type: text/html\n\n",
@@ -123,6 +139,41 @@ TEST(WarcWriter, FilesAroundTheBlockSizeAreCopiedWhole) {
     hasher.Add(bytes.data(), sizes[i]);
     EXPECT_EQ(records[i].fields.at("WARC-Block-Digest"), DigestLabel(hasher.Finish())) << sizes[i];
   }
+}
+
+TEST(WarcWriter, PicturesAreStoredAndWhatFollowsIsDeflatedAgain) {
+  ScratchDirectory scratch;
+  // The same compressible bytes as a picture (its signature first) and as text, the picture
+  // in one block and over several.
+  const std::string text = [] {
+    std::string letters;
+    for (int i = 0; i < 150000; ++i) letters += static_cast<char>('a' + i % 26);
+    return letters;
+  }();
+  const std::string small = "GIF89a" + text.substr(0, 3000);
+  const std::string large = "\xFF\xD8\xFF" + text;
+  const std::string path = scratch.Path("pictures.warc.gz");
+  Writer writer;
+  ASSERT_TRUE(writer.Open(path, true));
+  for (const std::string* bytes : {&small, &text, &large, &text}) {
+    const std::string file = scratch.Write("f" + std::to_string(bytes->size()), *bytes);
+    ASSERT_EQ(writer.WriteResource("http://a.example/" + std::to_string(bytes->size()), 1,
+                                   "image/gif", file),
+              Writer::Result::kWritten);
+  }
+  ASSERT_TRUE(writer.Commit());
+  const std::string archive = ScratchDirectory::Read(path);
+  int members = 0;
+  const std::vector<Record> records = Records(Inflated(archive, members));
+  EXPECT_EQ(members, 4);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].block, small);
+  EXPECT_EQ(records[1].block, text);
+  EXPECT_EQ(records[2].block, large);
+  EXPECT_EQ(records[3].block, text);
+  // The pictures take their own size; the text after each is deflated to a small part of it.
+  EXPECT_GT(archive.size(), small.size() + large.size());
+  EXPECT_LT(archive.size(), small.size() + large.size() + text.size() / 10);
 }
 
 class WebArchive : public testing::Test {
