@@ -138,8 +138,10 @@ class TfmASCII::TCharGrid : public TWindow {
         Reset();
         return 0;
       }
+      case WM_KEYDOWN:
       case WM_KEYUP:
-        if (wParam == VK_ESCAPE) table_.CloseTable();
+        if (wParam != VK_ESCAPE) break;
+        table_.EscapeKey(message);
         return 0;
       case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -454,6 +456,18 @@ void TfmASCII::TrackHintUnderPointer(HWND control) {
   status_.SetText(0, ownControl ? HintOf(GetDlgCtrlID(control)) : std::string());
 }
 
+void TfmASCII::EscapeKey(UINT message) {
+  // The window closes on the release of Esc, but only of a press it got itself: the press
+  // that closes the grid's context menu goes to the menu and leaves its release behind.
+  if (message == WM_KEYDOWN) {
+    escapePressed_ = true;
+    return;
+  }
+  bool pressedHere = escapePressed_;
+  escapePressed_ = false;
+  if (pressedHere) CloseTable();
+}
+
 void TfmASCII::CloseTable() {
   if (OnCloseTable) OnCloseTable();
   Show(SW_HIDE);
@@ -504,12 +518,11 @@ LRESULT TfmASCII::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_KEYDOWN:
     case WM_KEYUP:
-      if (wParam == VK_ESCAPE) {
-        CloseTable();
-        return 0;
-      }
-      break;
+      if (wParam != VK_ESCAPE) break;
+      EscapeKey(message);
+      return 0;
     case WM_SETCURSOR:
       TrackHintUnderPointer(reinterpret_cast<HWND>(wParam));
       break;

@@ -9,6 +9,7 @@
 #include "forms/tests/help_keys.h"
 #include "inspect/ansi_table.h"
 #include "res/resource.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   editMode = true;
   SendMessageA(table->GridHandle(), WM_LBUTTONDBLCLK, 0, 0);
   EXPECT_EQ(inserted, "B");
+  SendMessageA(table->GridHandle(), WM_KEYDOWN, VK_ESCAPE, 0);
   SendMessageA(table->GridHandle(), WM_KEYUP, VK_ESCAPE, 0);
   EXPECT_EQ(toggles, 1);
   EXPECT_FALSE(IsWindowVisible(table->Handle()));
@@ -141,6 +143,46 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   EXPECT_EQ(stored_.at("Grid"), "Horiz");
   EXPECT_EQ(stored_.at("AutoUpdate"), "1");
   EXPECT_EQ(stored_.at("FontSize"), "10");
+}
+
+// Esc pressed and released as the keyboard queues it for the window with the focus.
+void PostEscape(HWND window) {
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+  PostMessageA(window, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+}
+
+void HandleQueuedMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// The grid's context menu takes the press of Esc that closes it; the release then reaches the
+// grid, which must not close the window for a press it never got.
+TEST_F(AnsiTable, EscClosesTheWindowButNotWhenItClosedTheGridMenu) {
+  auto table = Make();
+  int toggles = 0;
+  table->OnCloseTable = [&] { ++toggles; };
+  table->ShowTable();
+  HWND grid = table->GridHandle();
+  SetForegroundWindow(table->Handle());
+  SetFocus(grid);
+  RECT rect{};
+  GetWindowRect(grid, &rect);
+  PostEscape(grid);
+  // The menu runs until the queued press closes it.
+  SendMessageA(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid),
+               MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+  HandleQueuedMessages();
+  EXPECT_EQ(toggles, 0);
+  EXPECT_TRUE(IsWindowVisible(table->Handle())) << "the menu's Esc closed the window";
+
+  PostEscape(grid);
+  HandleQueuedMessages();
+  EXPECT_EQ(toggles, 1);
+  EXPECT_FALSE(IsWindowVisible(table->Handle()));
 }
 
 // The pointer over the middle of a control: the window the system finds there (a control
@@ -197,6 +239,7 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
                  reinterpret_cast<LPARAM>(gridMenu));
     EXPECT_EQ(table->StatusText(0), c.hint) << c.item;
   }
+  testsupport::SaveWindowPicture(table->Handle(), "gy-ansi-table-menu-hint");
   SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
   PointAt(table->Control(Table::kCloseId));
