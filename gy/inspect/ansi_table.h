@@ -95,6 +95,7 @@ class TfmASCII : public gy::forms::TWindow {
   void MakeTableFont();
   // The status bar's hint follows the control under the pointer.
   void TrackHintUnderPointer(HWND control);
+  void ShowHint(const std::string& hint);
   // Esc pressed or released in the window or its grid.
   void EscapeKey(UINT message);
 

@@ -3,6 +3,8 @@
 // controls and of its grid menu in the status bar, its help.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include "forms/dpi.h"
@@ -196,6 +198,39 @@ void PointAt(HWND control) {
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
 }
 
+// Whether the status bar shows all of `hint`: the text of the part it shows in (the whole bar
+// in the bar's simple mode, else the first panel), and room there for its width in the bar's
+// font, with the bar's border and a few pixels each side.
+::testing::AssertionResult ShowsWholeHint(const Table& table, const std::string& hint) {
+  HWND bar = table.Control(Table::kStatusId);
+  bool simple = SendMessageA(bar, SB_ISSIMPLE, 0, 0) != 0;
+  char shown[256] = "";
+  if (simple) SendMessageA(bar, SB_GETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(shown));
+  // Some versions of the control answer for the simple text as for the first panel.
+  if (!shown[0]) SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(shown));
+  RECT room{};
+  if (simple)
+    GetClientRect(bar, &room);
+  else
+    SendMessageA(bar, SB_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+  auto font = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(bar);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, hint.data(), static_cast<int>(hint.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(bar, dc);
+  int borders[3]{};
+  SendMessageA(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  int width = room.right - room.left - 2 * (borders[0] + 3);
+  if (std::string(shown) != hint)
+    return ::testing::AssertionFailure() << "the bar shows \"" << shown << "\"";
+  if (size.cx > width)
+    return ::testing::AssertionFailure()
+           << "\"" << hint << "\" is " << size.cx << " pixels wide in a part of " << width;
+  return ::testing::AssertionSuccess();
+}
+
 TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
   auto table = Make();
   table->ShowTable();
@@ -221,6 +256,7 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
   for (const auto& c : kControls) {
     PointAt(c.control);
     EXPECT_EQ(table->StatusText(0), c.hint) << gy::forms::WindowText(c.control);
+    EXPECT_TRUE(ShowsWholeHint(*table, c.hint)) << gy::forms::WindowText(c.control);
   }
   // The selected character's panels keep their texts.
   EXPECT_EQ(table->StatusText(1), "Alt + 0000");
@@ -238,10 +274,12 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
     SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(c.item, MF_HILITE),
                  reinterpret_cast<LPARAM>(gridMenu));
     EXPECT_EQ(table->StatusText(0), c.hint) << c.item;
+    EXPECT_TRUE(ShowsWholeHint(*table, c.hint)) << c.item;
   }
   testsupport::SaveWindowPicture(table->Handle(), "gy-ansi-table-menu-hint");
   SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
+  EXPECT_TRUE(ShowsWholeHint(*table, "")) << "the selected character's panels are back";
   PointAt(table->Control(Table::kCloseId));
   EXPECT_EQ(table->StatusText(0), "Close ANSI-table") << "the pointer back on a control";
 }
