@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "forms/scoped_handles.h"
 #include "forms/window.h"
 
 namespace gy::forms {
@@ -50,6 +51,27 @@ void TStatusBar::ApplyText(int panel) {
   // A leading tab centres a panel's text.
   std::string shown = centred_[i] ? "\t" + texts_[i] : texts_[i];
   SendMessageA(handle_, SB_SETTEXTA, panel, reinterpret_cast<LPARAM>(shown.c_str()));
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+  if (!text.empty())
+    SendMessageA(handle_, SB_SETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(text.c_str()));
+  SendMessageA(handle_, SB_SIMPLE, !text.empty(), 0);
+}
+
+bool TStatusBar::ShowsSimpleText() const { return SendMessageA(handle_, SB_ISSIMPLE, 0, 0) != 0; }
+
+bool TStatusBar::FitsPanel(int panel, const std::string& text) const {
+  auto font = reinterpret_cast<HFONT>(SendMessageA(handle_, WM_GETFONT, 0, 0));
+  TWindowDC dc(handle_);
+  TSelectedObject selected(dc.Get(), font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  GetTextExtentPoint32A(dc.Get(), text.data(), static_cast<int>(text.size()), &size);
+  // The bar keeps its border and a few pixels clear on each side of a panel's text. The
+  // panel's own width: while the bar shows a simple text, it reports that text's room.
+  int borders[3]{};
+  SendMessageA(handle_, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  return size.cx + 2 * (borders[0] + 3) <= widths_[static_cast<size_t>(panel)];
 }
 
 RECT TStatusBar::PanelRect(int panel) const {

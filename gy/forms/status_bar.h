@@ -22,6 +22,12 @@ class TStatusBar {
   void SetText(int panel, const std::string& text);
   std::string Text(int panel) const;
   RECT PanelRect(int panel) const;
+  // Shows `text` across the whole bar, over the panels, which keep their texts; an empty
+  // text shows the panels again.
+  void SetSimpleText(const std::string& text);
+  bool ShowsSimpleText() const;
+  // Whether all of `text` shows in the panel, in the bar's font.
+  bool FitsPanel(int panel, const std::string& text) const;
   // Gives panel 0 the bar's width less the other panels; call on every resize.
   void Resize();
   int Height() const;

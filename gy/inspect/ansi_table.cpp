@@ -138,8 +138,10 @@ class TfmASCII::TCharGrid : public TWindow {
         Reset();
         return 0;
       }
+      case WM_KEYDOWN:
       case WM_KEYUP:
-        if (wParam == VK_ESCAPE) table_.CloseTable();
+        if (wParam != VK_ESCAPE) break;
+        table_.EscapeKey(message);
         return 0;
       case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -273,6 +275,8 @@ void TfmASCII::CreateControls() {
   Make("BUTTON", " Control ", BS_GROUPBOX, kControlGroupId);
   Make("BUTTON", "&Close", WS_TABSTOP | BS_DEFPUSHBUTTON, kCloseId);
   status_.Create(Handle(), kStatusId);
+  // The bar writes in the window's font, at the window's resolution, as its hints are measured.
+  SendMessageA(status_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   status_.SetPanelWidths({-1, ScaleTo(dpi_, 80), ScaleTo(dpi_, 80)});
   status_.SetCentred(1);
   status_.SetCentred(2);
@@ -451,7 +455,26 @@ void TfmASCII::TrackHintUnderPointer(HWND control) {
   if (control == hintControl_) return;
   hintControl_ = control;
   bool ownControl = control && control != Handle() && GetParent(control) == Handle();
-  status_.SetText(0, ownControl ? HintOf(GetDlgCtrlID(control)) : std::string());
+  ShowHint(ownControl ? HintOf(GetDlgCtrlID(control)) : std::string());
+}
+
+void TfmASCII::ShowHint(const std::string& hint) {
+  status_.SetText(0, hint);
+  // The narrow layouts leave the hint panel too little room for the longer hints: such a
+  // hint shows across the whole bar while it is shown, rather than cut off in mid-word.
+  status_.SetSimpleText(status_.FitsPanel(0, hint) ? std::string() : hint);
+}
+
+void TfmASCII::EscapeKey(UINT message) {
+  // The window closes on the release of Esc, but only of a press it got itself: the press
+  // that closes the grid's context menu goes to the menu and leaves its release behind.
+  if (message == WM_KEYDOWN) {
+    escapePressed_ = true;
+    return;
+  }
+  bool pressedHere = escapePressed_;
+  escapePressed_ = false;
+  if (pressedHere) CloseTable();
 }
 
 void TfmASCII::CloseTable() {
@@ -504,12 +527,11 @@ LRESULT TfmASCII::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     }
+    case WM_KEYDOWN:
     case WM_KEYUP:
-      if (wParam == VK_ESCAPE) {
-        CloseTable();
-        return 0;
-      }
-      break;
+      if (wParam != VK_ESCAPE) break;
+      EscapeKey(message);
+      return 0;
     case WM_SETCURSOR:
       TrackHintUnderPointer(reinterpret_cast<HWND>(wParam));
       break;
@@ -517,7 +539,7 @@ LRESULT TfmASCII::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // A closing menu reports no item (flags 0xFFFF without a menu).
       UINT flags = HIWORD(wParam);
       bool item = lParam != 0 && !(flags & (MF_POPUP | MF_SEPARATOR));
-      status_.SetText(0, item ? HintOf(LOWORD(wParam)) : std::string());
+      ShowHint(item ? HintOf(LOWORD(wParam)) : std::string());
       hintControl_ = nullptr;
       return 0;
     }

@@ -95,6 +95,9 @@ class TfmASCII : public gy::forms::TWindow {
   void MakeTableFont();
   // The status bar's hint follows the control under the pointer.
   void TrackHintUnderPointer(HWND control);
+  void ShowHint(const std::string& hint);
+  // Esc pressed or released in the window or its grid.
+  void EscapeKey(UINT message);
 
   std::map<std::string, std::string>& stored_;
   UINT dpi_ = 96;
@@ -109,4 +112,5 @@ class TfmASCII : public gy::forms::TWindow {
   std::string face_ = "MS Sans Serif";
   bool bold_ = false, italic_ = false;
   HWND hintControl_ = nullptr;
+  bool escapePressed_ = false;
 };

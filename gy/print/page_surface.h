@@ -28,6 +28,9 @@ class TPageSurface : public TTextMeasurer {
   // Coordinates are device pixels from the printable origin of the page.
   virtual void DrawText(int x, int y, std::string_view text) = 0;
   virtual void DrawLine(int x1, int y1, int x2, int y2, int penWidth) = 0;
-  // Closes the page being recorded and starts the next one.
+  // Closes the page being recorded and starts the next one (just starts one when the page
+  // was discarded).
   virtual void StartNextPage() = 0;
+  // Throws the page being recorded away, as if it had never been started.
+  virtual void DiscardPage() = 0;
 };

@@ -36,10 +36,23 @@ int TPageWriter::NewPage() {
     ++pageNumber_;
     return pageNumber_;
   }
+  // A page that would stay blank (typically one a full page's last line broke to) gives way
+  // to the next, so no sheet goes out with nothing but a header on it.
+  if (PageIsBlank()) {
+    surface_.DiscardPage();
+  } else {
+    ++pageNumber_;
+  }
   surface_.StartNextPage();
-  ++pageNumber_;
   StartPage();
   return pageNumber_;
+}
+
+void TPageWriter::EndDoc() {
+  if (pageNumber_ > 1 && PageIsBlank()) {
+    surface_.DiscardPage();
+    --pageNumber_;
+  }
 }
 
 int TPageWriter::NewLine() {
@@ -61,6 +74,7 @@ void TPageWriter::DrawText(int x, std::string_view text) {
     return;
   }
   surface_.DrawText(layout_.area.left + x, layout_.area.top + y_, text);
+  pageHoldsBody_ = pageHoldsBody_ || !text.empty();
 }
 
 void TPageWriter::WriteSpaces(int pixels) {
@@ -178,7 +192,9 @@ void TPageWriter::WriteTableLine(std::string_view row) {
         WriteSpaces(cellWidth - offset - pieceWidth);
       } else {
         surface_.DrawText(area.left + x + offset, area.top + y_, piece);
-        if (layout_.tableGrid && columns[i].TakesGrid()) {
+        bool boxed = layout_.tableGrid && columns[i].TakesGrid();
+        if (!inHeaderOrFooter_) pageHoldsBody_ = pageHoldsBody_ || boxed || !piece.empty();
+        if (boxed) {
           int top = area.top + y_;
           int left = area.left + x;
           surface_.DrawLine(left, top, left, top + boxHeight, VerticalPen());
@@ -211,6 +227,7 @@ void TPageWriter::DrawHorizontalLine(int penWidth) {
   if (textFile_) return;
   const TTextArea& area = layout_.area;
   surface_.DrawLine(area.left, area.top + y_, area.left + area.width, area.top + y_, penWidth);
+  pageHoldsBody_ = true;
 }
 
 void TPageWriter::WriteHeaderRow(const std::string& cells, const std::string& format,
@@ -224,6 +241,7 @@ void TPageWriter::WriteHeaderRow(const std::string& cells, const std::string& fo
 
 void TPageWriter::StartPage() {
   x_ = y_ = lineNumber_ = 0;
+  pageHoldsBody_ = false;
   if (OnNewPage) OnNewPage();
   std::string tableFormat = layout_.tableFormat;
   bool tableGrid = layout_.tableGrid;

@@ -50,6 +50,9 @@ class TPageWriter {
 
   // Page 1 started with its header, footer and borders.
   void BeginDoc();
+  // A page that holds nothing but its bands and borders is not kept: the next page takes its
+  // place and number, and the document ends with the page before it (never with no page).
+  void EndDoc();
   int NewPage();
   int NewLine();
   void Write(std::string_view text);
@@ -81,6 +84,8 @@ class TPageWriter {
                       bool atTop);
   void DrawBorders();
   void DrawText(int x, std::string_view text);
+  // Nothing has been written on the page being recorded but its header, footer and borders.
+  bool PageIsBlank() const { return !textFile_ && !pageHoldsBody_; }
   void WriteSpaces(int pixels);
   int HorizontalPen() const { return layout_.pixelsPerInchY / 300; }
   int VerticalPen() const { return layout_.pixelsPerInchX / 300; }
@@ -94,4 +99,5 @@ class TPageWriter {
   int pageNumber_ = 0;
   int lineNumber_ = 0;
   bool inHeaderOrFooter_ = false;
+  bool pageHoldsBody_ = false;
 };

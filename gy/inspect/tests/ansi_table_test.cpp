@@ -3,12 +3,15 @@
 // controls and of its grid menu in the status bar, its help.
 #include <windows.h>
 
+#include <commctrl.h>
+
 #include <gtest/gtest.h>
 
 #include "forms/dpi.h"
 #include "forms/tests/help_keys.h"
 #include "inspect/ansi_table.h"
 #include "res/resource.h"
+#include "testsupport/window_picture.h"
 
 namespace {
 
@@ -130,6 +133,7 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   editMode = true;
   SendMessageA(table->GridHandle(), WM_LBUTTONDBLCLK, 0, 0);
   EXPECT_EQ(inserted, "B");
+  SendMessageA(table->GridHandle(), WM_KEYDOWN, VK_ESCAPE, 0);
   SendMessageA(table->GridHandle(), WM_KEYUP, VK_ESCAPE, 0);
   EXPECT_EQ(toggles, 1);
   EXPECT_FALSE(IsWindowVisible(table->Handle()));
@@ -143,6 +147,46 @@ TEST_F(AnsiTable, InsertsInEditModeAndClosesThroughTheToggle) {
   EXPECT_EQ(stored_.at("FontSize"), "10");
 }
 
+// Esc pressed and released as the keyboard queues it for the window with the focus.
+void PostEscape(HWND window) {
+  PostMessageA(window, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+  PostMessageA(window, WM_KEYUP, VK_ESCAPE, static_cast<LPARAM>(0xC0010001u));
+}
+
+void HandleQueuedMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+// The grid's context menu takes the press of Esc that closes it; the release then reaches the
+// grid, which must not close the window for a press it never got.
+TEST_F(AnsiTable, EscClosesTheWindowButNotWhenItClosedTheGridMenu) {
+  auto table = Make();
+  int toggles = 0;
+  table->OnCloseTable = [&] { ++toggles; };
+  table->ShowTable();
+  HWND grid = table->GridHandle();
+  SetForegroundWindow(table->Handle());
+  SetFocus(grid);
+  RECT rect{};
+  GetWindowRect(grid, &rect);
+  PostEscape(grid);
+  // The menu runs until the queued press closes it.
+  SendMessageA(grid, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid),
+               MAKELPARAM((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2));
+  HandleQueuedMessages();
+  EXPECT_EQ(toggles, 0);
+  EXPECT_TRUE(IsWindowVisible(table->Handle())) << "the menu's Esc closed the window";
+
+  PostEscape(grid);
+  HandleQueuedMessages();
+  EXPECT_EQ(toggles, 1);
+  EXPECT_FALSE(IsWindowVisible(table->Handle()));
+}
+
 // The pointer over the middle of a control: the window the system finds there (a control
 // that lets the pointer through leaves it to the window below) is asked for the cursor, and
 // its default handling asks its parent first, as when the mouse moves over it.
@@ -152,6 +196,39 @@ void PointAt(HWND control) {
   HWND under = WindowFromPoint({(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
   SendMessageA(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+}
+
+// Whether the status bar shows all of `hint`: the text of the part it shows in (the whole bar
+// in the bar's simple mode, else the first panel), and room there for its width in the bar's
+// font, with the bar's border and a few pixels each side.
+::testing::AssertionResult ShowsWholeHint(const Table& table, const std::string& hint) {
+  HWND bar = table.Control(Table::kStatusId);
+  bool simple = SendMessageA(bar, SB_ISSIMPLE, 0, 0) != 0;
+  char shown[256] = "";
+  if (simple) SendMessageA(bar, SB_GETTEXTA, SB_SIMPLEID, reinterpret_cast<LPARAM>(shown));
+  // Some versions of the control answer for the simple text as for the first panel.
+  if (!shown[0]) SendMessageA(bar, SB_GETTEXTA, 0, reinterpret_cast<LPARAM>(shown));
+  RECT room{};
+  if (simple)
+    GetClientRect(bar, &room);
+  else
+    SendMessageA(bar, SB_GETRECT, 0, reinterpret_cast<LPARAM>(&room));
+  auto font = reinterpret_cast<HFONT>(SendMessageA(bar, WM_GETFONT, 0, 0));
+  HDC dc = GetDC(bar);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  SIZE size{};
+  GetTextExtentPoint32A(dc, hint.data(), static_cast<int>(hint.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(bar, dc);
+  int borders[3]{};
+  SendMessageA(bar, SB_GETBORDERS, 0, reinterpret_cast<LPARAM>(borders));
+  int width = room.right - room.left - 2 * (borders[0] + 3);
+  if (std::string(shown) != hint)
+    return ::testing::AssertionFailure() << "the bar shows \"" << shown << "\"";
+  if (size.cx > width)
+    return ::testing::AssertionFailure()
+           << "\"" << hint << "\" is " << size.cx << " pixels wide in a part of " << width;
+  return ::testing::AssertionSuccess();
 }
 
 TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
@@ -179,6 +256,7 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
   for (const auto& c : kControls) {
     PointAt(c.control);
     EXPECT_EQ(table->StatusText(0), c.hint) << gy::forms::WindowText(c.control);
+    EXPECT_TRUE(ShowsWholeHint(*table, c.hint)) << gy::forms::WindowText(c.control);
   }
   // The selected character's panels keep their texts.
   EXPECT_EQ(table->StatusText(1), "Alt + 0000");
@@ -196,9 +274,12 @@ TEST_F(AnsiTable, ShowsTheHintOfTheControlOrMenuItemUnderThePointer) {
     SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(c.item, MF_HILITE),
                  reinterpret_cast<LPARAM>(gridMenu));
     EXPECT_EQ(table->StatusText(0), c.hint) << c.item;
+    EXPECT_TRUE(ShowsWholeHint(*table, c.hint)) << c.item;
   }
+  testsupport::SaveWindowPicture(table->Handle(), "gy-ansi-table-menu-hint");
   SendMessageA(table->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(table->StatusText(0), "") << "the closed menu leaves no hint";
+  EXPECT_TRUE(ShowsWholeHint(*table, "")) << "the selected character's panels are back";
   PointAt(table->Control(Table::kCloseId));
   EXPECT_EQ(table->StatusText(0), "Close ANSI-table") << "the pointer back on a control";
 }

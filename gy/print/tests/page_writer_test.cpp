@@ -2,6 +2,7 @@
 // footers, borders and the text-file form.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,6 +37,7 @@ class TRecordingSurface : public TPageSurface {
     pages.back().lines.push_back({x1, y1, x2, y2, pen});
   }
   void StartNextPage() override { pages.emplace_back(); }
+  void DiscardPage() override { pages.pop_back(); }
 
   std::vector<TRecordedPage> pages{1};
 
@@ -58,6 +60,19 @@ std::vector<std::string> Texts(const TRecordedPage& page) {
   std::vector<std::string> texts;
   for (const TDrawnText& t : page.texts) texts.push_back(t.text);
   return texts;
+}
+
+// The small page with its number in a header row.
+TPageLayout NumberedPage() {
+  TPageLayout layout = SmallPage();
+  layout.header = "[Page #]";
+  layout.headerFormat = "<0.3";
+  return layout;
+}
+
+// Nine 10-pixel lines fill the 100-pixel area: the last one's line end breaks the page.
+void FillPage(TPageWriter& writer, const std::string& name) {
+  for (int i = 0; i < 9; ++i) writer.WriteLine(name + std::to_string(i));
 }
 
 TEST(PageWriter, AnEmptyDocumentIsOnePageWithHeaderFooterAndBorders) {
@@ -111,6 +126,84 @@ TEST(PageWriter, BreaksLinesIntoPagesByTheirHeight) {
   EXPECT_EQ(surface.pages[1].texts.front().y, 40);
   EXPECT_EQ(surface.pages[1].texts.back().y, 40 + 80);
   EXPECT_EQ(writer.PageNumber(), 3);
+}
+
+// A page that a full page's last line broke to is kept only when something is written on it:
+// text, a rule or a table box; moving down or a blank line leaves it blank.
+TEST(PageWriter, APageWithNothingButItsBandsIsNotKept) {
+  struct {
+    const char* what;
+    std::function<void(TPageWriter&)> write;
+    std::size_t pages;
+  } const cases[] = {
+      {"nothing", [](TPageWriter&) {}, 1},
+      {"a move down", [](TPageWriter& w) { w.MoveDown(25); }, 1},
+      {"a blank line", [](TPageWriter& w) { w.WriteLine(""); }, 1},
+      {"a line", [](TPageWriter& w) { w.WriteLine("x"); }, 2},
+      {"a piece", [](TPageWriter& w) { w.Write("x"); }, 2},
+      {"a rule", [](TPageWriter& w) { w.DrawHorizontalLine(1); }, 2},
+      {"an empty boxed row",
+       [](TPageWriter& w) {
+         w.SetTableGrid(true);
+         w.WriteTableLine("|");
+       },
+       2},
+  };
+  for (const auto& c : cases) {
+    TRecordingSurface surface;
+    TPageWriter writer(surface, NumberedPage());
+    writer.SetTableFormat("0.1|0.1");
+    writer.BeginDoc();
+    FillPage(writer, "line ");
+    ASSERT_EQ(writer.PageNumber(), 2) << c.what;
+    c.write(writer);
+    writer.EndDoc();
+    EXPECT_EQ(surface.pages.size(), c.pages) << c.what;
+    EXPECT_EQ(writer.PageNumber(), static_cast<int>(c.pages)) << c.what;
+    EXPECT_EQ(surface.pages[0].texts.back().text, "line 8") << c.what;
+  }
+
+  // A document with nothing written in it still has its one page.
+  TRecordingSurface surface;
+  TPageWriter writer(surface, NumberedPage());
+  writer.BeginDoc();
+  writer.EndDoc();
+  ASSERT_EQ(surface.pages.size(), 1u);
+  EXPECT_EQ(Texts(surface.pages[0]), (std::vector<std::string>{"1"}));
+}
+
+// One font's lines after another's with a new page between them, as the ANSI tables go: the
+// blank page the first font's last line broke to gives way to the second font's page, which
+// takes its number.
+TEST(PageWriter, ANewPageAfterAFullPageFollowsItWithoutABlankPage) {
+  TRecordingSurface surface;
+  TPageLayout layout = NumberedPage();
+  layout.pageBorders = pbTop;
+  TPageWriter writer(surface, layout);
+  std::vector<int> startedPages;
+  writer.OnNewPage = [&] { startedPages.push_back(writer.PageNumber()); };
+  writer.BeginDoc();
+  FillPage(writer, "first ");
+  writer.MoveDown(25);
+  EXPECT_EQ(writer.NewPage(), 2);
+  EXPECT_EQ(writer.LineNumber(), 0);
+  FillPage(writer, "second ");
+  FillPage(writer, "third ");
+  writer.WriteLine("last");
+  writer.EndDoc();
+
+  ASSERT_EQ(surface.pages.size(), 4u);
+  const char* firstLines[] = {"first 0", "second 0", "third 0", "last"};
+  for (std::size_t i = 0; i < surface.pages.size(); ++i) {
+    const TRecordedPage& page = surface.pages[i];
+    ASSERT_GE(page.texts.size(), 2u) << i;
+    EXPECT_EQ(page.texts[0].text, std::to_string(i + 1)) << "the header's page number";
+    EXPECT_EQ(page.texts[1].text, firstLines[i]) << i;
+    EXPECT_EQ(page.texts[1].y, 40) << "the page's first line at the top of the text area";
+    EXPECT_EQ(page.lines.size(), 1u) << "one top border on page " << i + 1;
+  }
+  EXPECT_EQ(writer.PageNumber(), 4);
+  EXPECT_EQ(startedPages.back(), 4);
 }
 
 TEST(PageWriter, WrapsOrCutsLinesWiderThanTheTextArea) {

@@ -59,6 +59,12 @@ void TMetafilePages::StartNextPage() {
   OpenPage();
 }
 
+void TMetafilePages::DiscardPage() {
+  if (!page_) return;
+  gy::forms::TEnhMetafile discarded(CloseEnhMetaFile(page_));
+  page_ = nullptr;
+}
+
 std::vector<gy::forms::TEnhMetafile> TMetafilePages::Finish() {
   ClosePage();
   return std::move(pages_);

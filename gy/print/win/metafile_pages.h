@@ -30,6 +30,7 @@ class TMetafilePages : public TPageSurface {
   void DrawText(int x, int y, std::string_view text) override;
   void DrawLine(int x1, int y1, int x2, int y2, int penWidth) override;
   void StartNextPage() override;
+  void DiscardPage() override;
 
   // Closes the page being recorded and hands over every page recorded, in order.
   std::vector<gy::forms::TEnhMetafile> Finish();

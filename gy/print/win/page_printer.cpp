@@ -222,6 +222,7 @@ void TPagePrinter::BeginDoc() {
 
 void TPagePrinter::EndDoc() {
   if (!writer_) return;
+  writer_->EndDoc();
   writer_.reset();
   if (printToFile_)
     textFile_.close();

@@ -91,6 +91,8 @@ TEST(PagePrinter, BreaksALongDocumentIntoPagesThatEachHoldText) {
     printer.WriteLine("Line " + std::to_string(++lines));
     ASSERT_LT(lines, 1000);
   }
+  // Page 3 is kept once something is written on it.
+  printer.WriteLine("Line " + std::to_string(++lines));
   printer.EndDoc();
   EXPECT_EQ(printer.PageCount(), 3);
   // a 10-point line is about 42 pixels at 300 dpi: some 70 lines fill 10.5 inches
@@ -115,6 +117,7 @@ TEST(PagePrinter, SettingsChangedInAnOpenDocumentCountFromTheNextLine) {
   printer.SetPageBorders(pbLeft);
   printer.SetFriendlyHeader("&lHeader");
   printer.NewPage();
+  printer.WriteLine("WWW");
   printer.EndDoc();
   ASSERT_EQ(printer.PageCount(), 2);
   // The text area starts 225 pixels from the printable origin; a 24-point line is about 110

@@ -84,32 +84,35 @@ TEST(SampleSheet, PagesOfEachMethodFollowTheRange) {
 
 // The ANSI tables at the settings GY starts with: the page setup's margins 2000, 1500, 1500 and
 // 1500 in the dialog's units, names at 6 points, samples at 24, the header at 18. Fourteen
-// rows of labels and characters need 14 x (label + sample + 25) pixels and, after the last
-// row, room for one more line of the sample font: about 2300 pixels at 300 dpi (2540 with
-// Windows' Tahoma). Read as millimetres on A4 the text area is about 3030 pixels tall and each
-// font keeps to its page; read as thousandths of an inch on Letter, 1.5-inch bands leave
-// about 2285, and every table runs onto a second page.
-TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeOnePageInMillimetresTwoInInches) {
-  struct {
-    const char* units;
-    bool inches;
-    int pagesPerFont;
-  } const cases[] = {{"millimetres", false, 1}, {"inches", true, 2}};
-  for (const auto& c : cases) {
+// rows of labels and characters take 14 x (label + sample + 25) pixels less the last 25: about
+// 2190 pixels at 300 dpi (about 2420 with Windows' Tahoma). Read as millimetres on A4 the text
+// area is about 3030 pixels tall; read as thousandths of an inch on Letter, 1.5-inch bands
+// leave about 2285, where the rows may fit but no line fits after them. A table whose rows
+// fit keeps to its page (no blank page follows it); one whose rows do not takes two.
+TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeThePagesTheirRowsNeed) {
+  for (bool inches : {false, true}) {
     TPagePrinter prn(nullptr);
     SetUpSheetPrinter(prn);
     TSampleSheet sheet(prn);
-    sheet.PageSetup = {
-        .inches = c.inches, .left = 2000, .top = 1500, .right = 1500, .bottom = 1500};
+    sheet.PageSetup = {.inches = inches, .left = 2000, .top = 1500, .right = 1500, .bottom = 1500};
     sheet.ApplyPageSetup();
     TPrintSettings settings;
     settings.printMethod = pmAnsiTables;
     settings.allFonts = true;
     ASSERT_TRUE(sheet.GeneratePages(settings, Entries(3), {}));
+
+    prn.SetFont({.face = settings.fontName, .points = 6});
+    int label = prn.TextHeight("A");
     prn.SetFont({.face = SystemFace(), .points = 24});
-    EXPECT_EQ(prn.PageCount(), 3 * c.pagesPerFont)
-        << c.units << ": " << SystemFace() << " at 24 points is " << prn.TextHeight("A")
-        << " pixels tall, the margins are " << prn.MarginTop() << " and " << prn.MarginBottom();
+    int sample = prn.TextHeight("A");
+    int rows = kAnsiTableRows * (label + sample + 25) - 25;
+    TPageGeometry page = prn.Geometry();
+    int area = page.ToPixelsY(page.PageHeight() - prn.MarginTop() - prn.MarginBottom());
+    int pagesPerFont = rows <= area ? 1 : 2;
+    if (!inches) EXPECT_EQ(pagesPerFont, 1) << "the A4 page holds a table";
+    EXPECT_EQ(prn.PageCount(), 3 * pagesPerFont)
+        << (inches ? "inches" : "millimetres") << ": the rows take " << rows
+        << " pixels of a text area " << area << " pixels tall";
   }
 }
 
