@@ -109,7 +109,9 @@ TEST(SampleSheet, AnsiTablesAtTheStartingSettingsTakeThePagesTheirRowsNeed) {
     TPageGeometry page = prn.Geometry();
     int area = page.ToPixelsY(page.PageHeight() - prn.MarginTop() - prn.MarginBottom());
     int pagesPerFont = rows <= area ? 1 : 2;
-    if (!inches) EXPECT_EQ(pagesPerFont, 1) << "the A4 page holds a table";
+    if (!inches) {
+      EXPECT_EQ(pagesPerFont, 1) << "the A4 page holds a table";
+    }
     EXPECT_EQ(prn.PageCount(), 3 * pagesPerFont)
         << (inches ? "inches" : "millimetres") << ": the rows take " << rows
         << " pixels of a text area " << area << " pixels tall";
