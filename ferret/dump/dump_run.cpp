@@ -71,7 +71,7 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std:
   if (mode == DumpMode::kDisplayWithLinkedPages) m_relink.options.linkPresent = 1;  // file links
   m_relink.displayRun = mode != DumpMode::kDump;
   m_relink.sourceIsDump = source.IsDumpDocument();
-  // Those files are written after the entries' copies and would replace a copy of their name.
+  // The dump writes its own files after the entries' copies: a copy of their name would be lost.
   for (const std::string& path : destination.OwnFilePaths()) m_namer.Reserve(path);
 }
 
