@@ -7,8 +7,8 @@
 #include "dump/relink_run.h"
 #include "dump/web_page_index.h"
 #include "entries/content_type.h"
-#include "entries/index_file.h"
 #include "entries/file_io.h"
+#include "entries/index_file.h"
 #include "entries/notifications.h"
 #include "framework/command_ids.h"
 #include "framework/file_system.h"
@@ -164,14 +164,18 @@ void CDumpDoc::DiscardUnsavedAdditions() {
   UpdateAllViews(nullptr, notify::kRebuildList);
 }
 
-CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind) {
+CCacheEntry* CDumpDoc::MissingPage(MissingPageKind kind, CDumpNamer* namer) {
   const bool link = kind == MissingPageKind::kLink;
   const std::string url = link ? kMissingPageUrl : kMissingFramePageUrl;
   if (CCacheEntry* existing = FindExactly(*this, url)) return existing;
   auto page = std::make_unique<CCacheEntry>(
       url, std::to_string(kTypeMissing),
       m_strDumpDirectory + (link ? "MISSING.HTM" : "MISSINGF.HTM"), 0, 0, 0);
-  MakeLocalNameUnique(*this, *page);
+  if (namer != nullptr) {
+    namer->MakeLocalNameUnique(*this, *page);
+  } else {
+    MakeLocalNameUnique(*this, *page);
+  }
   WriteFileAsNew(page->m_pszLocalFile,
                  MissingPageText(kind));  // the page is entered either way
   page->FillFromFile();
@@ -194,6 +198,16 @@ std::string CDumpDoc::GeneratedPageBase() const {
   const std::size_t dot = name.rfind('.');
   if (dot != std::string::npos) name.resize(dot);
   return DirectoryOfPath(path) + name;
+}
+
+std::vector<std::string> CDumpDoc::OwnFilePaths() const {
+  std::vector<std::string> paths;
+  if (!GetPathName().empty()) paths = {GetPathName(), GeneratedPageBase() + ".HTM"};
+  if (const std::string base = GeneratedPageBase(); !base.empty()) {
+    paths.push_back(base + "G.HTM");
+    paths.push_back(base + "J.HTM");
+  }
+  return paths;
 }
 
 void CDumpDoc::DeleteDump() {

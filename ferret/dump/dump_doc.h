@@ -15,6 +15,8 @@
 #include "dump/relinker.h"
 #include "entries/index_doc.h"
 
+class CDumpNamer;
+
 inline constexpr std::uint32_t kGeneratedPageAccessed = 4294967295u;  // all bits set
 
 class CDumpDoc : public CIndexDoc {
@@ -52,14 +54,18 @@ class CDumpDoc : public CIndexDoc {
   // they replaced and the modified flag of that time.
   void DiscardUnsavedAdditions();
 
-  // The missing page of `kind`, created in the dump directory (with its file) when absent.
-  CCacheEntry* MissingPage(MissingPageKind kind);
+  // The missing page of `kind`, created in the dump directory (with its file) when absent. A
+  // run that names entries passes its namer, so the page takes no name an entry was given.
+  CCacheEntry* MissingPage(MissingPageKind kind, CDumpNamer* namer = nullptr);
 
   // Writes the web page index and the image summary pages unless they are built.
   virtual void BuildIndexPages();
   // The start of the generated pages' paths: the index path without its extension, its file
   // name in upper case (C:\DUMP\MYDUMP for C:\DUMP\mydump.idx).
   virtual std::string GeneratedPageBase() const;
+  // The files the dump writes for itself beside its entries' copies, which no entry may take:
+  // the index file, the web page index and the first image summary pages.
+  std::vector<std::string> OwnFilePaths() const;
 
   // Deletes every entry's file and the index file, leaves the recent-file list and closes.
   void DeleteDump();

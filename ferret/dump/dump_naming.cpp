@@ -161,7 +161,12 @@ void CDumpNamer::Forget(const CCacheEntry& entry) {
     m_holders.erase(held);
 }
 
-void CDumpNamer::Reserve(const std::string& path) { m_holders[path] = nullptr; }
+void CDumpNamer::Reserve(const std::string& path) {
+  // Entries' names are upper case, and names differing in case only are one file on Windows.
+  const std::size_t nameStart = path.find_last_of("\\/") + 1;  // npos + 1 == 0
+  m_holders[path.substr(0, nameStart) + UpperCased(std::string_view(path).substr(nameStart))] =
+      nullptr;
+}
 
 bool CDumpNamer::Exists(const std::string& directory, const std::string& path) {
   auto listing = m_listings.find(directory);
@@ -196,6 +201,16 @@ void TakeFirstFreeName(CCacheEntry& entry, std::string candidate, CNameCounter& 
 }
 
 }  // namespace
+
+void CDumpNamer::MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& page) {
+  CNameCounter counter;
+  TakeFirstFreeName(page, page.m_pszLocalFile, counter, [&](const std::string& path) {
+    if (m_holders.count(path) != 0) return true;
+    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+    return holder != nullptr && holder != &page;
+  });
+  Reserve(page.m_pszLocalFile);
+}
 
 void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
   CNameCounter counter;

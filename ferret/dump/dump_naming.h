@@ -57,8 +57,13 @@ class CDumpNamer {
   bool AssignUnique(CCacheEntry& entry, const std::string& directory);
   // The entry leaves the document: its name is free again.
   void Forget(const CCacheEntry& entry);
-  // No entry is given `path` (a file written beside the entries' files).
+  // No entry is given `path` (a file written beside the entries' files), in any case of its
+  // file name.
   void Reserve(const std::string& path);
+  // For a generated page written during the run (a missing page): moves its local path on as
+  // MakeLocalNameUnique does, past the names given to entries whose files are not written yet
+  // too, and reserves the name it takes.
+  void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& page);
 
  private:
   bool Exists(const std::string& directory, const std::string& path);

@@ -71,6 +71,8 @@ CDumpRun::CDumpRun(CIndexDoc& source, CDumpDoc& destination, DumpMode mode, std:
   if (mode == DumpMode::kDisplayWithLinkedPages) m_relink.options.linkPresent = 1;  // file links
   m_relink.displayRun = mode != DumpMode::kDump;
   m_relink.sourceIsDump = source.IsDumpDocument();
+  // The dump writes its own files after the entries' copies: a copy of their name would be lost.
+  for (const std::string& path : destination.OwnFilePaths()) m_namer.Reserve(path);
 }
 
 void CDumpRun::Start(CIndexDoc& source, CDumpDoc& destination, DumpMode mode,
@@ -186,7 +188,7 @@ CRelinkTargets::Target CDumpRun::Find(const std::string& url, TagCode code, bool
 std::string CDumpRun::MissingPageName(MissingPageKind kind) {
   std::string& name = m_missingPageNames[kind == MissingPageKind::kLink ? 0 : 1];
   if (name.empty()) {
-    const CCacheEntry* page = m_destination.MissingPage(kind);
+    const CCacheEntry* page = m_destination.MissingPage(kind, &m_namer);
     m_namer.Reserve(page->m_pszLocalFile);
     name = page->LocalBaseName();
   }

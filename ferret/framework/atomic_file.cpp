@@ -1,10 +1,15 @@
 #include "framework/atomic_file.h"
 
-#include <atomic>
-#include <ctime>
-
 #include "framework/file_system.h"
 #include "framework/string_routines.h"
+
+namespace {
+
+// The temporary names tried before giving up: only writers at work and files left by crashed
+// writers hold any of them.
+constexpr unsigned kTemporaryNames = 1000;
+
+}  // namespace
 
 CAtomicFile::~CAtomicFile() { Discard(); }
 
@@ -12,15 +17,23 @@ bool CAtomicFile::Open(const std::string& path) {
   Discard();
   m_target = path;
   m_failed = false;
-  // A name beside the target that no file has yet: the target's name, a counter and the time.
-  static std::atomic<unsigned> counter{0};
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::string candidate = FormatText("%s.~%u%lx.tmp", path.c_str(), counter++,
-                                       static_cast<unsigned long>(std::time(nullptr)));
-    if (StatPath(candidate)) continue;
-    m_file = std::fopen(candidate.c_str(), "wb");
-    if (!m_file) return false;  // the folder cannot be written
-    m_temporary = candidate;
+  // The first free name of "<target>.~0.tmp", "<target>.~1.tmp" and so on. The file is created
+  // only when nothing has its name, so two writers (two instances of the program writing the
+  // same index) never share one temporary file, and a link placed there is never followed.
+  for (unsigned number = 0; number < kTemporaryNames; ++number) {
+    std::string candidate = FormatText("%s.~%u.tmp", path.c_str(), number);
+    bool taken = false;
+    const int descriptor = CreateNewFile(candidate, &taken);
+    if (descriptor < 0) {
+      if (taken) continue;
+      return false;  // the folder cannot be written
+    }
+    m_file = WritingStreamOver(descriptor);
+    if (!m_file) {
+      RemoveFileAt(candidate);
+      return false;
+    }
+    m_temporary = std::move(candidate);
     return true;
   }
   return false;

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct FileStatus {
@@ -42,3 +44,28 @@ bool RemoveFileAt(const std::string& path);
 bool MakeDirectoryAt(const std::string& path);
 // Moves `from` over `to`, replacing a file that is there; true on success.
 bool MoveFileOver(const std::string& from, const std::string& to);
+
+// --- Files through their descriptors ---
+// For code that keeps its own buffers, where a C stream would only add a copy and (on a short
+// file) a second read. A descriptor comes from one of the three opening functions and is
+// closed by CloseFile.
+
+// `path` opened for reading; -1 when it cannot be opened.
+int OpenFileForReading(const std::string& path);
+// `path` created for writing only when nothing has that name: an existing file is never opened
+// or truncated, nor a link followed, so two writers can never share the file. -1 otherwise,
+// and `nameTaken` (when given) then says whether something has the name.
+int CreateNewFile(const std::string& path, bool* nameTaken = nullptr);
+// `path` created, or the file there emptied, for writing; -1 when that fails.
+int CreateOrTruncateFile(const std::string& path);
+// Reads up to `size` bytes: the count read, 0 at the end of the file, -1 on an error.
+long long ReadFromFile(int descriptor, void* data, std::size_t size);
+// Writes all of `bytes`; false when they were not all written.
+bool WriteAllToFile(int descriptor, std::string_view bytes);
+// The size of the open file, -1 when it cannot be read.
+long long SizeOfFile(int descriptor);
+// Closes the descriptor; false when the close reported an error (a write may be lost).
+bool CloseFile(int descriptor);
+// A buffered C stream writing to `descriptor`, which it owns from then on (fclose closes
+// both); nothing when it cannot be made, and the descriptor is then closed.
+std::FILE* WritingStreamOver(int descriptor);

@@ -1,8 +1,10 @@
 // File-system operations on POSIX systems (the host build).
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -57,4 +59,44 @@ bool MakeDirectoryAt(const std::string& path) { return ::mkdir(path.c_str(), 077
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
   return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+int OpenFileForReading(const std::string& path) {
+  return ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
+int CreateNewFile(const std::string& path, bool* nameTaken) {
+  const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (nameTaken != nullptr) *nameTaken = descriptor < 0 && errno == EEXIST;
+  return descriptor;
+}
+
+int CreateOrTruncateFile(const std::string& path) {
+  return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+}
+
+long long ReadFromFile(int descriptor, void* data, std::size_t size) {
+  return ::read(descriptor, data, size);
+}
+
+bool WriteAllToFile(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+long long SizeOfFile(int descriptor) {
+  struct stat info {};
+  return ::fstat(descriptor, &info) == 0 ? static_cast<long long>(info.st_size) : -1;
+}
+
+bool CloseFile(int descriptor) { return ::close(descriptor) == 0; }
+
+std::FILE* WritingStreamOver(int descriptor) {
+  std::FILE* stream = ::fdopen(descriptor, "wb");
+  if (stream == nullptr) CloseFile(descriptor);
+  return stream;
 }

@@ -1,7 +1,11 @@
 // File-system operations on Windows, through the ANSI functions so that paths are in the
 // system's single-byte code page like every other path the program handles.
 #include <windows.h>
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include "framework/file_system.h"
@@ -68,4 +72,61 @@ bool MakeDirectoryAt(const std::string& path) { return CreateDirectoryA(path.c_s
 
 bool MoveFileOver(const std::string& from, const std::string& to) {
   return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+}
+
+int OpenFileForReading(const std::string& path) {
+  return ::_open(path.c_str(), _O_RDONLY | _O_BINARY);
+}
+
+int CreateNewFile(const std::string& path, bool* nameTaken) {
+  if (nameTaken != nullptr) *nameTaken = false;
+  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    if (nameTaken != nullptr)
+      *nameTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
+    return -1;
+  }
+  // The descriptor owns the handle from here on; without _O_TEXT its writes are binary.
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
+  if (descriptor < 0) {
+    CloseHandle(file);
+    DeleteFileA(path.c_str());
+  }
+  return descriptor;
+}
+
+int CreateOrTruncateFile(const std::string& path) {
+  return ::_open(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+// The C library counts bytes in an unsigned int: larger reads and writes go in parts.
+constexpr std::size_t kMostBytesAtOnce = std::size_t{1} << 30;
+
+long long ReadFromFile(int descriptor, void* data, std::size_t size) {
+  return ::_read(descriptor, data, static_cast<unsigned>(std::min(size, kMostBytesAtOnce)));
+}
+
+bool WriteAllToFile(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const int written = ::_write(descriptor, bytes.data(),
+                                 static_cast<unsigned>(std::min(bytes.size(), kMostBytesAtOnce)));
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+long long SizeOfFile(int descriptor) {
+  struct _stat64 info {};
+  return ::_fstat64(descriptor, &info) == 0 ? info.st_size : -1;
+}
+
+bool CloseFile(int descriptor) { return ::_close(descriptor) == 0; }
+
+std::FILE* WritingStreamOver(int descriptor) {
+  std::FILE* stream = ::_fdopen(descriptor, "wb");
+  if (stream == nullptr) CloseFile(descriptor);
+  return stream;
 }

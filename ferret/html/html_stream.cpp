@@ -1,18 +1,10 @@
 #include "html/html_stream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
+#include "framework/file_system.h"
 #include "framework/string_routines.h"
 #include "html/html_entities.h"
 
@@ -26,41 +18,6 @@ inline bool IsBlankByte(char c) {
 
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
 
-// Files are read and written through their descriptors: the stream keeps its own buffers, and
-// a C stream would only add a copy, an allocation and (on a short file) a second read.
-#ifdef _WIN32
-int OpenInput(const char* path) { return ::_open(path, _O_RDONLY | _O_BINARY); }
-// Only when no file has the name yet (never truncating one), or created or emptied.
-int OpenOutput(const char* path, bool onlyNew) {
-  const int how = onlyNew ? _O_EXCL : _O_TRUNC;
-  return ::_open(path, _O_WRONLY | _O_CREAT | _O_BINARY | how, _S_IREAD | _S_IWRITE);
-}
-long long ReadSome(int fd, char* data, std::size_t size) {
-  return ::_read(fd, data, static_cast<unsigned>(size));
-}
-long long WriteSome(int fd, const char* data, std::size_t size) {
-  return ::_write(fd, data, static_cast<unsigned>(std::min<std::size_t>(size, 1u << 30)));
-}
-int CloseDescriptor(int fd) { return ::_close(fd); }
-#else
-int OpenInput(const char* path) { return ::open(path, O_RDONLY | O_CLOEXEC); }
-int OpenOutput(const char* path, bool onlyNew) {
-  return ::open(path, O_WRONLY | O_CREAT | O_CLOEXEC | (onlyNew ? O_EXCL : O_TRUNC), 0666);
-}
-long long ReadSome(int fd, char* data, std::size_t size) { return ::read(fd, data, size); }
-long long WriteSome(int fd, const char* data, std::size_t size) { return ::write(fd, data, size); }
-int CloseDescriptor(int fd) { return ::close(fd); }
-#endif
-
-bool WriteAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const long long written = WriteSome(fd, bytes.data(), bytes.size());
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 CHtmlStream::~CHtmlStream() { Close(); }
@@ -69,13 +26,16 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
                        OutputFile outputFile) {
   Close();
   m_error = false;
-  m_input = OpenInput(inputPath.c_str());
+  // Read and written through descriptors: the stream keeps its own buffers.
+  m_input = OpenFileForReading(inputPath);
   if (m_input < 0) return false;
   if (!m_inputBlock) m_inputBlock = std::make_unique_for_overwrite<char[]>(kBlockSize);
   m_inputExhausted = false;
   m_end = false;
   if (outputPath != nullptr) {
-    m_outputFile = OpenOutput(outputPath->c_str(), outputFile == OutputFile::kNew);
+    // A new page never truncates a file that has its name.
+    m_outputFile = outputFile == OutputFile::kNew ? CreateNewFile(*outputPath)
+                                                  : CreateOrTruncateFile(*outputPath);
     if (m_outputFile < 0) {
       m_error = true;  // the page cannot be written: the caller must not count it as copied
     } else {
@@ -110,7 +70,7 @@ bool CHtmlStream::Refill() {
     return false;
   }
   // A short read is the end of the file (a read error ends the input too).
-  const long long read = ReadSome(m_input, m_inputBlock.get(), kBlockSize);
+  const long long read = ReadFromFile(m_input, m_inputBlock.get(), kBlockSize);
   const std::size_t got = read > 0 ? static_cast<std::size_t>(read) : 0;
   m_inPos = m_inputBlock.get();
   m_inEnd = m_inPos + got;
@@ -159,7 +119,7 @@ void CHtmlStream::FlushOutput(bool all) {
   if (!all && m_tagStart != kNoTag) count = m_tagStart;
   if (count == 0) return;
   if (m_outputFile >= 0 && !m_error) {
-    if (!WriteAll(m_outputFile, std::string_view(m_pending).substr(0, count))) m_error = true;
+    if (!WriteAllToFile(m_outputFile, std::string_view(m_pending).substr(0, count))) m_error = true;
   }
   m_pending.erase(0, count);
   if (m_tagStart != kNoTag) m_tagStart = all ? kNoTag : m_tagStart - count;
@@ -386,12 +346,12 @@ void CHtmlStream::Close() {
     FlushOutput(true);
   }
   if (m_outputFile >= 0) {
-    if (CloseDescriptor(m_outputFile) != 0) m_error = true;
+    if (!CloseFile(m_outputFile)) m_error = true;
     m_outputFile = -1;
     if (m_error) std::remove(m_outputPath.c_str());
   }
   if (m_input >= 0) {
-    CloseDescriptor(m_input);
+    CloseFile(m_input);
     m_input = -1;
   }
   m_hasOutput = false;
