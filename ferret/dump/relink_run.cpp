@@ -11,10 +11,23 @@
 #include "html/html_stream.h"
 
 CRelinkRun::CRelinkRun(CDumpDoc& dump) : m_dump(dump), m_options(DumpRelinkOptions()) {
-  for (int n = 0;; ++n) {
-    m_temporaryPath = FormatText("%sT%d.TMP", dump.GetDumpDirectory().c_str(), n);
-    if (!StatPath(m_temporaryPath)) break;
+  PickTemporaryName();
+}
+
+void CRelinkRun::PickTemporaryName() {
+  for (;; ++m_nTemporary) {
+    m_temporaryPath = FormatText("%sT%d.TMP", m_dump.GetDumpDirectory().c_str(), m_nTemporary);
+    if (!StatPath(m_temporaryPath)) return;
   }
+}
+
+bool CRelinkRun::CreateTemporaryCopy(CNewFile& copy) {
+  for (int tries = 0; tries < 100; ++tries) {
+    if (copy.Create(m_temporaryPath)) return true;
+    if (!StatPath(m_temporaryPath)) return false;  // no clash: the folder refuses the file
+    PickTemporaryName();
+  }
+  return false;
 }
 
 void CRelinkRun::Begin(CIndexDoc&) {
@@ -60,7 +73,7 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
   if (relinked == text) return;  // the page already says this: it is left untouched
   // The page is replaced in one move, and only by a complete copy.
   CNewFile copy;
-  const bool written = copy.Create(m_temporaryPath) && copy.Write(relinked) && copy.Commit();
+  const bool written = CreateTemporaryCopy(copy) && copy.Write(relinked) && copy.Commit();
   if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
     if (written) RemoveFileAt(m_temporaryPath);
     Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());

@@ -13,6 +13,8 @@
 
 class CDumpDoc;
 
+class CNewFile;
+
 class CRelinkRun : public CIndexOperation, private CRelinkTargets {
  public:
   // Reads the "conversion" options and chooses the temporary file ("T0.TMP", "T1.TMP", ...).
@@ -29,6 +31,10 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
 
  private:
   void RelinkPage(CCacheEntry& page);
+  // The first name T<n>.TMP from the current number on that nothing in the dump folder has.
+  void PickTemporaryName();
+  // Creates the temporary copy, under the next free name when another program took this one.
+  bool CreateTemporaryCopy(CNewFile& copy);
   void Finish();
 
   Target Find(const std::string& url, TagCode code, bool imageLike) override;
@@ -38,6 +44,7 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   CDumpDoc& m_dump;
   CRelinkOptions m_options;
   std::string m_temporaryPath;
+  int m_nTemporary = 0;
   std::string m_missingPageNames[2];
   CPageBuffers m_buffers;
   // The URL of each file in the dump directory by its name, for links written in file form

@@ -415,6 +415,28 @@ TEST_F(DumpEndToEnd, RelinkingLeavesUnchangedPagesUntouched) {
   EXPECT_FALSE(PathIsFile(dumpDir.Path("T0.TMP")));
 }
 
+// Another program taking the temporary name the relink chose leaves its file alone; the pages
+// are relinked through the next free name.
+TEST_F(DumpEndToEnd, RelinkingPassesOverATemporaryNameTakenMeanwhile) {
+  CDumpDoc& dump = DumpAll();
+  const std::string page = dump.FindEntry(GeneratedCache::PageUrl(1), 0)->m_pszLocalFile;
+  const std::string dumped = ScratchDirectory::Read(page);
+  const std::string next = dump.FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName();
+  std::string edited = dumped;
+  const std::size_t at = edited.find("href=\"" + next);
+  ASSERT_NE(at, std::string::npos) << edited;
+  edited.replace(at + 6, next.size(), "http://www.example.com/dir2/page2.html");
+  dumpDir.Write(BaseNameOfPath(page), edited);
+
+  dump.StartRelink();
+  dumpDir.Write("T0.TMP", "another program's file");
+  RunUntilIdle(dump);
+  EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
+  EXPECT_EQ(ScratchDirectory::Read(page), dumped) << "relinked through another name";
+  EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path("T0.TMP")), "another program's file");
+  EXPECT_FALSE(PathIsFile(dumpDir.Path("T1.TMP")));
+}
+
 TEST_F(DumpEndToEnd, RemoveAllDeletesTheDumpAndItsFiles) {
   CDumpDoc& dump = DumpAll();
   prompt.QueueAnswer(PromptAnswer::kNo);
