@@ -10,9 +10,9 @@
 
 namespace gy::forms {
 
-void TStatusBar::Create(HWND parent, int id) {
+void TStatusBar::Create(HWND parent, int id, bool sizeGrip) {
   handle_ = CreateControl({.className = STATUSCLASSNAMEA,
-                           .style = WS_CHILD | WS_VISIBLE | SBARS_SIZEGRIP,
+                           .style = WS_CHILD | WS_VISIBLE | (sizeGrip ? SBARS_SIZEGRIP : 0u),
                            .parent = parent,
                            .id = id});
 }

@@ -11,7 +11,8 @@ namespace gy::forms {
 
 class TStatusBar {
  public:
-  void Create(HWND parent, int id);
+  // A window that cannot be resized gets its bar without the size grip.
+  void Create(HWND parent, int id, bool sizeGrip = true);
   HWND Handle() const { return handle_; }
 
   // Panel widths, left to right; the first takes what the others leave (see Resize).

@@ -274,7 +274,7 @@ void TfmASCII::CreateControls() {
   SendMessageA(panel, WM_SETFONT, reinterpret_cast<WPARAM>(panelFont_.Get()), FALSE);
   Make("BUTTON", " Control ", BS_GROUPBOX, kControlGroupId);
   Make("BUTTON", "&Close", WS_TABSTOP | BS_DEFPUSHBUTTON, kCloseId);
-  status_.Create(Handle(), kStatusId);
+  status_.Create(Handle(), kStatusId, /*sizeGrip=*/false);
   // The bar writes in the window's font, at the window's resolution, as its hints are measured.
   SendMessageA(status_.Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   status_.SetPanelWidths({-1, ScaleTo(dpi_, 80), ScaleTo(dpi_, 80)});
