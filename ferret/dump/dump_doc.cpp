@@ -192,6 +192,31 @@ void CDumpDoc::BuildIndexPages() {
   SetModifiedFlag(true);
 }
 
+void CDumpDoc::RebuildIndexPages() {
+  // The old pages leave the list but keep their files while the new ones are written.
+  std::vector<CCacheEntry*> old;
+  for (CCacheEntry* entry : Entries())
+    if (entry->m_nType == kTypeGenerated) old.push_back(entry);
+  for (CCacheEntry* entry : old) {
+    m_pagesBeingRebuilt.insert(entry->m_pszLocalFile);
+    UpdateAllViews(nullptr, notify::kDeleteItem, entry);
+    RemoveEntry(entry);
+  }
+  m_bIndexPagesBuilt = false;
+  BuildIndexPages();
+  // Fewer pages than before, or none written: no stale page stays behind.
+  for (const CCacheEntry* entry : Entries()) m_pagesBeingRebuilt.erase(entry->m_pszLocalFile);
+  for (const std::string& path : m_pagesBeingRebuilt) RemoveFileAt(path);
+  m_pagesBeingRebuilt.clear();
+}
+
+bool CDumpDoc::WriteGeneratedPage(const std::string& path, std::string_view text) {
+  if (m_pagesBeingRebuilt.count(path) != 0) return WriteFileIfChanged(path, text);
+  return WriteFileAsNew(path, text);
+}
+
+std::time_t CDumpDoc::Now() const { return std::time(nullptr); }
+
 std::string CDumpDoc::GeneratedPageBase() const {
   const std::string& path = GetPathName();
   std::string name = UpperCased(BaseNameOfPath(path));

@@ -8,10 +8,12 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "dump/dump_naming.h"
 #include "dump/relinker.h"
 #include "entries/index_doc.h"
 
@@ -60,6 +62,16 @@ class CDumpDoc : public CIndexDoc {
 
   // Writes the web page index and the image summary pages unless they are built.
   virtual void BuildIndexPages();
+  // Writes the web page index and the image summary pages again in place of those the dump
+  // has. A page that says what the file under its name says already leaves that file
+  // untouched; the file of an old page no new page took is deleted.
+  void RebuildIndexPages();
+  // Writes the file of a generated page: a new file, or one of the pages being rebuilt.
+  bool WriteGeneratedPage(const std::string& path, std::string_view text);
+  // The files of the pages being rebuilt, which new pages may take over.
+  const ReplaceableFiles& PagesBeingRebuilt() const { return m_pagesBeingRebuilt; }
+  // The time the generated pages say they were created at.
+  virtual std::time_t Now() const;
   // The start of the generated pages' paths: the index path without its extension, its file
   // name in upper case (C:\DUMP\MYDUMP for C:\DUMP\mydump.idx).
   virtual std::string GeneratedPageBase() const;
@@ -88,6 +100,7 @@ class CDumpDoc : public CIndexDoc {
   CCacheEntry* AddAddition(std::unique_ptr<CCacheEntry> entry);
 
   std::string m_strDumpDirectory;
+  ReplaceableFiles m_pagesBeingRebuilt;
   // Unsaved additions: their URLs, the saved entries they replaced, the modified flag before.
   std::vector<std::string> m_additions;
   std::vector<std::unique_ptr<CCacheEntry>> m_replaced;

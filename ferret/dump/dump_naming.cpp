@@ -185,13 +185,14 @@ bool CDumpNamer::Exists(const std::string& directory, const std::string& path) {
 
 namespace {
 
-// Moves `candidate` on while it names an existing file or a path `heldByOther` says another
-// entry holds, and gives it to the entry as a generated page's local path.
+// Moves `candidate` on while it names an existing file that is not replaceable or a path
+// `heldByOther` says another entry holds, and gives it to the entry as a generated page's
+// local path.
 template <typename HeldByOther>
 void TakeFirstFreeName(CCacheEntry& entry, std::string candidate, CNameCounter& counter,
-                       const HeldByOther& heldByOther) {
+                       const ReplaceableFiles& replaceable, const HeldByOther& heldByOther) {
   entry.m_wFlags |= EF_NAMED | EF_COUNTER_UNSET;
-  while (StatPath(candidate) || heldByOther(candidate)) {
+  while ((replaceable.count(candidate) == 0 && StatPath(candidate)) || heldByOther(candidate)) {
     if (!NextNameCandidate(candidate, counter)) break;
   }
   entry.m_pszLocalFile = std::move(candidate);
@@ -204,7 +205,7 @@ void TakeFirstFreeName(CCacheEntry& entry, std::string candidate, CNameCounter& 
 
 void CDumpNamer::MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& page) {
   CNameCounter counter;
-  TakeFirstFreeName(page, page.m_pszLocalFile, counter, [&](const std::string& path) {
+  TakeFirstFreeName(page, page.m_pszLocalFile, counter, {}, [&](const std::string& path) {
     if (m_holders.count(path) != 0) return true;
     const CCacheEntry* holder = document.FindEntryByLocalFile(path);
     return holder != nullptr && holder != &page;
@@ -212,15 +213,18 @@ void CDumpNamer::MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& pag
   Reserve(page.m_pszLocalFile);
 }
 
-void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry) {
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry,
+                         const ReplaceableFiles& replaceable) {
   CNameCounter counter;
-  TakeFirstFreeName(entry, entry.m_pszLocalFile, counter, [&](const std::string& path) {
-    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
-    return holder != nullptr && holder != &entry;
-  });
+  TakeFirstFreeName(entry, entry.m_pszLocalFile, counter, replaceable,
+                    [&](const std::string& path) {
+                      const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+                      return holder != nullptr && holder != &entry;
+                    });
 }
 
-CLocalNameSeries::CLocalNameSeries(const CIndexDoc& document) {
+CLocalNameSeries::CLocalNameSeries(const CIndexDoc& document, const ReplaceableFiles* replaceable)
+    : m_replaceable(replaceable) {
   m_held.reserve(document.GetEntryCount());
   for (const CCacheEntry* entry : document.Entries()) m_held.insert(entry->m_pszLocalFile);
 }
@@ -236,9 +240,11 @@ void CLocalNameSeries::MakeUnique(CCacheEntry& entry) {
     counter = m_counter;
     NextNameCandidate(candidate, counter);
   }
-  TakeFirstFreeName(entry, std::move(candidate), counter, [&](const std::string& path) {
-    return m_held.count(path) != 0 || m_named.count(path) != 0;
-  });
+  static const ReplaceableFiles kNone;
+  const ReplaceableFiles& replaceable = m_replaceable != nullptr ? *m_replaceable : kNone;
+  TakeFirstFreeName(
+      entry, std::move(candidate), counter, replaceable,
+      [&](const std::string& path) { return m_held.count(path) != 0 || m_named.count(path) != 0; });
   m_last = entry.m_pszLocalFile;
   m_counter = counter;
   m_named.insert(m_last);

@@ -74,10 +74,16 @@ class CDumpNamer {
   std::unordered_map<std::string, std::optional<std::unordered_set<std::string>>> m_listings;
 };
 
+// The files of generated pages that are being written again, which a new page may take over:
+// while they are rebuilt, such a file counts as free.
+using ReplaceableFiles = std::unordered_set<std::string>;
+
 // For a generated page whose local path is set: moves the path on until it names no existing
-// file and no other entry of `document`; the last candidate stays when the counter runs out.
-// The entry keeps no dump name and stays marked named, so it never receives one.
-void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);
+// file (beyond `replaceable` ones) and no other entry of `document`; the last candidate stays
+// when the counter runs out. The entry keeps no dump name and stays marked named, so it never
+// receives one.
+void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry,
+                         const ReplaceableFiles& replaceable = {});
 
 // Names a series of new generated pages that start from the same path (the image summary pages
 // of one run) as MakeLocalNameUnique would, one after the other: each page takes the first free
@@ -86,10 +92,13 @@ void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry);
 // entries are those it had when the series began, and they keep their local paths meanwhile.
 class CLocalNameSeries {
  public:
-  explicit CLocalNameSeries(const CIndexDoc& document);
+  // `replaceable` (none when null) outlives the series.
+  explicit CLocalNameSeries(const CIndexDoc& document,
+                            const ReplaceableFiles* replaceable = nullptr);
   void MakeUnique(CCacheEntry& entry);
 
  private:
+  const ReplaceableFiles* m_replaceable;
   std::unordered_set<std::string_view> m_held;  // the local paths of the document's entries
   std::unordered_set<std::string> m_named;      // the paths the series gave
   std::string m_last;                           // the path the previous page took

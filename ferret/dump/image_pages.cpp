@@ -8,7 +8,6 @@
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
-#include "entries/file_io.h"
 #include "entries/image_size.h"
 #include "entries/notifications.h"
 #include "framework/atomic_file.h"
@@ -28,8 +27,9 @@ class CSummaryPage {
   // Writes the page with its links to the pages before and after; its size goes to its entry.
   bool Finish(const std::string& previous, const std::string& next) {
     m_text += ImagePageFooter(previous, next);
-    if (!WriteFileAsNew(m_entry->m_pszLocalFile, m_text)) return false;
-    m_entry->FillFromFile();
+    if (!m_destination.WriteGeneratedPage(m_entry->m_pszLocalFile, m_text)) return false;
+    // The size the entry took from an older file of that name is not the page's.
+    m_entry->m_nSize = static_cast<std::uint32_t>(m_text.size());
     return true;
   }
   void Abandon() { m_destination.RemoveEntry(m_entry); }
@@ -50,12 +50,12 @@ int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type) {
 
   const char* typeName = type == kTypeGif ? "GIF" : "JPEG";
   const std::string base = destination.GeneratedPageBase();
-  const std::time_t now = std::time(nullptr);
+  const std::time_t now = destination.Now();
   std::unique_ptr<CSummaryPage> current;
   std::string previousName;
   int pages = 0;
   int onPage = 0;
-  CLocalNameSeries names(destination);
+  CLocalNameSeries names(destination, &destination.PagesBeingRebuilt());
   for (const CCacheEntry* image : images) {
     if (onPage == kImagesPerSummaryPage || current == nullptr) {
       ++pages;

@@ -81,16 +81,7 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
 }
 
 void CRelinkRun::Finish() {
-  std::vector<CCacheEntry*> generated;
-  for (CCacheEntry* entry : m_dump.Entries())
-    if (entry->m_nType == kTypeGenerated) generated.push_back(entry);
-  for (CCacheEntry* entry : generated) {
-    m_dump.RemoveEntryFile(*entry);
-    m_dump.UpdateAllViews(nullptr, notify::kDeleteItem, entry);
-    m_dump.RemoveEntry(entry);
-  }
-  m_dump.m_bIndexPagesBuilt = false;
-  m_dump.BuildIndexPages();
+  m_dump.RebuildIndexPages();
   m_dump.Progress().m_nDone = m_dump.Progress().m_nExpected;
   m_dump.SendFinalProgress();
   m_dump.UpdateAllViews(nullptr, notify::kRebuildList);

@@ -1,8 +1,8 @@
 // The Relink command of a dump: every page of the dump is relinked, one page per idle step.
 // A page whose relinked bytes are those on disk is left untouched; any other is rewritten
 // through a temporary file in the dump directory that replaces the page only when it was
-// written completely. At the end the generated pages are rebuilt and the dump is in
-// index format 3 from then on.
+// written completely. At the end the generated pages are rebuilt (those that come out as
+// they were are left untouched too) and the dump is in index format 3 from then on.
 #pragma once
 
 #include <string>

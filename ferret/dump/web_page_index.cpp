@@ -1,13 +1,10 @@
 #include "dump/web_page_index.h"
 
-#include <ctime>
-
 #include "base/journal.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_naming.h"
 #include "dump/generated_pages.h"
 #include "entries/content_type.h"
-#include "entries/file_io.h"
 #include "entries/notifications.h"
 #include "framework/string_routines.h"
 
@@ -31,14 +28,15 @@ CWebIndexResult WriteWebPageIndex(CDumpDoc& dump) {
   auto page = std::make_unique<CCacheEntry>(kWebPageIndexUrl, std::to_string(kTypeGenerated),
                                             dump.GeneratedPageBase() + ".HTM", 0,
                                             kGeneratedPageAccessed, 0);
-  MakeLocalNameUnique(dump, *page);
-  const std::string text = WebPageIndexText(dump.GetPathName(), std::time(nullptr), rows);
-  if (!WriteFileAsNew(page->m_pszLocalFile, text)) {
+  MakeLocalNameUnique(dump, *page, dump.PagesBeingRebuilt());
+  const std::string text = WebPageIndexText(dump.GetPathName(), dump.Now(), rows);
+  if (!dump.WriteGeneratedPage(page->m_pszLocalFile, text)) {
     Journal().Log(CJournal::kError, "Unable to create dump index web page %s",
                   page->m_pszLocalFile.c_str());
     return CWebIndexResult::kFailed;
   }
-  page->FillFromFile();
+  // The size the entry took from an older file of that name is not the page's.
+  page->m_nSize = static_cast<std::uint32_t>(text.size());
   page->SetTitle(kWebPageIndexTitle);
   dump.AddGenerated(std::move(page));
   return CWebIndexResult::kWritten;

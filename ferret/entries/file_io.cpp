@@ -62,6 +62,16 @@ bool WriteFileAsNew(const std::string& path, std::string_view bytes) {
   return file.Write(bytes) && file.Commit();
 }
 
+bool WriteFileIfChanged(const std::string& path, std::string_view bytes) {
+  // A file of another size differs: it is not read.
+  if (const std::optional<FileStatus> status = StatPath(path);
+      status && !status->isDirectory && status->size == bytes.size()) {
+    std::string old;
+    if (ReadWholeFile(path, old) && old == bytes) return true;
+  }
+  return WriteFileAtomically(path, bytes);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
   const int fd = OpenFileForReading(path);
   if (fd < 0) return false;

@@ -56,5 +56,10 @@ class CInputFile {
 // through a CNewFile, or through a CAtomicFile when a file has the name after all.
 bool WriteFileAsNew(const std::string& path, std::string_view bytes);
 
+// Makes `bytes` the whole content of `path`. A file that holds them already is left untouched,
+// date and all, so that rewriting what did not change costs a read and nothing else; any
+// other is replaced whole through a CAtomicFile.
+bool WriteFileIfChanged(const std::string& path, std::string_view bytes);
+
 // The whole content of the file at `path`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);

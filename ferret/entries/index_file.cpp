@@ -4,9 +4,9 @@
 
 #include "base/journal.h"
 #include "entries/content_type.h"
+#include "entries/file_io.h"
 #include "entries/index_doc.h"
 #include "entries/word_splitter.h"
-#include "framework/atomic_file.h"
 #include "framework/string_routines.h"
 
 namespace {
@@ -101,17 +101,8 @@ CIndexFileReader::Line CIndexFileReader::ReadEntry(const std::string& directory,
 }
 
 bool WriteIndexFile(const std::string& path, std::string_view magic, const CIndexDoc& document) {
-  CAtomicFile file;
-  if (!file.Open(path)) return false;
-  std::string block(magic);
-  block += "\r\n";
-  for (const CCacheEntry* entry : document.Entries()) {
-    AppendIndexLine(block, *entry);
-    if (block.size() >= 64 * 1024) {
-      file.Write(block);
-      block.clear();
-    }
-  }
-  file.Write(block);
-  return file.Commit();
+  std::string text(magic);
+  text += "\r\n";
+  for (const CCacheEntry* entry : document.Entries()) AppendIndexLine(text, *entry);
+  return WriteFileIfChanged(path, text);
 }

@@ -73,5 +73,6 @@ class CIndexFileReader {
 };
 
 // Writes `magic` and every entry of `document` in document order, through a temporary
-// file that replaces `path` when complete; false when it could not be written.
+// file that replaces `path` when complete; false when it could not be written. An index
+// file that says all this already is left untouched.
 bool WriteIndexFile(const std::string& path, std::string_view magic, const CIndexDoc& document);

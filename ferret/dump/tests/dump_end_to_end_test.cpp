@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #ifndef _WIN32
@@ -14,6 +15,7 @@
 #include "dump/dump_command.h"
 #include "dump/dump_doc.h"
 #include "dump/dump_run.h"
+#include "dump/generated_pages.h"
 #include "dump/temp_doc.h"
 #include "dump/tests/generated_cache.h"
 #include "entries/content_type.h"
@@ -435,6 +437,119 @@ TEST_F(DumpEndToEnd, RelinkingPassesOverATemporaryNameTakenMeanwhile) {
   EXPECT_EQ(ScratchDirectory::Read(page), dumped) << "relinked through another name";
   EXPECT_EQ(ScratchDirectory::Read(dumpDir.Path("T0.TMP")), "another program's file");
   EXPECT_FALSE(PathIsFile(dumpDir.Path("T1.TMP")));
+}
+
+// A dump whose generated pages all say they were created at one fixed time, so that pages
+// built twice come out the same whatever the minute.
+class FixedClockDump : public CDumpDoc {
+ public:
+  std::time_t Now() const override { return 900000000; }
+};
+
+// Opens the dump at `indexPath`, relinks it and saves its index, as the relink command does.
+void RelinkAndSave(CDumpDoc& dump, const std::string& indexPath) {
+  ASSERT_TRUE(dump.OnOpenDocument(indexPath));
+  dump.SetPathName(indexPath, false);
+  dump.StartRelink();
+  RunUntilIdle(dump);
+  EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
+  EXPECT_TRUE(dump.SaveIndex());
+}
+
+struct FileIdentity {
+  std::filesystem::file_time_type written;
+  unsigned long long inode = 0;  // where the system has one
+  bool operator==(const FileIdentity&) const = default;
+};
+
+std::map<std::string, FileIdentity> IdentitiesOfFilesIn(const std::string& directory) {
+  std::map<std::string, FileIdentity> files;
+  for (const std::string& name : FilesIn(directory)) {
+    FileIdentity& file = files[name];
+    file.written = std::filesystem::last_write_time(directory + name);
+#ifndef _WIN32
+    struct stat status {};
+    EXPECT_EQ(::stat((directory + name).c_str(), &status), 0) << name;
+    file.inode = status.st_ino;
+#endif
+  }
+  return files;
+}
+
+// Relinking a dump that is already relinked writes no file at all: not a page, not a generated
+// page, not the index.
+TEST_F(DumpEndToEnd, RelinkingARelinkedDumpRewritesNoFile) {
+  DumpAll();
+  const std::string index = dumpDir.Path("MYDUMP.IDX");
+  {
+    FixedClockDump first;
+    RelinkAndSave(first, index);
+  }
+  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+  for (const std::string& name : FilesIn(dumpDir.Directory()))
+    std::filesystem::last_write_time(dumpDir.Path(name), lastWeek);
+  const std::map<std::string, FileIdentity> before = IdentitiesOfFilesIn(dumpDir.Directory());
+  const std::string indexText = ScratchDirectory::Read(index);
+
+  FixedClockDump again;
+  RelinkAndSave(again, index);
+  EXPECT_EQ(CountType(again, kTypeGenerated), 4u);
+  for (const auto& [name, identity] : IdentitiesOfFilesIn(dumpDir.Directory())) {
+    const auto old = before.find(name);
+    ASSERT_NE(old, before.end()) << "new file " << name;
+    EXPECT_TRUE(old->second == identity) << "rewritten: " << name;
+  }
+  EXPECT_EQ(IdentitiesOfFilesIn(dumpDir.Directory()).size(), before.size());
+  EXPECT_EQ(ScratchDirectory::Read(index), indexText);
+}
+
+// With fewer images the relink writes fewer summary pages: the pages no longer needed are
+// deleted, the pages kept hold their new text and size, and the index says so when reopened.
+TEST_F(DumpEndToEnd, RelinkingAfterRemovingImagesLeavesNoStaleSummaryPage) {
+  CDumpDoc& dump = DumpAll();
+  std::vector<CCacheEntry*> removed;
+  int gifsKept = 0;
+  for (CCacheEntry* entry : dump.Entries()) {
+    if (entry->m_nType == kTypeJpeg || (entry->m_nType == kTypeGif && ++gifsKept > 10))
+      removed.push_back(entry);
+  }
+  std::set<std::string> summaryPages;
+  for (const CCacheEntry* entry : dump.Entries())
+    if (entry->m_nType == kTypeGenerated && entry->m_pszUrl != kWebPageIndexUrl)
+      summaryPages.insert(entry->LocalBaseName());
+  ASSERT_EQ(summaryPages.size(), 3u);  // two GIF pages, one JPEG page
+  dump.RemoveEntries(removed);
+  dump.StartRelink();
+  RunUntilIdle(dump);
+  ASSERT_TRUE(dump.SaveIndex());
+
+  std::set<std::string> entryFiles;
+  for (const CCacheEntry* entry : dump.Entries()) {
+    entryFiles.insert(entry->LocalBaseName());
+    if (entry->m_nType != kTypeGenerated) continue;
+    const std::string text = ScratchDirectory::Read(entry->m_pszLocalFile);
+    EXPECT_EQ(entry->m_nSize, text.size()) << entry->m_pszUrl;
+    if (entry->m_pszUrl != kWebPageIndexUrl) {
+      EXPECT_EQ(text.find("Next page of images"), std::string::npos) << text;
+    }
+  }
+  EXPECT_EQ(CountType(dump, kTypeGenerated), 2u);  // the web page index, one GIF page
+  for (const std::string& name : FilesIn(dumpDir.Directory())) {
+    if (name.ends_with(".HTM")) {
+      EXPECT_TRUE(entryFiles.count(name) != 0) << "stale " << name;
+    }
+  }
+
+  CDumpDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument(dumpDir.Path("MYDUMP.IDX")));
+  const std::vector<const CCacheEntry*> written(dump.Entries().begin(), dump.Entries().end());
+  const std::vector<const CCacheEntry*> read(reopened.Entries().begin(), reopened.Entries().end());
+  ASSERT_EQ(read.size(), written.size());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i]->m_pszUrl, written[i]->m_pszUrl);
+    EXPECT_EQ(read[i]->m_pszLocalFile, written[i]->m_pszLocalFile);
+    EXPECT_EQ(read[i]->m_nSize, written[i]->m_nSize) << written[i]->m_pszUrl;
+  }
 }
 
 TEST_F(DumpEndToEnd, RemoveAllDeletesTheDumpAndItsFiles) {
