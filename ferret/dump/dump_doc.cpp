@@ -204,8 +204,10 @@ void CDumpDoc::RebuildIndexPages() {
   }
   m_bIndexPagesBuilt = false;
   BuildIndexPages();
-  // Fewer pages than before, or none written: no stale page stays behind.
-  for (const CCacheEntry* entry : Entries()) m_pagesBeingRebuilt.erase(entry->m_pszLocalFile);
+  // Fewer pages than before, or none written: no stale page stays behind. Only the new
+  // generated pages can have taken an old one's file.
+  for (const CCacheEntry* entry : Entries())
+    if (entry->m_nType == kTypeGenerated) m_pagesBeingRebuilt.erase(entry->m_pszLocalFile);
   for (const std::string& path : m_pagesBeingRebuilt) RemoveFileAt(path);
   m_pagesBeingRebuilt.clear();
 }
