@@ -139,6 +139,14 @@ std::string DemonstrationDumpPath(const std::string& programDirectory) {
 
 bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents) {
   const std::string path = DemonstrationDumpPath(documents.ProgramDirectory());
+  // A tour cancelled before it removed its dump left that dump, perhaps still open: it goes
+  // with its files, which no index would name once the new dump took its place.
+  if (PathIsFile(path)) {
+    if (CDumpDoc* earlier = documents.OpenDump(path)) {
+      if (earlier->GetState() != CIndexDoc::kIdle) return false;
+      earlier->DeleteDump();
+    }
+  }
   RemoveFileAt(path);
   // A dump that stops on a failed entry never reaches the OK that would move the tour on.
   return DumpEntries(source, nullptr, path, documents, false, [&source](bool completed) {

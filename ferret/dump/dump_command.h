@@ -53,7 +53,7 @@ bool DumpSite(CIndexDoc& source, CDumpDocuments& documents, DumpEndHandler onEnd
 // or in the program's "dump" folder (where Dump all starts) while the settings name none.
 std::string DemonstrationDumpPath(const std::string& programDirectory);
 
-// The demonstration's dump: deletes any index at DemonstrationDumpPath and dumps the whole
-// cache into it without asking; a run that stops on a failed entry ends the demonstration.
-// False when no run started.
+// The demonstration's dump: deletes any dump at DemonstrationDumpPath with its files and dumps
+// the whole cache into it without asking; a run that stops on a failed entry ends the
+// demonstration. False when no run started (the old dump is busy).
 bool DemonstrationDump(CIndexDoc& source, CDumpDocuments& documents);

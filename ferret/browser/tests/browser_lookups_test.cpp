@@ -293,6 +293,18 @@ TEST_F(BrowserLookupsTest, OperaAndMosaicFromTheirIniFiles) {
   EXPECT_FALSE(none.exeFound || none.cacheFound || none.bookmarkFound || none.historyFound);
 }
 
+TEST_F(BrowserLookupsTest, MosaicsCacheDirectoryNamesItsIndexWithOrWithoutTheLastBackslash) {
+  for (const char* directory : {"C:\\MOSAIC\\CACHE\\", "C:\\MOSAIC\\CACHE"}) {
+    SCOPED_TRACE(directory);
+    system.SetProfile("mosaic.ini", "Document Caching", "Cache Directory", directory);
+    CMosaicBrowser mosaic(system);
+    std::string path;
+    bool cacheInterface = false;
+    EXPECT_TRUE(mosaic.GetCacheFile(path, cacheInterface));
+    EXPECT_EQ(path, "C:\\MOSAIC\\CACHE\\mosaic.csh");
+  }
+}
+
 TEST_F(BrowserLookupsTest, InitFillsOnlyEmptySettings) {
   system.SetProfile("opera.ini", "USER PREFS", "OPERA DIRECTORY", "C:\\OPERA");
   Settings().Write(settings::kExePath, "D:\\MINE\\OPERA.EXE");

@@ -256,7 +256,8 @@ TEST_F(DumpEndToEnd, TheDemonstrationDumpReplacesItsIndexUnaskedAndItsCancelEnds
   host.demonstration = true;
   ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
   EXPECT_TRUE(prompt.Questions().empty());
-  EXPECT_EQ(docs->opened, 0) << "a new dump, not the old one opened";
+  ASSERT_EQ(docs->dumps.size(), 2u) << "the old dump, opened only to go, and a new one";
+  EXPECT_EQ(host.closed, 1) << "the old dump closed";
   for (int i = 0; i < 100; ++i) cache.document.IdleStep();
   ASSERT_EQ(cache.document.GetState(), CIndexDoc::kDumping);
   cache.document.OnCommand(cmd::kProgressCancel);
@@ -274,6 +275,29 @@ TEST_F(DumpEndToEnd, ADemonstrationDumpThatStopsOnAFailedEntryEndsTheTour) {
   RunUntilIdle(cache.document);
   EXPECT_EQ(cache.document.GetState(), CIndexDoc::kIdle);
   EXPECT_FALSE(host.demonstration);
+}
+
+TEST_F(DumpEndToEnd, ADemonstrationDumpLeftByAnEarlierTourGoesWithItsFiles) {
+  // A tour cancelled before it removed its dump leaves the dump, open or only on disk; the
+  // next tour's dump takes its place without leaving files that no index names.
+  Settings().Write(settings::kDumpPath, dumpDir.Directory());
+  cache.document.SetHost(&host);
+  host.demonstration = true;
+  ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
+  RunUntilIdle(cache.document);
+  const std::set<std::string> oneTour = FilesIn(dumpDir.Directory());
+  ASSERT_GT(oneTour.size(), 1u);
+  for (const bool earlierStaysOpen : {true, false}) {
+    SCOPED_TRACE(earlierStaysOpen ? "earlier dump open" : "earlier dump on disk only");
+    if (!earlierStaysOpen) docs->dumps.clear();
+    ASSERT_TRUE(DemonstrationDump(cache.document, *docs));
+    RunUntilIdle(cache.document);
+    EXPECT_EQ(FilesIn(dumpDir.Directory()), oneTour);
+    EXPECT_EQ(std::count_if(docs->dumps.begin(), docs->dumps.end(),
+                            [](const auto& dump) { return dump->GetEntryCount() > 0; }),
+              1)
+        << "one document holds the dump";
+  }
 }
 
 TEST_F(DumpEndToEnd, TheDemonstrationDumpLiesInTheDumpFolderOfTheSettingsOrTheProgramsOwn) {
