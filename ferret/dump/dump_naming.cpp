@@ -36,9 +36,11 @@ std::string NameForUrl(std::string_view url, int contentType) {
 
   if (contentType > 0 && contentType < kContentTypeCount) {
     result.append(ContentTypeExtension(contentType));
-  } else if (dot != std::string::npos) {
+  } else if (dot != std::string::npos && dot + 1 < lower.size()) {
     // An extension taken from the URL keeps only file-name characters: a ":" there would name
     // an alternate data stream, a "%" or a quote would change what a link to the file says.
+    // A bare final dot is left out: Windows drops it, so "a." would be the file "a" while the
+    // namer took them for two names.
     const std::string_view extension = std::string_view(lower).substr(dot + 1, 3);
     result.push_back('.');
     for (char c : extension) result.push_back(SafeNameCharacter(c));

@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"http://h.com/dir\\file.gif", 2, "file.GIF"},
         NameCase{"http://h.com/x/page.htm#frag", 4, "page.HTM"},
         NameCase{"http://h.com/noext", 0, "noext"}, NameCase{"http://h.com/cgi/q?a=b.c/d", 0, "d"},
+        // Windows drops a name's trailing dot: "a." would be the file "a".
+        NameCase{"http://h.com/a.", 0, "a"}, NameCase{"http://h.com/a.?q=1", 0, "a"},
         NameCase{"http://h.com/odd.{}@'`()", 0, "odd.{}@"},
         // An extension from the URL keeps only file-name characters.
         NameCase{"http://h.com/evil.a:b", 0, "evil.a$b"},
