@@ -109,7 +109,9 @@ CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image
   MakeLocalNameUnique(temporaryDump, *view);
   const int width = image.m_nWidth * percent / 100;
   const int height = image.m_nHeight * percent / 100;
-  WriteFileAtomically(view->m_pszLocalFile, EnlargedViewText(image.m_pszLocalFile, width, height));
+  if (!WriteFileAtomically(view->m_pszLocalFile,
+                           EnlargedViewText(image.m_pszLocalFile, width, height)))
+    return nullptr;
   view->FillFromFile();
   return temporaryDump.AddGenerated(std::move(view));
 }

@@ -20,5 +20,6 @@ inline constexpr int kSummaryPageFailed = -2;
 int WriteSummaryPages(CDumpDoc& destination, CIndexDoc* source, int type);
 
 // Writes the enlarged view of `image` at `percent` into the temporary dump and enters it there
-// ("<image URL>X125.htm", local file IMGX.HTM made unique).
+// ("<image URL>X125.htm", local file IMGX.HTM made unique); none when the page could not be
+// written.
 CCacheEntry* WriteEnlargedView(CDumpDoc& temporaryDump, const CCacheEntry& image, int percent);

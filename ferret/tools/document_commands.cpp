@@ -158,7 +158,7 @@ void CDocumentCommands::ViewSelectedImagesEnlarged(CIndexDoc& document) {
   for (CCacheEntry* entry : document.GetSelectedEntries()) {
     if (entry->m_nType != kTypeJpeg && entry->m_nType != kTypeGif) continue;
     if (entry->m_nWidth < 1) MeasureImageFile(*entry);
-    views.push_back(WriteEnlargedView(*temporaryDump, *entry, 125));
+    if (CCacheEntry* view = WriteEnlargedView(*temporaryDump, *entry, 125)) views.push_back(view);
   }
   if (!views.empty() && m_display) m_display(document, views);
 }

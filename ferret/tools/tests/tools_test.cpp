@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <filesystem>
 
 #include "dump/tests/generated_cache.h"
 #include "entries/content_type.h"
@@ -198,6 +199,16 @@ TEST_F(ToolsTest, EnlargedViewsOfSelectedImages) {
   EXPECT_EQ(ScratchDirectory::Read(shown[0]->m_pszLocalFile),
             "<IMG SRC=\"" + FileUrlOfPath(gif->m_pszLocalFile) +
                 "\" WIDTH=30 HEIGHT=17>");  // 24x14 at 125%
+}
+
+TEST_F(ToolsTest, AnEnlargedViewThatCannotBeWrittenIsNeitherEnteredNorShown) {
+  bool displayed = false;
+  commands.SetPageDisplay([&](CIndexDoc&, const std::vector<CCacheEntry*>&) { displayed = true; });
+  view.selected = {cache.document.FindEntry(GeneratedCache::GifUrl(4), 0)};
+  std::filesystem::remove_all(temp.Directory());  // the temporary folder went away
+  cache.document.OnCommand(cmd::kViewImagesDouble);
+  EXPECT_FALSE(displayed);
+  EXPECT_EQ(docs.TemporaryDump()->FindEntry(GeneratedCache::GifUrl(4) + "X125.htm", 0), nullptr);
 }
 
 TEST_F(ToolsTest, CommandsAreEnabledByStateAndSelection) {
