@@ -80,18 +80,20 @@ int OpenFileForReading(const std::string& path) {
 
 int CreateNewFile(const std::string& path, bool* nameTaken) {
   if (nameTaken != nullptr) *nameTaken = false;
-  HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) {
+  CScopedHandle file(CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) {
     const DWORD error = GetLastError();
     if (nameTaken != nullptr)
       *nameTaken = error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
     return -1;
   }
   // The descriptor owns the handle from here on; without _O_TEXT its writes are binary.
-  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
-  if (descriptor < 0) {
-    CloseHandle(file);
+  const int descriptor = ::_open_osfhandle(reinterpret_cast<intptr_t>(file.Get()), _O_BINARY);
+  if (descriptor >= 0) {
+    file.Release();
+  } else {
+    file.Reset();
     DeleteFileA(path.c_str());
   }
   return descriptor;

@@ -14,7 +14,8 @@
 #include <utility>
 
 // The handle type and how to free it: struct Traits { using Handle = ...; static Handle Invalid();
-// static void Free(Handle); }. A handle equal to Invalid() owns nothing.
+// static void Free(Handle); }. A handle equal to Invalid() owns nothing; traits whose handles
+// have more than one such value say which they own with static bool Owns(Handle).
 template <typename Traits>
 class CScopedResource {
  public:
@@ -32,17 +33,24 @@ class CScopedResource {
   CScopedResource& operator=(const CScopedResource&) = delete;
 
   Handle Get() const { return m_handle; }
-  explicit operator bool() const { return m_handle != Traits::Invalid(); }
+  explicit operator bool() const { return Owns(m_handle); }
 
   // Frees what is held and holds `handle` instead.
   void Reset(Handle handle = Traits::Invalid()) {
-    if (m_handle != Traits::Invalid()) Traits::Free(m_handle);
+    if (Owns(m_handle)) Traits::Free(m_handle);
     m_handle = handle;
   }
   // Gives the handle up without freeing it.
   Handle Release() { return std::exchange(m_handle, Traits::Invalid()); }
 
  private:
+  static bool Owns(Handle handle) {
+    if constexpr (requires { Traits::Owns(handle); })
+      return Traits::Owns(handle);
+    else
+      return handle != Traits::Invalid();
+  }
+
   Handle m_handle = Traits::Invalid();
 };
 
@@ -73,9 +81,8 @@ inline void FreeLocalMemory(HLOCAL memory) { LocalFree(memory); }
 struct Kernel {
   using Handle = HANDLE;
   static Handle Invalid() { return nullptr; }
-  static void Free(Handle handle) {
-    if (handle != INVALID_HANDLE_VALUE) CloseKernelHandle(handle);
-  }
+  static bool Owns(Handle handle) { return handle != nullptr && handle != INVALID_HANDLE_VALUE; }
+  static void Free(Handle handle) { CloseKernelHandle(handle); }
 };
 
 // FindFirstFile gives INVALID_HANDLE_VALUE when nothing is found.

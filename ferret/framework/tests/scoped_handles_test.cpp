@@ -34,6 +34,14 @@ TEST(ScopedHandles, AKernelHandleIsClosedWhenItsLastOwnerGoes) {
   EXPECT_FALSE(KernelHandleIsOpen(raw));
 }
 
+TEST(ScopedHandles, AFailedOpenOwnsNothing) {
+  CScopedHandle none(CreateFileA("C:\\no such folder here\\file.txt", GENERIC_READ, 0, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  EXPECT_EQ(none.Get(), INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(none) << "INVALID_HANDLE_VALUE is no handle";
+  EXPECT_FALSE(CScopedHandle(nullptr));
+}
+
 TEST(ScopedHandles, ReleaseGivesTheHandleAwayAndResetFreesTheOldOne) {
   HANDLE kept = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   HANDLE replaced = CreateEventA(nullptr, TRUE, FALSE, nullptr);
