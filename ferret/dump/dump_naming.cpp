@@ -203,14 +203,19 @@ void TakeFirstFreeName(CCacheEntry& entry, std::string candidate, CNameCounter& 
   StoreCounter(entry, counter);
 }
 
+// Whether another entry of `document` than `entry` has its file at `path`.
+bool HeldByOtherEntry(const CIndexDoc& document, const CCacheEntry& entry,
+                      const std::string& path) {
+  const CCacheEntry* holder = document.FindEntryByLocalFile(path);
+  return holder != nullptr && holder != &entry;
+}
+
 }  // namespace
 
 void CDumpNamer::MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& page) {
   CNameCounter counter;
   TakeFirstFreeName(page, page.m_pszLocalFile, counter, {}, [&](const std::string& path) {
-    if (m_holders.count(path) != 0) return true;
-    const CCacheEntry* holder = document.FindEntryByLocalFile(path);
-    return holder != nullptr && holder != &page;
+    return m_holders.count(path) != 0 || HeldByOtherEntry(document, page, path);
   });
   Reserve(page.m_pszLocalFile);
 }
@@ -218,11 +223,9 @@ void CDumpNamer::MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& pag
 void MakeLocalNameUnique(const CIndexDoc& document, CCacheEntry& entry,
                          const ReplaceableFiles& replaceable) {
   CNameCounter counter;
-  TakeFirstFreeName(entry, entry.m_pszLocalFile, counter, replaceable,
-                    [&](const std::string& path) {
-                      const CCacheEntry* holder = document.FindEntryByLocalFile(path);
-                      return holder != nullptr && holder != &entry;
-                    });
+  TakeFirstFreeName(
+      entry, entry.m_pszLocalFile, counter, replaceable,
+      [&](const std::string& path) { return HeldByOtherEntry(document, entry, path); });
 }
 
 CLocalNameSeries::CLocalNameSeries(const CIndexDoc& document, const ReplaceableFiles* replaceable)
