@@ -36,8 +36,8 @@ bool RelinkPageFile(const std::string& input, const std::string& output, const s
     return !stream.Failed();
   }
   stream.Close();
-  if (!ReadWholeFile(input, buffers.page)) return true;
-  stream.OpenMemory(buffers.page, &buffers.copy);
+  if (!buffers.page.Read(input)) return true;
+  stream.OpenMemory(buffers.page.View(), &buffers.copy);
   RelinkPageForDump(stream, pageUrl, run, targets);
   stream.Close();
   return WriteFileAtomically(output, buffers.copy);

@@ -11,6 +11,7 @@
 
 #include "dump/dump_naming.h"
 #include "dump/relinker.h"
+#include "entries/file_io.h"
 #include "entries/index_doc.h"
 
 class CDumpDoc;

@@ -63,9 +63,9 @@ void CRelinkRun::Step(CIndexDoc&) {
 }
 
 void CRelinkRun::RelinkPage(CCacheEntry& page) {
-  std::string& text = m_buffers.page;
+  if (!m_buffers.page.Read(page.m_pszLocalFile)) return;  // an unreadable page stays as it is
+  const std::string_view text = m_buffers.page.View();
   std::string& relinked = m_buffers.copy;
-  if (!ReadWholeFile(page.m_pszLocalFile, text)) return;  // an unreadable page stays as it is
   CHtmlStream stream;
   stream.OpenMemory(text, &relinked);
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "dump/relinker.h"
+#include "entries/file_io.h"
 #include "entries/index_doc.h"
 
 class CDumpDoc;

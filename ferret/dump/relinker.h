@@ -89,10 +89,3 @@ struct CRefreshContent {
   std::string url;
 };
 std::optional<CRefreshContent> SplitRefreshContent(std::string_view content);
-
-// A page read into memory and its relinked copy. A run keeps one from page to page, so that
-// its pages reuse the same two allocations.
-struct CPageBuffers {
-  std::string page;
-  std::string copy;
-};

@@ -1,5 +1,7 @@
 #include "entries/file_io.h"
 
+#include <cstring>
+
 #include "framework/atomic_file.h"
 #include "framework/file_system.h"
 
@@ -92,4 +94,34 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
   CloseFile(fd);
   bytes.resize(filled);
   return ok;
+}
+
+bool CFileBuffer::Read(const std::string& path) {
+  m_size = 0;
+  const int fd = OpenFileForReading(path);
+  if (fd < 0) return false;
+  // The size is a first guess, one byte over so that the first read already meets the end.
+  const long long size = SizeOfFile(fd);
+  const std::size_t wanted = size > 0 ? static_cast<std::size_t>(size) + 1 : 4096;
+  if (wanted > m_capacity) Grow(wanted);
+  bool ok = true;
+  for (;;) {
+    if (m_size == m_capacity) Grow(m_capacity * 2);
+    const std::size_t room = m_capacity - m_size;
+    const long long got = ReadFromFile(fd, m_bytes.get() + m_size, room);
+    if (got < 0) ok = false;
+    if (got <= 0) break;
+    m_size += static_cast<std::size_t>(got);
+    if (static_cast<std::size_t>(got) < room) break;  // a short read is the end of the file
+  }
+  CloseFile(fd);
+  if (!ok) m_size = 0;
+  return ok;
+}
+
+void CFileBuffer::Grow(std::size_t capacity) {
+  auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+  if (m_size > 0) std::memcpy(bytes.get(), m_bytes.get(), m_size);
+  m_bytes = std::move(bytes);
+  m_capacity = capacity;
 }

@@ -10,6 +10,8 @@
 // run passes over its name as taken.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -63,3 +65,26 @@ bool WriteFileIfChanged(const std::string& path, std::string_view bytes);
 
 // The whole content of the file at `path`; false when it cannot be opened or read.
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Whole files read one after the other into memory kept from file to file: a run over many
+// pages allocates for the largest only, and never clears bytes the next read overwrites.
+class CFileBuffer {
+ public:
+  // Reads the whole file at `path`; false (and the buffer empty) when it cannot be opened or read.
+  bool Read(const std::string& path);
+  std::string_view View() const { return {m_bytes.get(), m_size}; }
+
+ private:
+  void Grow(std::size_t capacity);  // keeps the bytes read so far
+
+  std::unique_ptr<char[]> m_bytes;
+  std::size_t m_capacity = 0;
+  std::size_t m_size = 0;
+};
+
+// A page read into memory and its rewritten copy. A run keeps one from page to page, so that
+// its pages reuse the same two allocations.
+struct CPageBuffers {
+  CFileBuffer page;
+  std::string copy;
+};

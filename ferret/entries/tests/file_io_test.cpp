@@ -82,4 +82,17 @@ TEST(ReadWholeFile, ReadsEveryByteOrSaysItCannot) {
   EXPECT_FALSE(ReadWholeFile(dir.Path("MISSING.HTM"), read));
 }
 
+TEST(FileBuffer, EachReadHoldsThatFileAloneWhateverCameBefore) {
+  ScratchDirectory dir;
+  const std::string large = std::string("a\0b\x1A", 4) + std::string(70000, 'z');
+  const std::vector<std::string> files = {"<p>first</p>", large, "<p>after</p>", "", large + "!"};
+  CFileBuffer buffer;
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    ASSERT_TRUE(buffer.Read(dir.Write("P" + std::to_string(i) + ".HTM", files[i]))) << i;
+    EXPECT_EQ(buffer.View(), files[i]) << i;
+  }
+  EXPECT_FALSE(buffer.Read(dir.Path("MISSING.HTM")));
+  EXPECT_TRUE(buffer.View().empty());
+}
+
 }  // namespace
