@@ -46,9 +46,10 @@ bool CDumpDoc::OnOpenDocument(const std::string& path) {
   m_nFormat = magic == kDumpIndexMagic2 ? 0 : 1;
   m_strDumpDirectory = DirectoryOfPath(path);
   SetCacheDirectory(m_strDumpDirectory);
-  // Index lines are rarely shorter than 60 bytes.
+  // A table sized from the file's length is filled without growing step by step; an index of
+  // unusually short lines grows it once or twice.
   if (std::optional<FileStatus> status = StatPath(path))
-    ReserveEntries(static_cast<std::size_t>(status->size / 60));
+    ReserveEntries(static_cast<std::size_t>(status->size) / kTypicalIndexLine);
   reader.ReadEntries(m_strDumpDirectory, path,
                      [this](std::unique_ptr<CCacheEntry> entry) { AddEntry(std::move(entry)); });
   m_bIndexPagesBuilt = true;

@@ -64,13 +64,33 @@ bool WriteFileAsNew(const std::string& path, std::string_view bytes) {
   return file.Write(bytes) && file.Commit();
 }
 
+namespace {
+
+// Whether the file at `path` holds exactly `bytes`, read a block at a time: an index of a large
+// dump is a megabyte, which a whole copy in memory would only hold to compare once.
+bool FileHolds(const std::string& path, std::string_view bytes) {
+  CInputFile file;
+  if (!file.Open(path)) return false;
+  char block[16384];
+  std::size_t compared = 0;
+  for (;;) {
+    const long long got = file.Read(block, sizeof block);
+    if (got < 0) return false;
+    if (got == 0) return compared == bytes.size();
+    const auto count = static_cast<std::size_t>(got);
+    if (count > bytes.size() - compared || std::memcmp(block, bytes.data() + compared, count) != 0)
+      return false;
+    compared += count;
+  }
+}
+
+}  // namespace
+
 bool WriteFileIfChanged(const std::string& path, std::string_view bytes) {
   // A file of another size differs: it is not read.
   if (const std::optional<FileStatus> status = StatPath(path);
-      status && !status->isDirectory && status->size == bytes.size()) {
-    std::string old;
-    if (ReadWholeFile(path, old) && old == bytes) return true;
-  }
+      status && !status->isDirectory && status->size == bytes.size() && FileHolds(path, bytes))
+    return true;
   return WriteFileAtomically(path, bytes);
 }
 

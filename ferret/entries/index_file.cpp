@@ -101,8 +101,9 @@ CIndexFileReader::Line CIndexFileReader::ReadEntry(const std::string& directory,
 }
 
 bool WriteIndexFile(const std::string& path, std::string_view magic, const CIndexDoc& document) {
-  std::string text(magic);
-  text += "\r\n";
+  std::string text;
+  text.reserve(magic.size() + 2 + document.GetEntryCount() * kTypicalIndexLine);
+  text.append(magic).append("\r\n");
   for (const CCacheEntry* entry : document.Entries()) AppendIndexLine(text, *entry);
   return WriteFileIfChanged(path, text);
 }

@@ -17,6 +17,8 @@ class CIndexDoc;
 
 inline constexpr const char* kDumpIndexMagic3 = "Cache-Ferret-dump-index-format-3";
 inline constexpr const char* kDumpIndexMagic2 = "Cache-Ferret-dump-index-format-2";
+// About the length of an index line: a URL, a file name, two dates and a few numbers.
+inline constexpr std::size_t kTypicalIndexLine = 100;
 
 // Reading an index line: fields are split at runs of control bytes (so empty fields
 // vanish and shift the ones behind); a line needs at least 9 fields. A line whose file

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,37 @@ TEST(ReadWholeFile, ReadsEveryByteOrSaysItCannot) {
   ASSERT_TRUE(ReadWholeFile(dir.Write("E.HTM", ""), read));
   EXPECT_EQ(read, "");
   EXPECT_FALSE(ReadWholeFile(dir.Path("MISSING.HTM"), read));
+}
+
+// Rewriting a file with what it holds leaves it alone, date and all; any difference, however
+// far into the file, replaces it.
+TEST(WriteFileIfChanged, RewritesOnlyAFileThatDiffers) {
+  const std::string text = std::string(40000, 'x') + "<p>end</p>";
+  struct Case {
+    const char* name;
+    std::string onDisk;
+    bool rewritten;
+  };
+  const Case cases[] = {
+      {"the same bytes", text, false},
+      {"the last byte differs", text.substr(0, text.size() - 1) + "!", true},
+      {"the first byte differs", "y" + text.substr(1), true},
+      {"shorter", text.substr(0, 100), true},
+      {"longer", text + "\n", true},
+      {"empty", "", true},
+  };
+  ScratchDirectory dir;
+  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+  for (const Case& c : cases) {
+    const std::string path = dir.Write("INDEX.HTM", c.onDisk);
+    std::filesystem::last_write_time(path, lastWeek);
+    const auto stored = std::filesystem::last_write_time(path);
+    ASSERT_TRUE(WriteFileIfChanged(path, text)) << c.name;
+    EXPECT_EQ(ScratchDirectory::Read(path), text) << c.name;
+    EXPECT_EQ(std::filesystem::last_write_time(path) != stored, c.rewritten) << c.name;
+  }
+  ASSERT_TRUE(WriteFileIfChanged(dir.Path("NEW.HTM"), text));
+  EXPECT_EQ(ScratchDirectory::Read(dir.Path("NEW.HTM")), text);
 }
 
 TEST(FileBuffer, EachReadHoldsThatFileAloneWhateverCameBefore) {
