@@ -34,12 +34,14 @@ void CRelinkRun::Begin(CIndexDoc&) {
   CProgressInfo& progress = m_dump.Progress();
   progress.Reset();
   const std::string& directory = m_dump.GetDumpDirectory();
-  m_urlOfFile.reserve(m_dump.GetEntryCount());
+  m_urlOfFile.Reserve(m_dump.GetEntryCount());
   for (const CCacheEntry* entry : m_dump.Entries()) {
     if (entry->m_nType == kTypeHtml) ++progress.m_nExpected;
     const std::string_view file = entry->m_pszLocalFile;
-    if (file.starts_with(directory))
-      m_urlOfFile.emplace(file.substr(directory.size()), entry->m_pszUrl);
+    if (!file.starts_with(directory)) continue;
+    // Two entries naming one file (an index edited by hand): the first keeps it.
+    const std::string_view name = file.substr(directory.size());
+    if (!m_urlOfFile.Find(name)) m_urlOfFile.Insert(name, entry->m_pszUrl);
   }
   m_dump.RestartSteps();
   m_dump.UpdateAllViews(nullptr, notify::kOpenRelinkProgress);
@@ -103,7 +105,5 @@ std::string CRelinkRun::MissingPageName(MissingPageKind kind) {
 }
 
 std::optional<std::string_view> CRelinkRun::UrlOfDumpFile(std::string_view fileName) {
-  auto found = m_urlOfFile.find(fileName);
-  if (found == m_urlOfFile.end()) return std::nullopt;
-  return found->second;
+  return m_urlOfFile.Find(fileName);
 }

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 
 #include "dump/relinker.h"
 #include "entries/file_io.h"
 #include "entries/index_doc.h"
+#include "framework/string_table.h"
 
 class CDumpDoc;
 
@@ -50,5 +50,5 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   CPageBuffers m_buffers;
   // The URL of each file in the dump directory by its name, for links written in file form
   // (views of the entries' own strings, which no page relinked changes).
-  std::unordered_map<std::string_view, std::string_view> m_urlOfFile;
+  CStringTable<std::string_view> m_urlOfFile;
 };

@@ -57,7 +57,7 @@ CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
   const std::optional<EntryList::iterator> found = m_index.Find(added->m_pszUrl);
   if (!found) {
     m_entries.push_back(std::move(entry));
-    m_index.Insert(std::prev(m_entries.end()));
+    m_index.Insert(added->m_pszUrl, std::prev(m_entries.end()));
     return added;
   }
   // The new entry takes the old one's place, its counts and its index key (the same URL, in
@@ -67,7 +67,7 @@ CCacheEntry* CIndexDoc::AddEntry(std::unique_ptr<CCacheEntry> entry) {
   std::unique_ptr<CCacheEntry> old = std::move(*place);
   Count(*old, -1);
   *place = std::move(entry);
-  m_index.Insert(place);
+  m_index.Insert(added->m_pszUrl, place);
   UpdateAllViews(nullptr, notify::kDeleteItem, old.get());
   return added;
 }

@@ -21,8 +21,8 @@
 #include "entries/cache_entry.h"
 #include "entries/dir_list.h"
 #include "entries/progress_info.h"
-#include "entries/url_index.h"
 #include "framework/document.h"
+#include "framework/string_table.h"
 
 class CEntryView;
 class CIndexDoc;
@@ -240,7 +240,7 @@ class CIndexDoc : public CDocument {
   void EndLoadingRun();
 
   EntryList m_entries;
-  CUrlIndex m_index;
+  CStringTable<EntryList::iterator> m_index;  // by URL, in the entries' own bytes
   EntryList::iterator m_stepPosition;
   std::uint32_t m_nPages = 0;
   std::uint32_t m_nImages = 0;
