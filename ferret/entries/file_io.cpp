@@ -94,28 +94,6 @@ bool WriteFileIfChanged(const std::string& path, std::string_view bytes) {
   return WriteFileAtomically(path, bytes);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-  const int fd = OpenFileForReading(path);
-  if (fd < 0) return false;
-  const long long size = SizeOfFile(fd);
-  // The size is a first guess: the file is read until its end, whatever its length now.
-  bytes.resize(size > 0 ? static_cast<std::size_t>(size) + 1 : 4096);
-  std::size_t filled = 0;
-  bool ok = true;
-  for (;;) {
-    if (filled == bytes.size()) bytes.resize(bytes.size() * 2);
-    const std::size_t room = bytes.size() - filled;
-    const long long got = ReadFromFile(fd, bytes.data() + filled, room);
-    if (got < 0) ok = false;
-    if (got <= 0) break;
-    filled += static_cast<std::size_t>(got);
-    if (static_cast<std::size_t>(got) < room) break;  // a short read is the end of the file
-  }
-  CloseFile(fd);
-  bytes.resize(filled);
-  return ok;
-}
-
 bool CFileBuffer::Read(const std::string& path) {
   m_size = 0;
   const int fd = OpenFileForReading(path);

@@ -63,9 +63,6 @@ bool WriteFileAsNew(const std::string& path, std::string_view bytes);
 // other is replaced whole through a CAtomicFile.
 bool WriteFileIfChanged(const std::string& path, std::string_view bytes);
 
-// The whole content of the file at `path`; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
-
 // Whole files read one after the other into memory kept from file to file: a run over many
 // pages allocates for the largest only, and never clears bytes the next read overwrites.
 class CFileBuffer {

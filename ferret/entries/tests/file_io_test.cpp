@@ -73,17 +73,6 @@ TEST(NewFile, AWriteThatFailsHalfWayLeavesNoPage) {
   EXPECT_TRUE(ListFilesInDirectory(dir.Directory()).empty());
 }
 
-TEST(ReadWholeFile, ReadsEveryByteOrSaysItCannot) {
-  ScratchDirectory dir;
-  std::string bytes = std::string("a\0b\x1A", 4) + std::string(70000, 'z');
-  std::string read = "left from an earlier page";
-  ASSERT_TRUE(ReadWholeFile(dir.Write("P.HTM", bytes), read));
-  EXPECT_EQ(read, bytes);
-  ASSERT_TRUE(ReadWholeFile(dir.Write("E.HTM", ""), read));
-  EXPECT_EQ(read, "");
-  EXPECT_FALSE(ReadWholeFile(dir.Path("MISSING.HTM"), read));
-}
-
 // Rewriting a file with what it holds leaves it alone, date and all; any difference, however
 // far into the file, replaces it.
 TEST(WriteFileIfChanged, RewritesOnlyAFileThatDiffers) {
