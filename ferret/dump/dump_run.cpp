@@ -36,7 +36,7 @@ bool RelinkPageFile(const std::string& input, const std::string& output, const s
     return !stream.Failed();
   }
   stream.Close();
-  if (!buffers.page.Read(input)) return true;
+  if (buffers.page.Read(input) != CFileBuffer::Result::kRead) return true;
   stream.OpenMemory(buffers.page.View(), &buffers.copy);
   RelinkPageForDump(stream, pageUrl, run, targets);
   stream.Close();

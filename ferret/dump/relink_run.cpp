@@ -65,7 +65,12 @@ void CRelinkRun::Step(CIndexDoc&) {
 }
 
 void CRelinkRun::RelinkPage(CCacheEntry& page) {
-  if (!m_buffers.page.Read(page.m_pszLocalFile)) return;  // an unreadable page stays as it is
+  const CFileBuffer::Result read = m_buffers.page.Read(page.m_pszLocalFile, kLargestPageInMemory);
+  if (read == CFileBuffer::Result::kTooLarge) {
+    RelinkLargePage(page);
+    return;
+  }
+  if (read != CFileBuffer::Result::kRead) return;  // an unreadable page stays as it is
   const std::string_view text = m_buffers.page.View();
   std::string& relinked = m_buffers.copy;
   CHtmlStream stream;
@@ -78,6 +83,31 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
   const bool written = CreateTemporaryCopy(copy) && copy.Write(relinked) && copy.Commit();
   if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
     if (written) RemoveFileAt(m_temporaryPath);
+    Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
+  }
+}
+
+void CRelinkRun::RelinkLargePage(CCacheEntry& page) {
+  CHtmlStream stream;
+  for (int tries = 0;; ++tries) {
+    if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath, CHtmlStream::OutputFile::kNew))
+      return;  // an unreadable page stays as it is
+    if (!stream.Failed()) break;
+    stream.Close();
+    if (tries == 100 || !StatPath(m_temporaryPath)) {  // no clash: the folder refuses the file
+      Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
+      return;
+    }
+    PickTemporaryName();
+  }
+  RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
+  stream.Close();  // a copy that could not be written completely is removed here
+  if (!stream.Failed() && FilesHoldSameBytes(m_temporaryPath, page.m_pszLocalFile)) {
+    RemoveFileAt(m_temporaryPath);  // the page already says this: it is left untouched
+    return;
+  }
+  if (stream.Failed() || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
+    if (!stream.Failed()) RemoveFileAt(m_temporaryPath);
     Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
   }
 }

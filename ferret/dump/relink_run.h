@@ -31,7 +31,12 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   const std::string& TemporaryPath() const { return m_temporaryPath; }
 
  private:
+  // Pages up to this size are relinked in memory and compared there with their file; a larger
+  // one is relinked from its file into the temporary file, which is then compared with it.
+  static constexpr std::size_t kLargestPageInMemory = 4 << 20;
+
   void RelinkPage(CCacheEntry& page);
+  void RelinkLargePage(CCacheEntry& page);
   // The first name T<n>.TMP from the current number on that nothing in the dump folder has.
   void PickTemporaryName();
   // Creates the temporary copy, under the next free name when another program took this one.

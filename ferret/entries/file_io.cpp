@@ -58,6 +58,17 @@ long long CInputFile::Read(void* data, std::size_t size) {
   return ReadFromFile(m_descriptor, data, size);
 }
 
+long long CInputFile::ReadBlock(void* data, std::size_t size) {
+  std::size_t filled = 0;
+  while (filled < size) {
+    const long long got = Read(static_cast<char*>(data) + filled, size - filled);
+    if (got < 0) return -1;
+    if (got == 0) break;
+    filled += static_cast<std::size_t>(got);
+  }
+  return static_cast<long long>(filled);
+}
+
 bool WriteFileAsNew(const std::string& path, std::string_view bytes) {
   CNewFile file;
   if (!file.Create(path)) return WriteFileAtomically(path, bytes);
@@ -94,27 +105,46 @@ bool WriteFileIfChanged(const std::string& path, std::string_view bytes) {
   return WriteFileAtomically(path, bytes);
 }
 
-bool CFileBuffer::Read(const std::string& path) {
+bool FilesHoldSameBytes(const std::string& first, const std::string& second) {
+  CInputFile one;
+  CInputFile other;
+  if (!one.Open(first) || !other.Open(second)) return false;
+  char oneBlock[16384];
+  char otherBlock[sizeof oneBlock];
+  for (;;) {
+    const long long got = one.ReadBlock(oneBlock, sizeof oneBlock);
+    if (got < 0 || other.ReadBlock(otherBlock, sizeof otherBlock) != got) return false;
+    if (got == 0) return true;
+    if (std::memcmp(oneBlock, otherBlock, static_cast<std::size_t>(got)) != 0) return false;
+  }
+}
+
+CFileBuffer::Result CFileBuffer::Read(const std::string& path, std::size_t largest) {
   m_size = 0;
   const int fd = OpenFileForReading(path);
-  if (fd < 0) return false;
+  if (fd < 0) return Result::kUnreadable;
   // The size is a first guess, one byte over so that the first read already meets the end.
   const long long size = SizeOfFile(fd);
-  const std::size_t wanted = size > 0 ? static_cast<std::size_t>(size) + 1 : 4096;
-  if (wanted > m_capacity) Grow(wanted);
-  bool ok = true;
-  for (;;) {
+  Result result = Result::kRead;
+  if (size > 0 && static_cast<unsigned long long>(size) > largest) {
+    result = Result::kTooLarge;
+  } else {
+    const std::size_t wanted = size > 0 ? static_cast<std::size_t>(size) + 1 : 4096;
+    if (wanted > m_capacity) Grow(wanted);
+  }
+  while (result == Result::kRead) {
     if (m_size == m_capacity) Grow(m_capacity * 2);
     const std::size_t room = m_capacity - m_size;
     const long long got = ReadFromFile(fd, m_bytes.get() + m_size, room);
-    if (got < 0) ok = false;
+    if (got < 0) result = Result::kUnreadable;
     if (got <= 0) break;
     m_size += static_cast<std::size_t>(got);
-    if (static_cast<std::size_t>(got) < room) break;  // a short read is the end of the file
+    if (m_size > largest) result = Result::kTooLarge;  // the file grew since its size was taken
+    if (static_cast<std::size_t>(got) < room) break;   // a short read is the end of the file
   }
   CloseFile(fd);
-  if (!ok) m_size = 0;
-  return ok;
+  if (result != Result::kRead) m_size = 0;
+  return result;
 }
 
 void CFileBuffer::Grow(std::size_t capacity) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -49,6 +50,8 @@ class CInputFile {
   bool Open(const std::string& path);
   // Reads up to `size` bytes: the count read, 0 at the end of the file, -1 on an error.
   long long Read(void* data, std::size_t size);
+  // Reads `size` bytes, fewer only at the end of the file: the count read, or -1 on an error.
+  long long ReadBlock(void* data, std::size_t size);
 
  private:
   int m_descriptor = -1;
@@ -63,12 +66,19 @@ bool WriteFileAsNew(const std::string& path, std::string_view bytes);
 // other is replaced whole through a CAtomicFile.
 bool WriteFileIfChanged(const std::string& path, std::string_view bytes);
 
+// Whether the files at `first` and `second` hold the same bytes, read a block at a time; false
+// when either cannot be read.
+bool FilesHoldSameBytes(const std::string& first, const std::string& second);
+
 // Whole files read one after the other into memory kept from file to file: a run over many
 // pages allocates for the largest only, and never clears bytes the next read overwrites.
 class CFileBuffer {
  public:
-  // Reads the whole file at `path`; false (and the buffer empty) when it cannot be opened or read.
-  bool Read(const std::string& path);
+  enum class Result { kRead, kUnreadable, kTooLarge };
+  // Reads the whole file at `path` unless it holds more than `largest` bytes; the buffer is
+  // empty unless the file was read.
+  Result Read(const std::string& path,
+              std::size_t largest = std::numeric_limits<std::size_t>::max());
   std::string_view View() const { return {m_bytes.get(), m_size}; }
 
  private:

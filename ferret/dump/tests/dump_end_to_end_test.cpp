@@ -403,42 +403,60 @@ TEST_F(DumpEndToEnd, APageThatCannotBeWrittenLeavesNoFileBehind) {
     EXPECT_FALSE(name.ends_with(".HTM")) << name;  // no page, whole or cut short
 }
 
-// A relink rewrites only the pages whose relinked bytes differ from those on disk.
-TEST_F(DumpEndToEnd, RelinkingLeavesUnchangedPagesUntouched) {
-  CDumpDoc& dump = DumpAll();
-  const std::string same = dump.FindEntry(GeneratedCache::PageUrl(0), 0)->m_pszLocalFile;
-  const std::string changed = dump.FindEntry(GeneratedCache::PageUrl(1), 0)->m_pszLocalFile;
-  const std::string dumped = ScratchDirectory::Read(changed);
-  // The link to the next page is written as its web URL; the relink makes it a file name again.
-  const std::string next = dump.FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName();
-  std::string edited = dumped;
-  const std::size_t at = edited.find("href=\"" + next);
-  ASSERT_NE(at, std::string::npos) << edited;
-  edited.replace(at + 6, next.size(), "http://www.example.com/dir2/page2.html");
-  dumpDir.Write(BaseNameOfPath(changed), edited);
-  const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
-  std::filesystem::last_write_time(same, lastWeek);
-  std::filesystem::last_write_time(changed, lastWeek);
-  const auto stored = std::filesystem::last_write_time(same);  // as precise as the system keeps
-  ASSERT_EQ(std::filesystem::last_write_time(changed), stored);
+// A relink rewrites only the pages whose relinked bytes differ from those on disk, whether it
+// relinks a page in memory or, a page being larger than it holds in memory, from file to file.
+class DumpRelinkEndToEnd : public DumpEndToEnd {
+ protected:
+  void ExpectOnlyChangedPagesRewritten(std::size_t paddingSize) {
+    // Text after the page's end that the relink copies as it is.
+    const std::string padding =
+        paddingSize == 0 ? "" : "\n<p>" + std::string(paddingSize, 'x') + "</p>\n";
+    CDumpDoc& dump = DumpAll();
+    const std::string same = dump.FindEntry(GeneratedCache::PageUrl(0), 0)->m_pszLocalFile;
+    const std::string changed = dump.FindEntry(GeneratedCache::PageUrl(1), 0)->m_pszLocalFile;
+    dumpDir.Write(BaseNameOfPath(same), ScratchDirectory::Read(same) + padding);
+    const std::string dumped = ScratchDirectory::Read(changed) + padding;
+    // The link to the next page is written as its web URL; the relink makes it a file name again.
+    const std::string next = dump.FindEntry(GeneratedCache::PageUrl(2), 0)->LocalBaseName();
+    std::string edited = dumped;
+    const std::size_t at = edited.find("href=\"" + next);
+    ASSERT_NE(at, std::string::npos) << edited.substr(0, 2000);
+    edited.replace(at + 6, next.size(), "http://www.example.com/dir2/page2.html");
+    dumpDir.Write(BaseNameOfPath(changed), edited);
+    const auto lastWeek =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
+    std::filesystem::last_write_time(same, lastWeek);
+    std::filesystem::last_write_time(changed, lastWeek);
+    const auto stored = std::filesystem::last_write_time(same);  // as precise as the system keeps
+    ASSERT_EQ(std::filesystem::last_write_time(changed), stored);
+    const std::string sameBytes = ScratchDirectory::Read(same);
 #ifndef _WIN32
-  struct stat before {};
-  ASSERT_EQ(::stat(same.c_str(), &before), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(same.c_str(), &before), 0);
 #endif
 
-  dump.StartRelink();
-  RunUntilIdle(dump);
-  EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
+    dump.StartRelink();
+    RunUntilIdle(dump);
+    EXPECT_EQ(dump.GetState(), CIndexDoc::kIdle);
 
-  EXPECT_EQ(std::filesystem::last_write_time(same), stored);
+    EXPECT_EQ(std::filesystem::last_write_time(same), stored);
+    EXPECT_TRUE(ScratchDirectory::Read(same) == sameBytes);
 #ifndef _WIN32
-  struct stat after {};
-  ASSERT_EQ(::stat(same.c_str(), &after), 0);
-  EXPECT_EQ(after.st_ino, before.st_ino);
+    struct stat after {};
+    ASSERT_EQ(::stat(same.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 #endif
-  EXPECT_EQ(ScratchDirectory::Read(changed), dumped);
-  EXPECT_NE(std::filesystem::last_write_time(changed), stored);
-  EXPECT_FALSE(PathIsFile(dumpDir.Path("T0.TMP")));
+    EXPECT_TRUE(ScratchDirectory::Read(changed) == dumped);
+    EXPECT_NE(std::filesystem::last_write_time(changed), stored);
+    for (const std::string& name : ListFilesInDirectory(dumpDir.Directory()))
+      EXPECT_FALSE(name.ends_with(".TMP")) << name;
+  }
+};
+
+TEST_F(DumpRelinkEndToEnd, LeavesUnchangedPagesUntouched) { ExpectOnlyChangedPagesRewritten(0); }
+
+TEST_F(DumpRelinkEndToEnd, LeavesUnchangedLargePagesUntouched) {
+  ExpectOnlyChangedPagesRewritten(5 << 20);
 }
 
 // Another program taking the temporary name the relink chose leaves its file alone; the pages

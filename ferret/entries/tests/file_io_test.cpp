@@ -105,16 +105,46 @@ TEST(WriteFileIfChanged, RewritesOnlyAFileThatDiffers) {
 }
 
 TEST(FileBuffer, EachReadHoldsThatFileAloneWhateverCameBefore) {
+  using Result = CFileBuffer::Result;
   ScratchDirectory dir;
   const std::string large = std::string("a\0b\x1A", 4) + std::string(70000, 'z');
   const std::vector<std::string> files = {"<p>first</p>", large, "<p>after</p>", "", large + "!"};
   CFileBuffer buffer;
   for (std::size_t i = 0; i < files.size(); ++i) {
-    ASSERT_TRUE(buffer.Read(dir.Write("P" + std::to_string(i) + ".HTM", files[i]))) << i;
+    ASSERT_EQ(buffer.Read(dir.Write("P" + std::to_string(i) + ".HTM", files[i])), Result::kRead)
+        << i;
     EXPECT_EQ(buffer.View(), files[i]) << i;
   }
-  EXPECT_FALSE(buffer.Read(dir.Path("MISSING.HTM")));
+  // A file over the limit is not read; one at the limit is.
+  EXPECT_EQ(buffer.Read(dir.Path("P1.HTM"), large.size() - 1), Result::kTooLarge);
   EXPECT_TRUE(buffer.View().empty());
+  ASSERT_EQ(buffer.Read(dir.Path("P1.HTM"), large.size()), Result::kRead);
+  EXPECT_EQ(buffer.View(), large);
+  EXPECT_EQ(buffer.Read(dir.Path("MISSING.HTM")), Result::kUnreadable);
+  EXPECT_TRUE(buffer.View().empty());
+}
+
+TEST(FilesHoldSameBytes, ComparesEveryBlockAndTheLengths) {
+  ScratchDirectory dir;
+  const std::string text = std::string(40000, 'x') + "<p>end</p>";
+  const std::string original = dir.Write("A.HTM", text);
+  struct Case {
+    const char* name;
+    std::string other;
+    bool same;
+  };
+  const Case cases[] = {
+      {"the same bytes", text, true},
+      {"the last byte differs", text.substr(0, text.size() - 1) + "!", false},
+      {"one byte shorter", text.substr(0, text.size() - 1), false},
+      {"one byte longer", text + "\n", false},
+      {"empty", "", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FilesHoldSameBytes(original, dir.Write("B.HTM", c.other)), c.same) << c.name;
+  EXPECT_TRUE(FilesHoldSameBytes(dir.Write("E1.HTM", ""), dir.Write("E2.HTM", "")));
+  EXPECT_FALSE(FilesHoldSameBytes(original, dir.Path("MISSING.HTM")));
+  EXPECT_FALSE(FilesHoldSameBytes(dir.Path("MISSING.HTM"), original));
 }
 
 }  // namespace
