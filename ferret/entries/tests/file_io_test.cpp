@@ -73,35 +73,37 @@ TEST(NewFile, AWriteThatFailsHalfWayLeavesNoPage) {
   EXPECT_TRUE(ListFilesInDirectory(dir.Directory()).empty());
 }
 
+// A text of more than one comparison block, and files that hold it or differ from it.
+const std::string kText = std::string(40000, 'x') + "<p>end</p>";
+struct Variant {
+  const char* name;
+  std::string bytes;
+  bool same;
+};
+const Variant kVariants[] = {
+    {"the same bytes", kText, true},
+    {"the last byte differs", kText.substr(0, kText.size() - 1) + "!", false},
+    {"the first byte differs", "y" + kText.substr(1), false},
+    {"one byte shorter", kText.substr(0, kText.size() - 1), false},
+    {"one byte longer", kText + "\n", false},
+    {"empty", "", false},
+};
+
 // Rewriting a file with what it holds leaves it alone, date and all; any difference, however
 // far into the file, replaces it.
 TEST(WriteFileIfChanged, RewritesOnlyAFileThatDiffers) {
-  const std::string text = std::string(40000, 'x') + "<p>end</p>";
-  struct Case {
-    const char* name;
-    std::string onDisk;
-    bool rewritten;
-  };
-  const Case cases[] = {
-      {"the same bytes", text, false},
-      {"the last byte differs", text.substr(0, text.size() - 1) + "!", true},
-      {"the first byte differs", "y" + text.substr(1), true},
-      {"shorter", text.substr(0, 100), true},
-      {"longer", text + "\n", true},
-      {"empty", "", true},
-  };
   ScratchDirectory dir;
   const auto lastWeek = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 7);
-  for (const Case& c : cases) {
-    const std::string path = dir.Write("INDEX.HTM", c.onDisk);
+  for (const Variant& v : kVariants) {
+    const std::string path = dir.Write("INDEX.HTM", v.bytes);
     std::filesystem::last_write_time(path, lastWeek);
     const auto stored = std::filesystem::last_write_time(path);
-    ASSERT_TRUE(WriteFileIfChanged(path, text)) << c.name;
-    EXPECT_EQ(ScratchDirectory::Read(path), text) << c.name;
-    EXPECT_EQ(std::filesystem::last_write_time(path) != stored, c.rewritten) << c.name;
+    ASSERT_TRUE(WriteFileIfChanged(path, kText)) << v.name;
+    EXPECT_EQ(ScratchDirectory::Read(path), kText) << v.name;
+    EXPECT_EQ(std::filesystem::last_write_time(path) == stored, v.same) << v.name;
   }
-  ASSERT_TRUE(WriteFileIfChanged(dir.Path("NEW.HTM"), text));
-  EXPECT_EQ(ScratchDirectory::Read(dir.Path("NEW.HTM")), text);
+  ASSERT_TRUE(WriteFileIfChanged(dir.Path("NEW.HTM"), kText));
+  EXPECT_EQ(ScratchDirectory::Read(dir.Path("NEW.HTM")), kText);
 }
 
 TEST(FileBuffer, EachReadHoldsThatFileAloneWhateverCameBefore) {
@@ -126,22 +128,9 @@ TEST(FileBuffer, EachReadHoldsThatFileAloneWhateverCameBefore) {
 
 TEST(FilesHoldSameBytes, ComparesEveryBlockAndTheLengths) {
   ScratchDirectory dir;
-  const std::string text = std::string(40000, 'x') + "<p>end</p>";
-  const std::string original = dir.Write("A.HTM", text);
-  struct Case {
-    const char* name;
-    std::string other;
-    bool same;
-  };
-  const Case cases[] = {
-      {"the same bytes", text, true},
-      {"the last byte differs", text.substr(0, text.size() - 1) + "!", false},
-      {"one byte shorter", text.substr(0, text.size() - 1), false},
-      {"one byte longer", text + "\n", false},
-      {"empty", "", false},
-  };
-  for (const Case& c : cases)
-    EXPECT_EQ(FilesHoldSameBytes(original, dir.Write("B.HTM", c.other)), c.same) << c.name;
+  const std::string original = dir.Write("A.HTM", kText);
+  for (const Variant& v : kVariants)
+    EXPECT_EQ(FilesHoldSameBytes(original, dir.Write("B.HTM", v.bytes)), v.same) << v.name;
   EXPECT_TRUE(FilesHoldSameBytes(dir.Write("E1.HTM", ""), dir.Write("E2.HTM", "")));
   EXPECT_FALSE(FilesHoldSameBytes(original, dir.Path("MISSING.HTM")));
   EXPECT_FALSE(FilesHoldSameBytes(dir.Path("MISSING.HTM"), original));
