@@ -21,9 +21,9 @@ void CRelinkRun::PickTemporaryName() {
   }
 }
 
-bool CRelinkRun::CreateTemporaryCopy(CNewFile& copy) {
+bool CRelinkRun::CreateTemporaryFile(const std::function<bool(const std::string&)>& create) {
   for (int tries = 0; tries < 100; ++tries) {
-    if (copy.Create(m_temporaryPath)) return true;
+    if (create(m_temporaryPath)) return true;
     if (!StatPath(m_temporaryPath)) return false;  // no clash: the folder refuses the file
     PickTemporaryName();
   }
@@ -78,36 +78,35 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
   stream.Close();
   if (relinked == text) return;  // the page already says this: it is left untouched
-  // The page is replaced in one move, and only by a complete copy.
   CNewFile copy;
-  const bool written = CreateTemporaryCopy(copy) && copy.Write(relinked) && copy.Commit();
-  if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
-    if (written) RemoveFileAt(m_temporaryPath);
-    Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
-  }
+  const auto create = [&copy](const std::string& path) { return copy.Create(path); };
+  ReplacePage(page, CreateTemporaryFile(create) && copy.Write(relinked) && copy.Commit());
 }
 
 void CRelinkRun::RelinkLargePage(CCacheEntry& page) {
   CHtmlStream stream;
-  for (int tries = 0;; ++tries) {
-    if (!stream.Open(page.m_pszLocalFile, &m_temporaryPath, CHtmlStream::OutputFile::kNew))
-      return;  // an unreadable page stays as it is
-    if (!stream.Failed()) break;
+  const auto create = [&stream, &page](const std::string& path) {
     stream.Close();
-    if (tries == 100 || !StatPath(m_temporaryPath)) {  // no clash: the folder refuses the file
-      Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
-      return;
-    }
-    PickTemporaryName();
+    return stream.Open(page.m_pszLocalFile, &path, CHtmlStream::OutputFile::kNew) &&
+           !stream.Failed();
+  };
+  bool written = CreateTemporaryFile(create);
+  if (written) {
+    RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
+    stream.Close();  // a copy that could not be written completely is removed here
+    written = !stream.Failed();
   }
-  RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
-  stream.Close();  // a copy that could not be written completely is removed here
-  if (!stream.Failed() && FilesHoldSameBytes(m_temporaryPath, page.m_pszLocalFile)) {
+  if (written && FilesHoldSameBytes(m_temporaryPath, page.m_pszLocalFile)) {
     RemoveFileAt(m_temporaryPath);  // the page already says this: it is left untouched
     return;
   }
-  if (stream.Failed() || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
-    if (!stream.Failed()) RemoveFileAt(m_temporaryPath);
+  ReplacePage(page, written);
+}
+
+void CRelinkRun::ReplacePage(const CCacheEntry& page, bool written) {
+  // The page is replaced in one move, and only by a complete copy.
+  if (!written || !MoveFileOver(m_temporaryPath, page.m_pszLocalFile)) {
+    if (written) RemoveFileAt(m_temporaryPath);
     Journal().Log(CJournal::kInfo, "Relinking %s failed", page.m_pszUrl.c_str());
   }
 }

@@ -5,6 +5,7 @@
 // they were are left untouched too) and the dump is in index format 3 from then on.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "dump/relinker.h"
@@ -13,8 +14,6 @@
 #include "framework/string_table.h"
 
 class CDumpDoc;
-
-class CNewFile;
 
 class CRelinkRun : public CIndexOperation, private CRelinkTargets {
  public:
@@ -37,10 +36,13 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
 
   void RelinkPage(CCacheEntry& page);
   void RelinkLargePage(CCacheEntry& page);
+  // Moves the temporary file over the page when it was `written` whole; journals a failure.
+  void ReplacePage(const CCacheEntry& page, bool written);
   // The first name T<n>.TMP from the current number on that nothing in the dump folder has.
   void PickTemporaryName();
-  // Creates the temporary copy, under the next free name when another program took this one.
-  bool CreateTemporaryCopy(CNewFile& copy);
+  // Creates the temporary file through `create`, under the next free name when another
+  // program took this one.
+  bool CreateTemporaryFile(const std::function<bool(const std::string&)>& create);
   void Finish();
 
   Target Find(const std::string& url, TagCode code, bool imageLike) override;
