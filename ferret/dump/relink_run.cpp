@@ -74,10 +74,11 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
   const std::string_view text = m_buffers.page.View();
   std::string& relinked = m_buffers.copy;
   CHtmlStream stream;
-  stream.OpenMemory(text, &relinked);
+  stream.OpenMemory(text, &relinked, CHtmlStream::MemoryCopy::kWhenChanged);
   RelinkDumpPage(stream, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
   stream.Close();
-  if (relinked == text) return;  // the page already says this: it is left untouched
+  // The page already says this: it is left untouched.
+  if (!stream.CopyChanged() || relinked == text) return;
   CNewFile copy;
   const auto create = [&copy](const std::string& path) { return copy.Create(path); };
   ReplacePage(page, CreateTemporaryFile(create) && copy.Write(relinked) && copy.Commit());

@@ -26,6 +26,7 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
                        OutputFile outputFile) {
   Close();
   m_error = false;
+  m_mirroring = false;
   // Read and written through descriptors: the stream keeps its own buffers.
   m_input = OpenFileForReading(inputPath);
   if (m_input < 0) return false;
@@ -47,9 +48,12 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   return true;
 }
 
-void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
+void CHtmlStream::OpenMemory(std::string_view input, std::string* output, MemoryCopy copy) {
   Close();
   m_error = false;
+  m_inputStart = input.data();
+  m_mirroring = false;
+  m_mirroredSize = 0;
   m_inPos = input.data();
   m_inEnd = input.data() + input.size();
   if (const void* stop = std::memchr(m_inPos, kEndByte, input.size()))
@@ -58,10 +62,27 @@ void CHtmlStream::OpenMemory(std::string_view input, std::string* output) {
   m_end = false;
   if (output != nullptr) {
     output->clear();
-    output->reserve(input.size());
+    // A copy that ends at an end byte is shorter than its input: it is changed from the start.
+    m_mirroring = copy == MemoryCopy::kWhenChanged && m_inEnd == input.data() + input.size();
+    if (!m_mirroring) output->reserve(input.size());
     m_outputText = output;
     m_hasOutput = true;
   }
+}
+
+std::string& CHtmlStream::Buffer() {
+  if (m_outputText == nullptr) return m_pending;
+  if (m_mirroring) {
+    m_mirroring = false;
+    m_outputText->reserve(static_cast<std::size_t>(m_inEnd - m_inputStart) + 256);
+    m_outputText->assign(m_inputStart, m_mirroredSize);
+  }
+  return *m_outputText;
+}
+
+std::size_t CHtmlStream::OutputSize() const {
+  if (m_outputText == nullptr) return m_pending.size();
+  return m_mirroring ? m_mirroredSize : m_outputText->size();
 }
 
 bool CHtmlStream::Refill() {
@@ -69,6 +90,9 @@ bool CHtmlStream::Refill() {
     m_end = true;
     return false;
   }
+  // The current tag keeps its text when the block it lies in is overwritten (a tag text of a
+  // file that is not a copy of its own lies in the block).
+  if (!m_tagText.empty()) m_tagText = OwnTagText();
   // A short read is the end of the file (a read error ends the input too).
   const long long read = ReadFromFile(m_input, m_inputBlock.get(), kBlockSize);
   const std::size_t got = read > 0 ? static_cast<std::size_t>(read) : 0;
@@ -94,6 +118,10 @@ void CHtmlStream::Consume(const char* from, const char* to) {
 }
 
 void CHtmlStream::Write(std::string_view bytes) {
+  if (m_mirroring) {  // the bytes are the input's next ones
+    m_mirroredSize += bytes.size();
+    return;
+  }
   if (m_outputText != nullptr) {
     m_outputText->append(bytes);
     return;
@@ -140,8 +168,8 @@ std::string_view CHtmlStream::ReadChunk() {
   return chunk;
 }
 
-const std::string& CHtmlStream::NextTag() {
-  m_tagText.clear();
+std::string_view CHtmlStream::NextTag() {
+  m_tagText = {};
   m_tagNameLength = 0;
   m_valueFound = false;
   m_tagStart = kNoTag;
@@ -158,22 +186,29 @@ const std::string& CHtmlStream::NextTag() {
       continue;
     }
     // The text and the "<" go out together; the tag's bytes stay in the buffer from the "<" on.
-    if (m_hasOutput) m_tagStart = Buffer().size() + static_cast<std::size_t>(open - m_inPos);
+    if (m_hasOutput) m_tagStart = OutputSize() + static_cast<std::size_t>(open - m_inPos);
     Consume(m_inPos, open + 1);
     m_inPos = open + 1;
     break;
   }
 
-  // The tag text up to ">", "<" or the end.
+  // The tag text up to ">", "<" or the end. A tag that reaches the end of the input block is
+  // copied: the next block takes the block's place.
   char terminator = 0;
+  bool copied = false;
   while (terminator == 0 && HaveInput()) {
-    const std::size_t available = static_cast<std::size_t>(m_inEnd - m_inPos);
-    const auto* close = static_cast<const char*>(std::memchr(m_inPos, '>', available));
-    const char* limit = close != nullptr ? close : m_inEnd;
-    const auto* open = static_cast<const char*>(
-        std::memchr(m_inPos, '<', static_cast<std::size_t>(limit - m_inPos)));
-    const char* p = open != nullptr ? open : limit;
-    m_tagText.append(m_inPos, p);
+    // Most tags are a few bytes long: a plain loop finds their end sooner than two calls to
+    // memchr would.
+    const char* p = m_inPos;
+    while (p < m_inEnd && *p != '>' && *p != '<') ++p;
+    if (p < m_inEnd && !copied) {
+      m_tagText = std::string_view(m_inPos, static_cast<std::size_t>(p - m_inPos));
+    } else {
+      if (!copied) m_ownTagText.clear();
+      m_ownTagText.append(m_inPos, p);
+      m_tagText = m_ownTagText;
+      copied = true;
+    }
     if (p < m_inEnd) {
       terminator = *p;
       ++p;
@@ -204,6 +239,11 @@ void CHtmlStream::BuildTagName() {
   for (std::size_t i = 0; i < m_tagNameLength; ++i) m_tagName[i] = AsciiUpper(m_tagText[start + i]);
 }
 
+std::string& CHtmlStream::OwnTagText() {
+  if (m_tagText.data() != m_ownTagText.data()) m_ownTagText.assign(m_tagText);
+  return m_ownTagText;
+}
+
 std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
   const std::optional<std::string_view> value = AttributeView(name);
   if (!value) return std::nullopt;
@@ -212,7 +252,7 @@ std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
 
 std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name) {
   m_valueFound = false;
-  const std::string& t = m_tagText;
+  const std::string_view t = m_tagText;
   const std::size_t n = t.size();
   std::size_t i = 0;
   while (i < n && IsBlankByte(t[i])) ++i;
@@ -269,26 +309,26 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
 void CHtmlStream::ReplaceValue(std::string_view text) {
   if (!m_valueFound) return;
   // A value that stays as it is (most links of a page relinked again) leaves the copy alone.
-  if (std::string_view(m_tagText).substr(m_valuePos, m_valueLength) == text) return;
-  m_tagText.replace(m_valuePos, m_valueLength, text);
+  if (m_tagText.substr(m_valuePos, m_valueLength) == text) return;
+  m_tagText = OwnTagText().replace(m_valuePos, m_valueLength, text);
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
     std::string& buffer = Buffer();
     const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + m_valuePos);
-    buffer.append(m_tagText, m_valuePos, std::string::npos);
+    buffer.append(m_tagText.substr(m_valuePos));
     buffer.append(keep);
   }
 }
 
 void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view value) {
   const std::size_t oldSize = m_tagText.size();
-  m_tagText.append(" URL").append(name).append("\"").append(value).append("\"");
+  m_tagText = OwnTagText().append(" URL").append(name).append("\"").append(value).append("\"");
   if (m_hasOutput && m_tagStart != kNoTag) {
     std::string& buffer = Buffer();
     const std::string keep(buffer, buffer.size() - m_terminatorLength);
     TakeBackTo(m_tagStart + 1 + oldSize);
-    buffer.append(m_tagText, oldSize, std::string::npos);
+    buffer.append(m_tagText.substr(oldSize));
     buffer.append(keep);
   }
 }
@@ -355,8 +395,9 @@ void CHtmlStream::Close() {
     m_input = -1;
   }
   m_hasOutput = false;
-  m_outputText = nullptr;
+  m_outputText = nullptr;  // a mirrored copy stays unchanged: CopyChanged still answers
   m_pending.clear();
+  m_tagText = {};  // it may lie in the input
   m_inPos = m_inEnd = nullptr;
   m_inputExhausted = true;
   m_end = true;

@@ -35,8 +35,17 @@ class CHtmlStream {
   // and no output exists. An output that cannot be created sets the error flag.
   bool Open(const std::string& inputPath, const std::string* outputPath = nullptr,
             OutputFile outputFile = OutputFile::kCreateOrTruncate);
-  // The same over a page in memory, copying into `output` when given (replacing its text).
-  void OpenMemory(std::string_view input, std::string* output = nullptr);
+  // When a copy into memory is written: from the start, or only once it departs from the input
+  // (a page that keeps every byte is then never copied at all).
+  enum class MemoryCopy { kAlways, kWhenChanged };
+  // The same over a page in memory, copying into `output` when given (replacing its text). With
+  // kWhenChanged, `output` stays empty while the copy equals the input; CopyChanged tells which.
+  void OpenMemory(std::string_view input, std::string* output = nullptr,
+                  MemoryCopy copy = MemoryCopy::kAlways);
+  // Whether the copy was changed by the caller (a tag rewritten, added to or removed), by the
+  // closing of a cut tag or by an end byte in the input: until then the copy is the input read
+  // so far. A change may still give the input's bytes back.
+  bool CopyChanged() const { return !m_mirroring; }
 
   // The next byte (kEndByte at the end), copied to the output and the capture.
   char ReadByte();
@@ -44,10 +53,11 @@ class CHtmlStream {
   std::string_view ReadChunk();
 
   // Reads up to and including the next tag and returns its text without the brackets (empty
-  // at the end of the input). A tag cut short by a "<" is closed with ">" in the copy, except
-  // a comment or declaration ("<!...") which simply ends there.
-  const std::string& NextTag();
-  const std::string& TagText() const { return m_tagText; }
+  // at the end of the input), valid until the next tag is read. A tag cut short by a "<" is
+  // closed with ">" in the copy, except a comment or declaration ("<!...") which simply ends
+  // there.
+  std::string_view NextTag();
+  std::string_view TagText() const { return m_tagText; }
   // The upper-cased first run of the tag text's characters 33 to 127, at most 19 ("A", "IMG",
   // "/SCRIPT", "!--").
   std::string_view TagName() const { return std::string_view(m_tagName, m_tagNameLength); }
@@ -87,8 +97,12 @@ class CHtmlStream {
   void FlushOutput(bool all);
   // Where output bytes go first: the caller's text when copying into memory (nothing is
   // flushed from it), otherwise the pending bytes of the output file.
-  std::string& Buffer() { return m_outputText != nullptr ? *m_outputText : m_pending; }
+  // Materialises a mirrored copy first: callers of Buffer change it.
+  std::string& Buffer();
+  std::size_t OutputSize() const;
   void BuildTagName();
+  // Gives the tag text a copy of its own, to be changed or to outlive the input block.
+  std::string& OwnTagText();
 
   // Input: a window over the file's current block or over the caller's memory.
   int m_input = -1;                      // descriptors
@@ -104,13 +118,20 @@ class CHtmlStream {
   int m_outputFile = -1;
   std::string m_outputPath;
   std::string* m_outputText = nullptr;
+  // A copy into memory that is still the input's first m_mirroredSize bytes, not yet written.
+  bool m_mirroring = false;
+  const char* m_inputStart = nullptr;
+  std::size_t m_mirroredSize = 0;
   std::string m_pending;
   std::size_t m_tagStart = kNoTag;
   std::size_t m_terminatorLength =
       0;  // 0 or 1: the ">" (or "<" of a cut comment) after the tag text
   bool m_error = false;
 
-  std::string m_tagText;
+  // The current tag's text: a view into the input while the tag lies within one block and is
+  // unchanged (most tags), otherwise m_ownTagText.
+  std::string_view m_tagText;
+  std::string m_ownTagText;
   char m_tagName[20] = {};
   std::size_t m_tagNameLength = 0;
   std::size_t m_valuePos = 0;

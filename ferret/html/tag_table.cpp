@@ -54,7 +54,7 @@ TagCode TagCodeOfName(std::string_view upperName) {
       return kTagNone;
   }
   for (const TagRow& row : kTags)
-    if (row.name == upperName) return row.code;
+    if (row.name.front() == upperName.front() && row.name == upperName) return row.code;
   return kTagNone;
 }
 

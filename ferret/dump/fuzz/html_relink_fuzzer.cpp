@@ -66,6 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     stream.Close();
   }
   {
+    // A copy made only once it changes is the same copy, or none when the page stays as it is.
+    std::string lazy;
+    CHtmlStream stream;
+    stream.OpenMemory(copy, &lazy, CHtmlStream::MemoryCopy::kWhenChanged);
+    RelinkDumpPage(stream, "http://h.com/dir/page.htm", run.options, (flags & 1) != 0, targets);
+    stream.Close();
+    if (stream.CopyChanged() ? lazy != relinked : !lazy.empty() || relinked != copy)
+      __builtin_trap();
+  }
+  {
     CHtmlStream stream;
     stream.OpenMemory(page);
     (void)stream.PageTitle();

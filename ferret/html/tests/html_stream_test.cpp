@@ -10,19 +10,39 @@
 
 namespace {
 
-// Copies `page` through a stream, applying `edit` to every tag, and returns the copy.
+// Copies `page` through a stream, applying `edit` to every tag, and returns the copy and
+// whether a copy made only once it changes was started.
 template <typename Edit>
-std::string CopyThrough(const std::string& page, Edit edit) {
+std::string CopyThroughOnce(const std::string& page, Edit& edit, CHtmlStream::MemoryCopy mode,
+                            bool* changed = nullptr) {
   CHtmlStream stream;
   std::string out;
-  stream.OpenMemory(page, &out);
+  stream.OpenMemory(page, &out, mode);
   for (;;) {
     stream.NextTag();
     if (!stream.TagText().empty()) edit(stream);
     if (stream.AtEnd()) break;
   }
   stream.Close();
+  if (changed != nullptr) *changed = stream.CopyChanged();
   return out;
+}
+
+// The copy of `page` with `edit` applied to every tag. It is made both ways, and a copy made
+// only once it changes must be the same copy, or be empty and the page unchanged.
+template <typename Edit>
+std::string CopyThrough(const std::string& page, Edit edit) {
+  bool changed = false;
+  const std::string lazy =
+      CopyThroughOnce(page, edit, CHtmlStream::MemoryCopy::kWhenChanged, &changed);
+  const std::string always = CopyThroughOnce(page, edit, CHtmlStream::MemoryCopy::kAlways);
+  if (changed) {
+    EXPECT_EQ(lazy, always) << page;
+  } else {
+    EXPECT_EQ(lazy, "") << page;
+    EXPECT_EQ(always, page) << "an unchanged copy departs from its page";
+  }
+  return always;
 }
 
 std::string CopyUnchanged(const std::string& page) {
@@ -69,8 +89,32 @@ TEST(HtmlStream, NamesTags) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> names;
-    CopyThrough(c.page, [&](CHtmlStream& s) { names.emplace_back(s.TagName()); });
+    auto name = [&](CHtmlStream& s) { names.emplace_back(s.TagName()); };
+    CopyThroughOnce(c.page, name, CHtmlStream::MemoryCopy::kAlways);
     EXPECT_EQ(names, c.names) << c.page;
+  }
+}
+
+TEST(HtmlStream, ACopyMadeWhenChangedStartsAtTheFirstChange) {
+  const auto sameHref = [](CHtmlStream& s) {
+    if (s.GetAttribute("HREF=")) s.ReplaceValue("x.htm");
+  };
+  struct Case {
+    const char* page;
+    bool changed;
+  } cases[] = {
+      {"<p>text<a href=x.htm>link</a>", false},  // the same value put back
+      {"<p>text<a href=y.htm>link</a>", true},
+      {"<p>text<a href=x.htm <b>", true},  // a cut tag is closed in the copy
+      {"<!-- x <a> --><a href=\"x.htm\"", false},
+      {"<a href=x.htm>\x1A<a href=x.htm>", true},  // the copy ends at the end byte
+  };
+  for (const Case& c : cases) {
+    bool changed = !c.changed;
+    auto edit = sameHref;
+    CopyThroughOnce(c.page, edit, CHtmlStream::MemoryCopy::kWhenChanged, &changed);
+    EXPECT_EQ(changed, c.changed) << c.page;
+    CopyThrough(c.page, sameHref);
   }
 }
 
