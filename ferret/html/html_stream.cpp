@@ -172,6 +172,7 @@ std::string_view CHtmlStream::NextTag() {
   m_tagText = {};
   m_tagNameLength = 0;
   m_valueFound = false;
+  m_attributesFound = false;
   m_tagStart = kNoTag;
   m_terminatorLength = 0;
 
@@ -250,8 +251,8 @@ std::optional<std::string> CHtmlStream::GetAttribute(std::string_view name) {
   return std::string(*value);
 }
 
-std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name) {
-  m_valueFound = false;
+void CHtmlStream::FindAttributes() {
+  m_attributes.clear();
   const std::string_view t = m_tagText;
   const std::size_t n = t.size();
   std::size_t i = 0;
@@ -265,7 +266,7 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
 
   for (;;) {
     while (i < n && IsBlankByte(t[i])) ++i;
-    if (i >= n) return std::nullopt;
+    if (i >= n) break;
     const std::size_t nameStart = i;
     while (i < n && !IsBlankByte(t[i]) && t[i] != '=') ++i;
     const std::size_t nameLength = std::min<std::size_t>(i - nameStart, 18);
@@ -277,20 +278,30 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
     }
     i = j + 1;
     while (i < n && IsBlankByte(t[i])) ++i;
-    std::size_t valueStart = i;
+    const std::size_t valueStart = i;
     if (i < n && t[i] == '"') {
       const std::size_t close = t.find('"', i + 1);
       i = close == std::string::npos ? n : close + 1;
     } else {
       while (i < n && !IsBlankByte(t[i])) ++i;
     }
-    std::size_t valueEnd = i;
+    m_attributes.push_back({nameStart, nameLength, valueStart, i});
+  }
+  m_attributesFound = true;
+}
 
-    const std::string_view found(t.data() + nameStart, nameLength);
-    if (found.size() + 1 != name.size() || name.empty() || name.back() != '=' ||
-        !EqualsNoCase(found, name.substr(0, found.size())))
+std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name) {
+  m_valueFound = false;
+  if (name.empty() || name.back() != '=') return std::nullopt;
+  if (!m_attributesFound) FindAttributes();
+  const std::string_view t = m_tagText;
+  for (const CAttributeSpan& attribute : m_attributes) {
+    const std::string_view found = t.substr(attribute.nameStart, attribute.nameLength);
+    if (found.size() + 1 != name.size() || !EqualsNoCase(found, name.substr(0, found.size())))
       continue;
 
+    std::size_t valueStart = attribute.valueStart;
+    std::size_t valueEnd = attribute.valueEnd;
     bool quoted = false;
     if (valueEnd - valueStart >= 2 && t[valueStart] == '"' && t[valueEnd - 1] == '"') {
       ++valueStart;
@@ -302,8 +313,9 @@ std::optional<std::string_view> CHtmlStream::AttributeView(std::string_view name
     m_valueLength = valueEnd - valueStart;
     m_valueQuoted = quoted;
     m_valueFound = true;
-    return std::string_view(t).substr(valueStart, m_valueLength);
+    return t.substr(valueStart, m_valueLength);
   }
+  return std::nullopt;
 }
 
 void CHtmlStream::ReplaceValue(std::string_view text) {
@@ -311,6 +323,7 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
   // A value that stays as it is (most links of a page relinked again) leaves the copy alone.
   if (m_tagText.substr(m_valuePos, m_valueLength) == text) return;
   m_tagText = OwnTagText().replace(m_valuePos, m_valueLength, text);
+  m_attributesFound = false;
   m_valueLength = text.size();
   if (m_hasOutput && m_tagStart != kNoTag) {
     std::string& buffer = Buffer();
@@ -323,6 +336,7 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
 
 void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view value) {
   const std::size_t oldSize = m_tagText.size();
+  m_attributesFound = false;
   m_tagText = OwnTagText().append(" URL").append(name).append("\"").append(value).append("\"");
   if (m_hasOutput && m_tagStart != kNoTag) {
     std::string& buffer = Buffer();

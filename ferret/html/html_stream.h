@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CHtmlStream {
  public:
@@ -101,6 +102,8 @@ class CHtmlStream {
   std::string& Buffer();
   std::size_t OutputSize() const;
   void BuildTagName();
+  // Splits the tag text into its attributes with values, once per tag text.
+  void FindAttributes();
   // Gives the tag text a copy of its own, to be changed or to outlive the input block.
   std::string& OwnTagText();
 
@@ -134,6 +137,16 @@ class CHtmlStream {
   std::string m_ownTagText;
   char m_tagName[20] = {};
   std::size_t m_tagNameLength = 0;
+  // Where an attribute's name (at most 18 bytes of it count) and its value (quotes and all) lie
+  // in the tag text.
+  struct CAttributeSpan {
+    std::size_t nameStart;
+    std::size_t nameLength;
+    std::size_t valueStart;
+    std::size_t valueEnd;
+  };
+  std::vector<CAttributeSpan> m_attributes;
+  bool m_attributesFound = false;
   std::size_t m_valuePos = 0;
   std::size_t m_valueLength = 0;
   bool m_valueQuoted = false;
