@@ -1,6 +1,8 @@
 #include "html/html_stream.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -17,6 +19,29 @@ inline bool IsBlankByte(char c) {
 }
 
 inline char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+
+// The first "<" or ">" in [from, to), or `to`. Tags are short, and most of a page's tag bytes
+// lie in them: eight bytes are tested at a time, without the cost of a call per tag.
+const char* FindTagEnd(const char* from, const char* to) {
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    while (to - from >= 8) {
+      std::uint64_t word = 0;
+      std::memcpy(&word, from, sizeof word);
+      const std::uint64_t open = word ^ (kOnes * '<');
+      const std::uint64_t close = word ^ (kOnes * '>');
+      // A byte that was zero sets its high bit; bytes after the first zero may too, so only
+      // the lowest bit set counts.
+      const std::uint64_t zero =
+          (((open - kOnes) & ~open) | ((close - kOnes) & ~close)) & kHighBits;
+      if (zero != 0) return from + std::countr_zero(zero) / 8;
+      from += 8;
+    }
+  }
+  while (from < to && *from != '>' && *from != '<') ++from;
+  return from;
+}
 
 }  // namespace
 
@@ -198,10 +223,7 @@ std::string_view CHtmlStream::NextTag() {
   char terminator = 0;
   bool copied = false;
   while (terminator == 0 && HaveInput()) {
-    // Most tags are a few bytes long: a plain loop finds their end sooner than two calls to
-    // memchr would.
-    const char* p = m_inPos;
-    while (p < m_inEnd && *p != '>' && *p != '<') ++p;
+    const char* p = FindTagEnd(m_inPos, m_inEnd);
     if (p < m_inEnd && !copied) {
       m_tagText = std::string_view(m_inPos, static_cast<std::size_t>(p - m_inPos));
     } else {

@@ -95,6 +95,27 @@ TEST(HtmlStream, NamesTags) {
   }
 }
 
+TEST(HtmlStream, FindsTheEndOfTagsOfEveryLength) {
+  // Tag texts around the eight-byte steps of the search, with bytes that differ from the
+  // brackets in one bit only.
+  const std::string fillers[] = {"x", "\xBC", "\xBE", "=", "?", "|"};
+  for (const std::string& filler : fillers) {
+    for (std::size_t length = 1; length < 26; ++length) {
+      std::string text;
+      for (std::size_t i = 0; i < length; ++i) text += filler;
+      for (const char* end : {">", "<b>"}) {
+        const std::string page = "a<" + text + end + "z";
+        std::vector<std::string> tags;
+        auto collect = [&](CHtmlStream& s) { tags.emplace_back(s.TagText()); };
+        CopyThroughOnce(page, collect, CHtmlStream::MemoryCopy::kAlways);
+        const std::vector<std::string> expected =
+            end[0] == '>' ? std::vector<std::string>{text} : std::vector<std::string>{text, "b"};
+        EXPECT_EQ(tags, expected) << length << " " << end;
+      }
+    }
+  }
+}
+
 TEST(HtmlStream, ACopyMadeWhenChangedStartsAtTheFirstChange) {
   const auto sameHref = [](CHtmlStream& s) {
     if (s.GetAttribute("HREF=")) s.ReplaceValue("x.htm");
