@@ -85,6 +85,15 @@ void CRelinkRun::RelinkPage(CCacheEntry& page) {
 }
 
 void CRelinkRun::RelinkLargePage(CCacheEntry& page) {
+  {
+    // A pass that writes nothing and ends at the first change comes first: a page that stays
+    // as it is (most pages of a dump relinked again) is then read once, and not written.
+    CHtmlStream probe;
+    if (!probe.OpenToFindChange(page.m_pszLocalFile)) return;  // an unreadable page stays
+    RelinkDumpPage(probe, page.m_pszUrl, m_options, m_dump.m_nFormat == 0, *this);
+    probe.Close();
+    if (!probe.CopyChanged()) return;
+  }
   CHtmlStream stream;
   const auto create = [&stream, &page](const std::string& path) {
     stream.Close();

@@ -52,6 +52,8 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   Close();
   m_error = false;
   m_mirroring = false;
+  m_changed = false;
+  m_stopAtChange = false;
   // Read and written through descriptors: the stream keeps its own buffers.
   m_input = OpenFileForReading(inputPath);
   if (m_input < 0) return false;
@@ -73,22 +75,32 @@ bool CHtmlStream::Open(const std::string& inputPath, const std::string* outputPa
   return true;
 }
 
+bool CHtmlStream::OpenToFindChange(const std::string& inputPath) {
+  const bool opened = Open(inputPath);
+  m_stopAtChange = opened;
+  return opened;
+}
+
 void CHtmlStream::OpenMemory(std::string_view input, std::string* output, MemoryCopy copy) {
   Close();
   m_error = false;
   m_inputStart = input.data();
   m_mirroring = false;
   m_mirroredSize = 0;
+  m_stopAtChange = false;
   m_inPos = input.data();
   m_inEnd = input.data() + input.size();
-  if (const void* stop = std::memchr(m_inPos, kEndByte, input.size()))
+  // A copy that ends at an end byte is shorter than its input: it is changed from the start.
+  m_changed = false;
+  if (const void* stop = std::memchr(m_inPos, kEndByte, input.size())) {
     m_inEnd = static_cast<const char*>(stop);
+    m_changed = true;
+  }
   m_inputExhausted = true;
   m_end = false;
   if (output != nullptr) {
     output->clear();
-    // A copy that ends at an end byte is shorter than its input: it is changed from the start.
-    m_mirroring = copy == MemoryCopy::kWhenChanged && m_inEnd == input.data() + input.size();
+    m_mirroring = copy == MemoryCopy::kWhenChanged && !m_changed;
     if (!m_mirroring) output->reserve(input.size());
     m_outputText = output;
     m_hasOutput = true;
@@ -126,6 +138,7 @@ bool CHtmlStream::Refill() {
   if (const void* stop = std::memchr(m_inPos, kEndByte, got)) {
     m_inEnd = static_cast<const char*>(stop);
     m_inputExhausted = true;
+    m_changed = true;  // the copy ends here, before its file does
   } else if (got < kBlockSize) {
     m_inputExhausted = true;
   }
@@ -247,6 +260,7 @@ std::string_view CHtmlStream::NextTag() {
     if (m_hasOutput) {
       Buffer().back() = '>';
     }
+    MarkChanged();
   }
   BuildTagName();
   return m_tagText;
@@ -260,6 +274,15 @@ void CHtmlStream::BuildTagName() {
   while (end < size && end - start < 19 && !IsBlankByte(m_tagText[end])) ++end;
   m_tagNameLength = end - start;
   for (std::size_t i = 0; i < m_tagNameLength; ++i) m_tagName[i] = AsciiUpper(m_tagText[start + i]);
+}
+
+void CHtmlStream::MarkChanged() {
+  m_changed = true;
+  if (m_mirroring) Buffer();  // from here on the copy is written
+  if (m_stopAtChange) {
+    m_inPos = m_inEnd;
+    m_inputExhausted = true;
+  }
 }
 
 std::string& CHtmlStream::OwnTagText() {
@@ -344,6 +367,7 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
   if (!m_valueFound) return;
   // A value that stays as it is (most links of a page relinked again) leaves the copy alone.
   if (m_tagText.substr(m_valuePos, m_valueLength) == text) return;
+  MarkChanged();
   m_tagText = OwnTagText().replace(m_valuePos, m_valueLength, text);
   m_attributesFound = false;
   m_valueLength = text.size();
@@ -358,6 +382,7 @@ void CHtmlStream::ReplaceValue(std::string_view text) {
 
 void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view value) {
   const std::size_t oldSize = m_tagText.size();
+  MarkChanged();
   m_attributesFound = false;
   m_tagText = OwnTagText().append(" URL").append(name).append("\"").append(value).append("\"");
   if (m_hasOutput && m_tagStart != kNoTag) {
@@ -370,6 +395,7 @@ void CHtmlStream::AddRecordAttribute(std::string_view name, std::string_view val
 }
 
 void CHtmlStream::RemoveTag() {
+  MarkChanged();
   if (m_hasOutput && m_tagStart != kNoTag) {
     TakeBackTo(m_tagStart);
     m_tagStart = kNoTag;

@@ -43,10 +43,13 @@ class CHtmlStream {
   // kWhenChanged, `output` stays empty while the copy equals the input; CopyChanged tells which.
   void OpenMemory(std::string_view input, std::string* output = nullptr,
                   MemoryCopy copy = MemoryCopy::kAlways);
+  // Opens `inputPath` only to learn whether the caller's changes would change its copy: nothing
+  // is written, and the input ends at the first change. False when the file cannot be opened.
+  bool OpenToFindChange(const std::string& inputPath);
   // Whether the copy was changed by the caller (a tag rewritten, added to or removed), by the
   // closing of a cut tag or by an end byte in the input: until then the copy is the input read
   // so far. A change may still give the input's bytes back.
-  bool CopyChanged() const { return !m_mirroring; }
+  bool CopyChanged() const { return m_changed; }
 
   // The next byte (kEndByte at the end), copied to the output and the capture.
   char ReadByte();
@@ -102,6 +105,8 @@ class CHtmlStream {
   std::string& Buffer();
   std::size_t OutputSize() const;
   void BuildTagName();
+  // Notes a change of the copy; a stream opened to find one ends its input here.
+  void MarkChanged();
   // Splits the tag text into its attributes with values, once per tag text.
   void FindAttributes();
   // Gives the tag text a copy of its own, to be changed or to outlive the input block.
@@ -123,6 +128,8 @@ class CHtmlStream {
   std::string* m_outputText = nullptr;
   // A copy into memory that is still the input's first m_mirroredSize bytes, not yet written.
   bool m_mirroring = false;
+  bool m_changed = false;
+  bool m_stopAtChange = false;
   const char* m_inputStart = nullptr;
   std::size_t m_mirroredSize = 0;
   std::string m_pending;

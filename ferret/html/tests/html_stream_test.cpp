@@ -234,6 +234,38 @@ TEST(HtmlStream, RewritesATagThatStraddlesTheOutputBlock) {
                                              std::string(CHtmlStream::kBlockSize + 900, 'y'));
 }
 
+TEST(HtmlStream, AStreamOpenedToFindAChangeEndsAtTheFirstOne) {
+  struct Case {
+    const char* page;
+    bool changed;
+    std::vector<std::string> tags;  // the tags read before the input ended
+  } cases[] = {
+      {"<a href=x.htm><b>bold</b><a href=x.htm>", false, {"A", "B", "/B", "A"}},
+      {"<b><a href=y.htm><i>", true, {"B", "A"}},
+      {"<b <i><a href=y.htm>", true, {"B"}},  // the cut tag is closed in the copy
+      {"<b>x\x1Ay<i>", true, {"B"}},          // the copy ends at the end byte
+  };
+  ScratchDirectory dir;
+  for (const Case& c : cases) {
+    dir.Write("page.htm", c.page);
+    CHtmlStream stream;
+    ASSERT_TRUE(stream.OpenToFindChange(dir.Path("page.htm")));
+    std::vector<std::string> tags;
+    for (;;) {
+      if (!stream.NextTag().empty()) {
+        tags.emplace_back(stream.TagName());
+        if (stream.GetAttribute("HREF=")) stream.ReplaceValue("x.htm");
+      }
+      if (stream.AtEnd()) break;
+    }
+    stream.Close();
+    EXPECT_EQ(stream.CopyChanged(), c.changed) << c.page;
+    EXPECT_EQ(tags, c.tags) << c.page;
+  }
+  CHtmlStream stream;
+  EXPECT_FALSE(stream.OpenToFindChange(dir.Path("absent.htm")));
+}
+
 TEST(HtmlStream, ReportsFilesThatCannotBeOpenedOrCreated) {
   ScratchDirectory dir;
   const std::string out = dir.Path("out.htm");
