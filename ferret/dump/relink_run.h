@@ -30,8 +30,9 @@ class CRelinkRun : public CIndexOperation, private CRelinkTargets {
   const std::string& TemporaryPath() const { return m_temporaryPath; }
 
  private:
-  // Pages up to this size are relinked in memory and compared there with their file; a larger
-  // one is relinked from its file into the temporary file, which is then compared with it.
+  // Pages up to this size are relinked in memory and compared there with their file. A larger
+  // one is first relinked without a copy up to its first change; only a page that changes is
+  // then relinked from its file into the temporary file, which is compared with it.
   static constexpr std::size_t kLargestPageInMemory = 4 << 20;
 
   void RelinkPage(CCacheEntry& page);

@@ -1,30 +1,6 @@
 #include "html/tag_table.h"
 
-#include <array>
-
 namespace {
-
-struct TagRow {
-  std::string_view name;
-  TagCode code;
-};
-
-constexpr std::array<TagRow, 14> kTags = {{
-    {"BASE", kTagBase},
-    {"IMG", kTagImg},
-    {"IMAGE", kTagImg},
-    {"BODY", kTagBody},
-    {"A", kTagA},
-    {"LINK", kTagLink},
-    {"FORM", kTagForm},
-    {"FRAME", kTagFrame},
-    {"AREA", kTagArea},
-    {"SCRIPT", kTagScript},
-    {"EMBED", kTagEmbed},
-    {"META", kTagMeta},
-    {"BGSOUND", kTagBgSound},
-    {"APPLET", kTagApplet},
-}};
 
 constexpr std::string_view kImgAttributes[] = {"SRC=", "LOWSRC=", "DYNSRC="};
 constexpr std::string_view kHref[] = {"HREF="};
@@ -37,25 +13,49 @@ constexpr std::string_view kCode[] = {"CODE="};
 }  // namespace
 
 TagCode TagCodeOfName(std::string_view upperName) {
-  // Most tags of a page have no code: a name longer than any in the table, or starting with a
-  // letter none of them starts with, is passed over at once.
-  if (upperName.empty() || upperName.size() > 7) return kTagNone;
-  switch (upperName.front()) {
-    case 'A':
-    case 'B':
-    case 'E':
-    case 'F':
-    case 'I':
-    case 'L':
-    case 'M':
-    case 'S':
-      break;
+  // Most tags of a page have no code: a name of a length no link tag has, or starting
+  // with a letter none of that length starts with, is passed over at once.
+  const auto check = [upperName](std::string_view name, TagCode code) {
+    return upperName == name ? code : kTagNone;
+  };
+  switch (upperName.size()) {
+    case 1:
+      return check("A", kTagA);
+    case 3:
+      return check("IMG", kTagImg);
+    case 4:
+      switch (upperName.front()) {
+        case 'A':
+          return check("AREA", kTagArea);
+        case 'B':
+          return upperName[1] == 'A' ? check("BASE", kTagBase) : check("BODY", kTagBody);
+        case 'F':
+          return check("FORM", kTagForm);
+        case 'L':
+          return check("LINK", kTagLink);
+        case 'M':
+          return check("META", kTagMeta);
+        default:
+          return kTagNone;
+      }
+    case 5:
+      switch (upperName.front()) {
+        case 'E':
+          return check("EMBED", kTagEmbed);
+        case 'F':
+          return check("FRAME", kTagFrame);
+        case 'I':
+          return check("IMAGE", kTagImg);
+        default:
+          return kTagNone;
+      }
+    case 6:
+      return upperName.front() == 'S' ? check("SCRIPT", kTagScript) : check("APPLET", kTagApplet);
+    case 7:
+      return check("BGSOUND", kTagBgSound);
     default:
       return kTagNone;
   }
-  for (const TagRow& row : kTags)
-    if (row.name.front() == upperName.front() && row.name == upperName) return row.code;
-  return kTagNone;
 }
 
 std::span<const std::string_view> LinkAttributesOf(TagCode code) {
