@@ -27,30 +27,22 @@ std::string MissingPageText(MissingPageKind kind) {
          message + "</h4></center></body></html>";
 }
 
-std::string WrapForPage(std::string_view text, std::size_t width, WrapAt at) {
-  if (text.size() <= width) return EncodeEntities(text);  // most texts fit on one line
-  std::vector<std::string> lines(1);
-  std::size_t lastBreak = std::string::npos;  // in the current line, just after its break character
-  for (char c : text) {
-    std::string& line = lines.back();
-    if (line.size() + 1 > width) {
-      std::string moved;
-      if (lastBreak != std::string::npos) {
-        moved = line.substr(lastBreak);
-        line.resize(lastBreak);
-      }
-      lines.push_back(std::move(moved));
-      lastBreak = std::string::npos;
+void AppendWrappedForPage(std::string& out, std::string_view text, std::size_t width, WrapAt at) {
+  // Every line is a run of the text: a line that grows too long ends just after its last break
+  // character, or else before the character that does not fit, and the next starts there.
+  std::size_t lineStart = 0;
+  std::size_t lastBreak = std::string_view::npos;  // just after the line's last break character
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (i - lineStart + 1 > width) {
+      const std::size_t lineEnd = lastBreak != std::string_view::npos ? lastBreak : i;
+      AppendEncodedEntities(out, text.substr(lineStart, lineEnd - lineStart));
+      out += "<BR>";
+      lineStart = lineEnd;
+      lastBreak = std::string_view::npos;
     }
-    lines.back().push_back(c);
-    if (IsBreakCharacter(c, at)) lastBreak = lines.back().size();
+    if (IsBreakCharacter(text[i], at)) lastBreak = i + 1;
   }
-  std::string out;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0) out += "<BR>";
-    out += EncodeEntities(lines[i]);
-  }
-  return out;
+  AppendEncodedEntities(out, text.substr(lineStart));
 }
 
 std::string CreationLine(std::time_t now) {
@@ -104,10 +96,19 @@ std::string WebPageIndexText(std::string_view indexPath, std::time_t now,
   page +=
       "<P><HR SIZE=4><P>\n\t\t\t\t\t\t\t\t\t  <TABLE BORDER=1 CELLPADDING=3>\n\t\t\t\t\t\t\t\t\t  "
       "<TR><TH>Title</TH><TH>Original Location</TH></TR>\n";
+  // A row is about twice as long as its texts; the page is put together in place.
+  std::size_t rowBytes = 0;
+  for (const CWebIndexRow& row : rows)
+    rowBytes += 64 + 2 * (row.fileName.size() + row.title.size() + row.url.size());
+  page.reserve(page.size() + rowBytes + 512);
   for (const CWebIndexRow& row : rows) {
-    page += "<TR><TD><A HREF=\"" + Attribute(row.fileName) + "\">" +
-            WrapForPage(row.title, 40, WrapAt::kBlanks) + "<TD>" +
-            WrapForPage(row.url, 40, WrapAt::kSlashes) + "</TD></TR>\n";
+    page += "<TR><TD><A HREF=\"";
+    AppendAttributeSafe(page, row.fileName, true);
+    page += "\">";
+    AppendWrappedForPage(page, row.title, 40, WrapAt::kBlanks);
+    page += "<TD>";
+    AppendWrappedForPage(page, row.url, 40, WrapAt::kSlashes);
+    page += "</TD></TR>\n";
   }
   page += "</TABLE>";
   page += kCreatedBy;
@@ -161,10 +162,10 @@ std::string ImagePageCell(std::string_view reference, int width, int height,
   cell += ref;
   cell += "\" HEIGHT=" + number(box.height) + " WIDTH=" + number(box.width) +
           " VSPACE=" + number(box.vspace) + " HSPACE=" + number(box.hspace) + "></A></TD><TD>";
-  cell += EncodeEntities(fileName);
+  AppendEncodedEntities(cell, fileName);
   cell += "</TD></TR><TR><TD>(" + number(width) + " x " + number(height) + ")</TD></TR>";
   cell += "</TABLE><TABLE BORDER=0><TR><TD><FONT SIZE=-2>";
-  cell += WrapForPage(url, 60, WrapAt::kSlashes);
+  AppendWrappedForPage(cell, url, 60, WrapAt::kSlashes);
   cell += "</TD></TR></TABLE></TD>\r\n";
   return cell;
 }

@@ -25,7 +25,7 @@ std::string MissingPageText(MissingPageKind kind);
 // by "<BR>". A line breaks after its last blank (words) or its last slash or backslash
 // (paths); a line without one breaks before the character that would make it too long.
 enum class WrapAt { kBlanks, kSlashes };
-std::string WrapForPage(std::string_view text, std::size_t width, WrapAt at);
+void AppendWrappedForPage(std::string& out, std::string_view text, std::size_t width, WrapAt at);
 
 // "<H3>Created on Wednesday 24 June 1998 at 10:15 AM</H3><HR SIZE=4><P>\n" in local time.
 std::string CreationLine(std::time_t now);

@@ -80,15 +80,17 @@ std::string DecodeEntities(std::string_view source) {
 std::string EncodeEntities(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (char c : text) {
-    const std::string_view name = kEncodeTable.names[static_cast<unsigned char>(c)];
-    if (name.empty()) {
-      out.push_back(c);
-    } else {
-      out.push_back('&');
-      out.append(name);
-      out.push_back(';');
-    }
-  }
+  AppendEncodedEntities(out, text);
   return out;
+}
+
+void AppendEncodedEntities(std::string& out, std::string_view text) {
+  std::size_t plain = 0;  // the first byte not yet written
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view name = kEncodeTable.names[static_cast<unsigned char>(text[i])];
+    if (name.empty()) continue;
+    out.append(text.substr(plain, i - plain)).append("&").append(name).append(";");
+    plain = i + 1;
+  }
+  out.append(text.substr(plain));
 }

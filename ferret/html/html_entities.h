@@ -22,3 +22,5 @@ std::span<const HtmlEntity> HtmlEntities();
 std::string DecodeEntities(std::string_view text);
 // Writes every byte that is a table character as "&name;"; other bytes unchanged.
 std::string EncodeEntities(std::string_view text);
+// The same, appended to `out`.
+void AppendEncodedEntities(std::string& out, std::string_view text);

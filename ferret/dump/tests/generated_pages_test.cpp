@@ -46,7 +46,9 @@ struct WrapCase {
 class WrapTable : public testing::TestWithParam<WrapCase> {};
 
 TEST_P(WrapTable, Wraps) {
-  EXPECT_EQ(WrapForPage(GetParam().text, GetParam().width, GetParam().at), GetParam().out);
+  std::string out = "before ";
+  AppendWrappedForPage(out, GetParam().text, GetParam().width, GetParam().at);
+  EXPECT_EQ(out, std::string("before ") + GetParam().out);
 }
 
 INSTANTIATE_TEST_SUITE_P(
