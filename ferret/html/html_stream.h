@@ -128,10 +128,10 @@ class CHtmlStream {
   std::string* m_outputText = nullptr;
   // A copy into memory that is still the input's first m_mirroredSize bytes, not yet written.
   bool m_mirroring = false;
-  bool m_changed = false;
-  bool m_stopAtChange = false;
   const char* m_inputStart = nullptr;
   std::size_t m_mirroredSize = 0;
+  bool m_changed = false;       // what CopyChanged answers
+  bool m_stopAtChange = false;  // opened to find a change: the first one ends the input
   std::string m_pending;
   std::size_t m_tagStart = kNoTag;
   std::size_t m_terminatorLength =
