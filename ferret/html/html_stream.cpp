@@ -107,16 +107,6 @@ void CHtmlStream::OpenMemory(std::string_view input, std::string* output, Memory
   }
 }
 
-std::string& CHtmlStream::Buffer() {
-  if (m_outputText == nullptr) return m_pending;
-  if (m_mirroring) {
-    m_mirroring = false;
-    m_outputText->reserve(static_cast<std::size_t>(m_inEnd - m_inputStart) + 256);
-    m_outputText->assign(m_inputStart, m_mirroredSize);
-  }
-  return *m_outputText;
-}
-
 std::size_t CHtmlStream::OutputSize() const {
   if (m_outputText == nullptr) return m_pending.size();
   return m_mirroring ? m_mirroredSize : m_outputText->size();
@@ -257,10 +247,8 @@ std::string_view CHtmlStream::NextTag() {
   if (terminator == '<' && !m_tagText.empty() && m_tagText.front() != '!') {
     // An unclosed tag: the "<" starts the next tag, and the copy closes this one.
     --m_inPos;  // the capture keeps it: a title ends at the last "<" it holds
-    if (m_hasOutput) {
-      Buffer().back() = '>';
-    }
     MarkChanged();
+    if (m_hasOutput) Buffer().back() = '>';
   }
   BuildTagName();
   return m_tagText;
@@ -278,7 +266,11 @@ void CHtmlStream::BuildTagName() {
 
 void CHtmlStream::MarkChanged() {
   m_changed = true;
-  if (m_mirroring) Buffer();  // from here on the copy is written
+  if (m_mirroring) {  // from here on the copy is written
+    m_mirroring = false;
+    m_outputText->reserve(static_cast<std::size_t>(m_inEnd - m_inputStart) + 256);
+    m_outputText->assign(m_inputStart, m_mirroredSize);
+  }
   if (m_stopAtChange) {
     m_inPos = m_inEnd;
     m_inputExhausted = true;

@@ -100,12 +100,13 @@ class CHtmlStream {
   void TakeBackTo(std::size_t outputSize);
   void FlushOutput(bool all);
   // Where output bytes go first: the caller's text when copying into memory (nothing is
-  // flushed from it), otherwise the pending bytes of the output file.
-  // Materialises a mirrored copy first: callers of Buffer change it.
-  std::string& Buffer();
+  // flushed from it), otherwise the pending bytes of the output file. Only a change writes to
+  // it, so a copy made when changed has been started by then (MarkChanged).
+  std::string& Buffer() { return m_outputText != nullptr ? *m_outputText : m_pending; }
   std::size_t OutputSize() const;
   void BuildTagName();
-  // Notes a change of the copy; a stream opened to find one ends its input here.
+  // Notes a change of the copy, writing a copy made when changed up to here; a stream opened
+  // to find a change ends its input here.
   void MarkChanged();
   // Splits the tag text into its attributes with values, once per tag text.
   void FindAttributes();

@@ -13,7 +13,7 @@ namespace {
 // Copies `page` through a stream, applying `edit` to every tag, and returns the copy and
 // whether a copy made only once it changes was started.
 template <typename Edit>
-std::string CopyThroughOnce(const std::string& page, Edit& edit, CHtmlStream::MemoryCopy mode,
+std::string CopyThroughOnce(const std::string& page, const Edit& edit, CHtmlStream::MemoryCopy mode,
                             bool* changed = nullptr) {
   CHtmlStream stream;
   std::string out;
@@ -89,8 +89,9 @@ TEST(HtmlStream, NamesTags) {
   };
   for (const Case& c : cases) {
     std::vector<std::string> names;
-    auto name = [&](CHtmlStream& s) { names.emplace_back(s.TagName()); };
-    CopyThroughOnce(c.page, name, CHtmlStream::MemoryCopy::kAlways);
+    CopyThroughOnce(
+        c.page, [&](CHtmlStream& s) { names.emplace_back(s.TagName()); },
+        CHtmlStream::MemoryCopy::kAlways);
     EXPECT_EQ(names, c.names) << c.page;
   }
 }
@@ -106,8 +107,9 @@ TEST(HtmlStream, FindsTheEndOfTagsOfEveryLength) {
       for (const char* end : {">", "<b>"}) {
         const std::string page = "a<" + text + end + "z";
         std::vector<std::string> tags;
-        auto collect = [&](CHtmlStream& s) { tags.emplace_back(s.TagText()); };
-        CopyThroughOnce(page, collect, CHtmlStream::MemoryCopy::kAlways);
+        CopyThroughOnce(
+            page, [&](CHtmlStream& s) { tags.emplace_back(s.TagText()); },
+            CHtmlStream::MemoryCopy::kAlways);
         const std::vector<std::string> expected =
             end[0] == '>' ? std::vector<std::string>{text} : std::vector<std::string>{text, "b"};
         EXPECT_EQ(tags, expected) << length << " " << end;
@@ -132,8 +134,7 @@ TEST(HtmlStream, ACopyMadeWhenChangedStartsAtTheFirstChange) {
   };
   for (const Case& c : cases) {
     bool changed = !c.changed;
-    auto edit = sameHref;
-    CopyThroughOnce(c.page, edit, CHtmlStream::MemoryCopy::kWhenChanged, &changed);
+    CopyThroughOnce(c.page, sameHref, CHtmlStream::MemoryCopy::kWhenChanged, &changed);
     EXPECT_EQ(changed, c.changed) << c.page;
     CopyThrough(c.page, sameHref);
   }
