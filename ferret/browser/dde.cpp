@@ -78,11 +78,14 @@ HDDEDATA Dispatch(UINT type, HCONV conversation, HSZ hsz1, HSZ hsz2, HDDEDATA da
         journal.Log(CJournal::kInfo, "Connect confirm added");
       }
       return nullptr;
-    case XTYP_DISCONNECT:
+    case XTYP_DISCONNECT: {
       journal.Log(CJournal::kInfo, "Disconnect");
+      CDdeObject* owner = OwnerOfConversation(conversation);
       std::erase_if(shared.conversations,
                     [&](const auto& pair) { return pair.second == conversation; });
+      if (owner) owner->ConversationEnded();
       return nullptr;
+    }
     case XTYP_REQUEST:
     case XTYP_ADVREQ: {
       if (type == XTYP_REQUEST) journal.Log(CJournal::kInfo, "Request in");
@@ -285,10 +288,16 @@ HDDEDATA CProtocolServer::RequestArriving(HSZ, HSZ item) {
   Journal().Log(CJournal::kInfo, "WWW_OPENURL data %s", text.c_str());
   if (m_isRegistered && m_isRegistered() && m_post)
     if (auto request = ferret::browser::ParseOpenUrlItem(text))
-      m_post(request->windowId, std::move(request->url));
+      m_waitingLinks.push_back({request->windowId, std::move(request->url)});
   static const char kAnswer[] = "1";
   return DdeCreateDataHandle(Instance(), reinterpret_cast<LPBYTE>(const_cast<char*>(kAnswer)),
                              sizeof kAnswer, 0, item, CF_TEXT, 0);
+}
+
+void CProtocolServer::ConversationEnded() {
+  std::vector<FollowedLink> links;
+  links.swap(m_waitingLinks);
+  for (FollowedLink& link : links) m_post(link.windowId, std::move(link.url));
 }
 
 // ---- the client transactions ----------------------------------------------------------------

@@ -31,6 +31,8 @@ class CDdeObject {
   virtual HDDEDATA PokeArriving(HSZ topic, HSZ item, HDDEDATA data);
   // A request on a conversation of this object: the answer, or none.
   virtual HDDEDATA RequestArriving(HSZ topic, HSZ item);
+  // The partner ended a conversation of this object.
+  virtual void ConversationEnded() {}
   virtual void AdviseStart(HSZ item) { (void)item; }
   virtual void AdviseStop(HSZ item) { (void)item; }
   // Whether this object takes a transaction on `topic` for `item`.
@@ -74,8 +76,10 @@ class CDdeServer : public CDdeObject {
 };
 
 // "CACHEFERRET" on "WWW_OpenURL": the browser hands it the links the user follows once the
-// protocol is registered; it posts each link to FERRET's main frame. It also watches the
-// browser's service go away.
+// protocol is registered; it posts each link to FERRET's main frame once the browser has ended
+// the conversation that brought it. Showing the link means a conversation the other way, and a
+// browser still waiting for its own to close may not answer one (under Wine it answers after
+// ten seconds). It also watches the browser's service go away.
 class CProtocolServer : public CDdeServer {
  public:
   // `isRegistered` tells whether the browser accepted the protocol registration.
@@ -93,8 +97,14 @@ class CProtocolServer : public CDdeServer {
 
   bool AcceptTransaction(HSZ, HSZ) override { return true; }
   HDDEDATA RequestArriving(HSZ topic, HSZ item) override;
+  void ConversationEnded() override;
 
  private:
+  struct FollowedLink {
+    long windowId;
+    std::string url;
+  };
+  std::vector<FollowedLink> m_waitingLinks;
   std::function<bool()> m_isRegistered;
   std::function<void(long, std::string)> m_post;
   std::function<void()> m_browserGone;

@@ -208,6 +208,26 @@ TEST_F(ProtocolServerTest, FollowedLinksArePostedOnlyWhileRegisteredAndAlwaysAns
   EXPECT_TRUE(JournalHas("WWW_OPENURL data \"http://example.com/b.html#top\",\"\",7,"));
 }
 
+TEST_F(ProtocolServerTest, AFollowedLinkWaitsUntilTheBrowserHasEndedItsConversation) {
+  // Showing the link talks to the browser, which may not answer while it still waits for its
+  // own conversation with FERRET to close.
+  MakeServer();
+  CDdeClient browserSide("CACHEFERRET", "WWW_OpenURL");
+  UINT error = 0;
+  ASSERT_TRUE(browserSide.Connect(error)) << std::hex << error;
+  const std::string text = "\"http://example.com/a.html\",\"\",7,";
+  HSZ item = DdeCreateStringHandleA(CDdeObject::Instance(), text.c_str(), CP_WINANSI);
+  HDDEDATA reply = DdeClientTransaction(nullptr, 0, browserSide.Conversation(), item, CF_TEXT,
+                                        XTYP_REQUEST, 10000, nullptr);
+  EXPECT_NE(reply, nullptr) << "the request is answered at once";
+  if (reply) DdeFreeDataHandle(reply);
+  DdeFreeStringHandle(CDdeObject::Instance(), item);
+  EXPECT_TRUE(posted.empty());
+  browserSide.Disconnect();
+  ASSERT_TRUE(PumpUntil([&] { return !posted.empty(); }));
+  EXPECT_EQ(posted, (std::vector<Posted>{{7, "http://example.com/a.html"}}));
+}
+
 TEST_F(ProtocolServerTest, TheBrowserLeavingIsNoticed) {
   MakeServer();
   {
