@@ -5,9 +5,9 @@ A test program that wrote GoogleTest results counts with each of its test cases;
 test (a fuzzer, a script) counts once. A program that CTest saw fail but whose results show
 no failing case (it crashed, timed out or wrote nothing) counts as one more failure. A test
 that skipped itself (its exit status is the SKIP_RETURN_CODE CTest was given) or is disabled
-counts as neither and is listed with the reason it printed; a test CTest did not run at all (a fixture
-or a test it depends on failed) is a failure. Prints the skipped and failing names and the
-closing line "N passed, N failed".
+counts as neither and is listed with the reason it printed; a test CTest did not run at all
+(a fixture or a test it depends on failed) is a failure. Prints the skipped and failing names
+and the closing line "N passed, N failed".
 """
 import os
 import sys
